@@ -1,7 +1,17 @@
-#include <QApplication>
+#include "shell/mainwindow.h"
+#include "shell/programvalues.h"
 
-int main(int argc, char* argv[])
-{
+#include <QApplication>
+#include <QDir>
+
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Pratelia"));
+    QApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
+
+    programValues().appDir = QDir::currentPath();
+    MainWindow mainWindow;
+    mainWindow.show();
+    mainWindow.startUp();
+    return QApplication::exec();
 }

@@ -4,23 +4,20 @@
 
 namespace {
 
-Dialogs*& installedService()
-{
+Dialogs*& installedService() {
     static Dialogs* service = nullptr;
     return service;
 }
 
 } // namespace
 
-Dialogs& dialogs()
-{
+Dialogs& dialogs() {
     static WidgetDialogs widgetDialogs;
     Dialogs* service = installedService();
     return service ? *service : widgetDialogs;
 }
 
-Dialogs* installDialogs(Dialogs* service)
-{
+Dialogs* installDialogs(Dialogs* service) {
     Dialogs* previous = installedService();
     installedService() = service;
     return previous;

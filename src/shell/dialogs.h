@@ -35,7 +35,6 @@ Dialogs& dialogs();
 Dialogs* installDialogs(Dialogs* service);
 
 // Convenience for the most common case: a warning titled "ATTENZIONE".
-inline void warn(const QString& text)
-{
+inline void warn(const QString& text) {
     dialogs().message(text, AttentionTitle);
 }

@@ -2,13 +2,11 @@
 
 #include <QDir>
 
-ProgramValues& programValues()
-{
+ProgramValues& programValues() {
     static ProgramValues values;
     return values;
 }
 
-QString dataFilePath(const QString& name)
-{
+QString dataFilePath(const QString& name) {
     return QDir(programValues().appDir).filePath(name);
 }

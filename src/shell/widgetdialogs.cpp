@@ -11,21 +11,18 @@
 
 namespace {
 
-QWidget* dialogParent()
-{
+QWidget* dialogParent() {
     return QApplication::activeWindow();
 }
 
 } // namespace
 
-void WidgetDialogs::message(const QString& text, const QString& title)
-{
+void WidgetDialogs::message(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, dialogParent());
     box.exec();
 }
 
-bool WidgetDialogs::question(const QString& text, const QString& title)
-{
+bool WidgetDialogs::question(const QString& text, const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Yes | QMessageBox::No,
                     dialogParent());
     box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
@@ -34,8 +31,7 @@ bool WidgetDialogs::question(const QString& text, const QString& title)
 }
 
 std::optional<QString> WidgetDialogs::input(const QString& message, const QString& title,
-                                            const QString& defaultAnswer)
-{
+                                            const QString& defaultAnswer) {
     QInputDialog box(dialogParent());
     box.setWindowTitle(title);
     box.setLabelText(message);
@@ -53,13 +49,11 @@ std::optional<QString> WidgetDialogs::input(const QString& message, const QStrin
 }
 
 QString WidgetDialogs::openFileName(const QString& title, const QString& directory,
-                                    const QString& filter)
-{
+                                    const QString& filter) {
     return QFileDialog::getOpenFileName(dialogParent(), title, directory, filter);
 }
 
 QString WidgetDialogs::saveFileName(const QString& title, const QString& suggestedPath,
-                                    const QString& filter)
-{
+                                    const QString& filter) {
     return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
 }

@@ -11,8 +11,7 @@
 // appDir points at an empty temporary folder, removed afterwards.
 class TempAppDir {
 public:
-    TempAppDir()
-    {
+    TempAppDir() {
         programValues() = ProgramValues{};
         programValues().appDir = m_dir.path();
     }
@@ -23,14 +22,12 @@ public:
     QString path() const { return m_dir.path(); }
     QString filePath(const QString& name) const { return QDir(m_dir.path()).filePath(name); }
 
-    void write(const QString& name, const QByteArray& bytes) const
-    {
+    void write(const QString& name, const QByteArray& bytes) const {
         QFile file(filePath(name));
         if (file.open(QIODevice::WriteOnly))
             file.write(bytes);
     }
-    QByteArray read(const QString& name) const
-    {
+    QByteArray read(const QString& name) const {
         QFile file(filePath(name));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }

@@ -1,0 +1,73 @@
+#include "shell/infowindow.h"
+
+#include "shell/mainwindow.h"
+#include "shell/programicon.h"
+#include "shell/programinfo.h"
+#include "shell/programvalues.h"
+#include "shell/windowcatalog.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+InfoWindow::InfoWindow(MainWindow* mainWindow, QWidget* parent)
+    : ChildWindow(WindowNames::Information, parent)
+    , m_mainWindow(mainWindow) {
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, QColor(192, 192, 255));
+    setPalette(background);
+
+    auto* picture = new QLabel(this);
+    picture->setObjectName(QStringLiteral("Image1"));
+    picture->setPixmap(programPicture(96));
+    picture->setAlignment(Qt::AlignCenter);
+
+    auto* title = new QLabel(ProgramInfo::FullTitle, this);
+    title->setObjectName(QStringLiteral("lbltitolo"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    title->setFrameStyle(QFrame::Box | QFrame::Plain);
+    title->setAutoFillBackground(true);
+    QPalette green = title->palette();
+    green.setColor(QPalette::Window, QColor(0, 255, 0));
+    green.setColor(QPalette::WindowText, Qt::black);
+    title->setPalette(green);
+    QFont titleFont = title->font();
+    titleFont.setPointSize(28);
+    titleFont.setBold(true);
+    title->setFont(titleFont);
+    title->setContentsMargins(24, 16, 24, 16);
+
+    auto* credits = new QLabel(ProgramInfo::Credits, this);
+    credits->setObjectName(QStringLiteral("lblcrediti"));
+    credits->setAlignment(Qt::AlignCenter);
+    QFont creditsFont = credits->font();
+    creditsFont.setPointSize(creditsFont.pointSize() + 2);
+    credits->setFont(creditsFont);
+
+    auto* authors =
+        new QLabel(ProgramInfo::Authors + QStringLiteral("\n") + ProgramInfo::versionLine(), this);
+    authors->setObjectName(QStringLiteral("lblautori"));
+    authors->setAlignment(Qt::AlignCenter);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(60, 30, 60, 30);
+    layout->setSpacing(22);
+    layout->addWidget(picture);
+    layout->addWidget(title);
+    layout->addWidget(credits);
+    layout->addStretch(1);
+    layout->addWidget(authors);
+
+    for (QLabel* label : findChildren<QLabel*>())
+        label->setMouseTracking(true);
+}
+
+void InfoWindow::activated() {
+    programValues().activeWindowKind = 0;
+}
+
+void InfoWindow::mouseMoveEvent(QMouseEvent* event) {
+    m_mainWindow->setStatusText(QString());
+    ChildWindow::mouseMoveEvent(event);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "shell/childwindow.h"
+
+class MainWindow;
+
+// "INFORMAZIONI": the window behind every other one, showing the program's
+// title and credits. It loads the archive counts when it opens and can never
+// be closed by the user.
+class InfoWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    explicit InfoWindow(MainWindow* mainWindow, QWidget* parent = nullptr);
+
+    void activated() override;
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    MainWindow* m_mainWindow;
+};

@@ -1,0 +1,328 @@
+#include "shell/mainwindow.h"
+
+#include "shell/aboutbox.h"
+#include "shell/dialogs.h"
+#include "shell/infowindow.h"
+#include "shell/programicon.h"
+#include "shell/programvalues.h"
+#include "shell/twips.h"
+#include "shell/windowcatalog.h"
+#include "shell/windowregistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+using namespace WindowNames;
+
+namespace {
+
+// Mouse moves over the bare toolbar strip clear the status line and the tip.
+class ToolbarStrip final : public QWidget {
+public:
+    explicit ToolbarStrip(MainWindow* owner)
+        : QWidget(owner)
+        , m_owner(owner) {
+        setObjectName(QStringLiteral("Picture1"));
+        setMouseTracking(true);
+        setAutoFillBackground(true);
+        QPalette strip = palette();
+        strip.setColor(QPalette::Window, QColor(192, 192, 192));
+        setPalette(strip);
+        setFixedHeight(twipsToPixels(435));
+    }
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override {
+        m_owner->setStatusText(QString());
+        emit m_owner->toolbarTipHideRequested();
+        QWidget::mouseMoveEvent(event);
+    }
+
+private:
+    MainWindow* m_owner;
+};
+
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent)
+    : QMainWindow(parent)
+    , m_area(new QMdiArea(this))
+    , m_strip(new ToolbarStrip(this))
+    , m_status(new QLabel(this))
+    , m_registry(new WindowRegistry(m_area, this)) {
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QStringLiteral("Pratelia"));
+    setWindowIcon(programIcon());
+    setGeometry(twipsToPixels(45), twipsToPixels(720), twipsToPixels(15165), twipsToPixels(10740));
+
+    m_area->setObjectName(QStringLiteral("workspace"));
+    m_area->setBackground(palette().brush(QPalette::Dark));
+    m_area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_strip);
+    layout->addWidget(m_area, 1);
+    setCentralWidget(central);
+
+    statusBar()->setObjectName(QStringLiteral("Picture2"));
+    statusBar()->setSizeGripEnabled(false);
+    m_status->setObjectName(QStringLiteral("etcStato"));
+    m_status->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_status->setMinimumHeight(twipsToPixels(260));
+    statusBar()->addWidget(m_status, 1);
+
+    buildMenus();
+
+    connect(m_registry, &WindowRegistry::statusText, this, &MainWindow::setStatusText);
+    connect(m_registry, &WindowRegistry::backgroundMouseMoved, this,
+            &MainWindow::toolbarTipHideRequested);
+    m_registry->setFactory(Information, [this] { return new InfoWindow(this); });
+}
+
+MainWindow::~MainWindow() = default;
+
+QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption) {
+    if (caption == QLatin1String("-")) {
+        QAction* separator = menu->addSeparator();
+        separator->setObjectName(name);
+        return separator;
+    }
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    return action;
+}
+
+void MainWindow::buildMenus() {
+    QMenuBar* bar = menuBar();
+    auto menuNamed = [bar](const QString& name, const QString& caption) {
+        QMenu* menu = bar->addMenu(caption);
+        menu->setObjectName(name);
+        menu->menuAction()->setObjectName(name);
+        return menu;
+    };
+
+    QMenu* file = menuNamed(QStringLiteral("mnuf"), QStringLiteral("&File"));
+    connect(addEntry(file, "mnufnuovo", "Nuovo lavoro"), &QAction::triggered, this,
+            &MainWindow::newWork);
+    addEntry(file, "mnufapri", "Apri lavoro");
+    addEntry(file, "mnufsalva", "Salva lavoro");
+    addEntry(file, "mnufsalnome", "Salva con nome");
+    connect(addEntry(file, "mnufchiudi", "Chiudi"), &QAction::triggered, this,
+            &MainWindow::closeActiveWindow);
+    addEntry(file, "mnuff1", "-");
+    addEntry(file, "mnuimpst", "Imposta stampante");
+    addEntry(file, "mnufstampa", "Stampa");
+    addEntry(file, "mnufanteprima", "Anteprima di stampa");
+    addEntry(file, "mnufesportapdf", "Esporta PDF...");
+    addEntry(file, "mnuff2", "-");
+    connect(addEntry(file, "mnufesci", "Esci"), &QAction::triggered, this,
+            &MainWindow::exitProgram);
+
+    QMenu* edit = menuNamed(QStringLiteral("mnum"), QStringLiteral("&Modifica"));
+    addEntry(edit, "mnumtaglia", "Taglia");
+    addEntry(edit, "mnumcopia", "Copia");
+    addEntry(edit, "mnumincolla", "Incolla");
+    addEntry(edit, "mnum1", "-");
+    QAction* prePrinted = addEntry(edit, "mnumprest", "Stampa su modulo prestampato");
+    QAction* withForm = addEntry(edit, "mnumstampamod", "Stampa anche il modulo");
+    prePrinted->setCheckable(true);
+    withForm->setCheckable(true);
+    connect(prePrinted, &QAction::triggered, this, [this] { setPrintMode(1); });
+    connect(withForm, &QAction::triggered, this, [this] { setPrintMode(2); });
+    addEntry(edit, "mnum2", "-");
+    QMenu* offsets = edit->addMenu(QStringLiteral("Spostamento stampa"));
+    offsets->setObjectName(QStringLiteral("mnumdirez"));
+    offsets->menuAction()->setObjectName(QStringLiteral("mnumdirez"));
+    addEntry(offsets, "mnumcrocor", "crocette in orizzontale");
+    addEntry(offsets, "mnumscrocvert", "crocette in verticale pag. superiore");
+    addEntry(offsets, "mnumscrocvert3", "crocette in verticale pag. centrale");
+    addEntry(offsets, "mnumscrocvert2", "crocette in verticale pag. inferiore");
+    addEntry(offsets, "mnumtestoorizz", "testo in orizzontale");
+    addEntry(offsets, "mnumtestovert", "testo in verticale pag. superiore");
+    addEntry(offsets, "mnumtestovert3", "testo in verticale pag. centrale");
+    addEntry(offsets, "mnumtestovert2", "testo in verticale pag. inferiore");
+    addEntry(edit, "mnumlinea", "-");
+    addEntry(edit, "mnumspecroc", "Spessore crocette");
+    addEntry(edit, "mnum6", "-");
+    connect(addEntry(edit, "mnumaz", "Archivio Tecnici"), &QAction::triggered, this,
+            [this] { showWindow(Technicians); });
+    connect(addEntry(edit, "mnumcat", "Archivio Imprese"), &QAction::triggered, this,
+            [this] { showWindow(Firms); });
+    connect(addEntry(edit, "mnumcom", "Archivio Committenti"), &QAction::triggered, this,
+            [this] { showWindow(Clients); });
+    connect(addEntry(edit, "mnumtavole", "Archivio Tavole grafiche"), &QAction::triggered, this,
+            [this] { showWindow(DrawingTitles); });
+
+    QMenu* view = menuNamed(QStringLiteral("mnuvisualizza"), QStringLiteral("&Visualizza"));
+    QAction* toolbar = addEntry(view, "mnubarrastr", "Barra degli strumenti");
+    QAction* statusbar = addEntry(view, "mnubarrast", "Barra di stato");
+    for (QAction* toggle : {toolbar, statusbar}) {
+        toggle->setCheckable(true);
+        toggle->setChecked(true);
+    }
+    connect(toolbar, &QAction::toggled, m_strip, &QWidget::setVisible);
+    connect(statusbar, &QAction::toggled, statusBar(), &QWidget::setVisible);
+
+    QMenu* models =
+        menuNamed(QStringLiteral("mnuop"), QStringLiteral("Modelli per Autorizzazione"));
+    connect(addEntry(models, "mnuautcomuni", "Dati comuni a più modelli"), &QAction::triggered,
+            this, [this] { showWindow(CommonData); });
+    const QList<std::pair<const char*, std::pair<const char*, QString>>> modelEntries{
+        {"mnuop1cat", {"Mod. D - Denuncia lavori", ModelD}},
+        {"mnuoptutti", {"Mod. A1 - Dichiarazione committenti ", ModelA1}},
+        {"mnuopfattura", {"Mod. A2 - Dichiarazione del costruttore", ModelA2}},
+        {"mnuopclienti", {"Mod. A3 - Asseverazione Progettista architettonico", ModelA3}},
+        {"mnuopstrutt", {"Mod. A4 - Asseverazione progettista strutturale", ModelA4}},
+        {"mnuopgeologo", {"Mod. A5 - Asseverazione geologo", ModelA5}},
+        {"mnuopdl", {"Mod. A6 - Accettazione Direttore Lavori", ModelA6}},
+        {"mnuopcollaudo", {"Mod. A7 - Accettazione Collaudatore", ModelA7}},
+        {"mnuopvariante", {"Mod. A8 - Asseverazione per Lavori in variante", ModelA8}},
+        {"mnuopcontributo", {"Mod. A9 - Asseverazione calcolo contributo", ModelA9}},
+        {"mnuopstampatutti", {"Gestione stampa di tutti i modelli", PrintAll}},
+    };
+    for (const auto& [name, captionAndWindow] : modelEntries) {
+        const QString windowName = captionAndWindow.second;
+        connect(
+            addEntry(models, QString::fromLatin1(name), QString::fromUtf8(captionAndWindow.first)),
+            &QAction::triggered, this, [this, windowName] { openModelWindow(windowName); });
+    }
+
+    QMenu* minor = menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori"));
+    connect(addEntry(minor, "mnulmistanza", "Istanza"), &QAction::triggered, this,
+            [this] { showWindow(MinorWorksRequest); });
+    connect(addEntry(minor, "mnumina10", "Mod. A10 - Asseverazione del collaudatore"),
+            &QAction::triggered, this, [this] { showWindow(ModelA10); });
+
+    QMenu* geo = menuNamed(QStringLiteral("mnugeo"), QStringLiteral("Modelli geotecnici"));
+    connect(addEntry(geo, "mnugeob10", "Mod. B9 e B10 - Dichiarazione Committente e Progettista"),
+            &QAction::triggered, this, [this] { showWindow(ModelB9B10); });
+
+    buildWindowMenu(menuNamed(QStringLiteral("mnufinestra"), QStringLiteral("&Finestra")));
+
+    QMenu* help = menuNamed(QStringLiteral("mnucosa"), QStringLiteral("?"));
+    connect(addEntry(help, "mnuinf", "Informazioni"), &QAction::triggered, this,
+            &MainWindow::showAboutBox);
+}
+
+void MainWindow::buildWindowMenu(QMenu* menu) {
+    for (const WindowEntry& windowEntry : windowEntries()) {
+        QAction* action = addEntry(menu, windowEntry.entryName, windowEntry.entryCaption);
+        action->setCheckable(true);
+        m_registry->setEntry(windowEntry.windowName, action);
+        const QString windowName = windowEntry.windowName;
+        connect(action, &QAction::triggered, this, [this, windowName] {
+            // The information window's entry only reflects its state.
+            if (windowName != Information)
+                m_registry->show(windowName);
+            m_registry->refreshEntries();
+        });
+    }
+}
+
+QAction* MainWindow::entry(const QString& name) const {
+    return findChild<QAction*>(name);
+}
+
+void MainWindow::startUp() {
+    ProgramValues& values = programValues();
+    values.printMode = 2;
+    readCrossLineWidth();
+    setPrintMode(values.printMode);
+    if (values.crossLineWidth == 0)
+        values.crossLineWidth = 2;
+
+    for (const WindowEntry& windowEntry : windowEntries())
+        entry(windowEntry.entryName)->setVisible(windowEntry.windowName == Information);
+
+    m_registry->show(Information);
+}
+
+void MainWindow::readCrossLineWidth() {
+    ProgramValues& values = programValues();
+    QFile file(dataFilePath(QStringLiteral("specroc")));
+    if (!file.open(QIODevice::ReadOnly) || file.atEnd()) {
+        warn(QStringLiteral("E' stato riscontrato un errore. Manca un file."));
+        return;
+    }
+    const QByteArray first = file.readLine().split(',').value(0).trimmed();
+    values.crossLineWidth = first.toInt();
+}
+
+void MainWindow::setPrintMode(int mode) {
+    programValues().printMode = mode == 1 ? 1 : 2;
+    entry(QStringLiteral("mnumprest"))->setChecked(programValues().printMode == 1);
+    entry(QStringLiteral("mnumstampamod"))->setChecked(programValues().printMode == 2);
+}
+
+void MainWindow::setStatusText(const QString& text) {
+    m_status->setText(text);
+}
+
+void MainWindow::showWindow(const QString& windowName) {
+    m_registry->show(windowName);
+}
+
+void MainWindow::openModelWindow(const QString& windowName) {
+    if (!m_registry->hasFactory(windowName))
+        return;
+    if (!m_registry->isLoaded(CommonData))
+        m_registry->load(CommonData);
+    m_registry->show(windowName);
+}
+
+void MainWindow::newWork() {
+    if (programValues().activeWindowKind == 1) {
+        if (!dialogs().question(
+                QStringLiteral("L'operazione chiuderà tutte le finestre. Sei sicuro "
+                               "di voler continuare?"),
+                QStringLiteral("Conferma di nuovo lavoro")))
+            return;
+        m_registry->unload(CommonData);
+        for (const QString& name : windowsDependingOnCommonData())
+            m_registry->unload(name);
+    }
+    m_registry->show(CommonData);
+}
+
+void MainWindow::closeActiveWindow() {
+    const QString active = m_registry->activeWindowName();
+    if (active.isEmpty() || active == Information)
+        return;
+    if (active == CommonData) {
+        if (!dialogs().question(QStringLiteral("Sei sicuro di voler continuare e chiudere anche la "
+                                               "finestra dei dati comuni?"),
+                                QStringLiteral("Conferma di chiusura")))
+            return;
+    }
+    m_registry->unload(active);
+}
+
+void MainWindow::exitProgram() {
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    m_registry->unloadAll();
+    if (m_aboutBox)
+        m_aboutBox->close();
+    QMainWindow::closeEvent(event);
+    QApplication::quit();
+}
+
+void MainWindow::showAboutBox() {
+    if (!m_aboutBox)
+        m_aboutBox = new AboutBox(this);
+    m_aboutBox->show();
+    m_aboutBox->raise();
+    m_aboutBox->activateWindow();
+}

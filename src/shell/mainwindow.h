@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMenu;
+class AboutBox;
+class WindowRegistry;
+
+// The frame window "frmMDI": menus, toolbar strip, workspace of child windows
+// and status line. It owns the window registry and runs the commands that
+// concern windows (new work, close, exit, the model commands).
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The start-up steps: program-wide values, the cross-mark width, the
+    // print-mode ticks, the Window menu and the information window.
+    void startUp();
+
+    WindowRegistry& registry() const { return *m_registry; }
+    QMdiArea* workspace() const { return m_area; }
+    QLabel* statusLine() const { return m_status; }
+    QWidget* toolbarStrip() const { return m_strip; }
+    // A menu entry by its objectName (nullptr when there is none).
+    QAction* entry(const QString& name) const;
+
+    // The commands of the File and Models menus.
+    void newWork();
+    void closeActiveWindow();
+    void exitProgram();
+    // Opens a window of the current work, loading the common data window
+    // (hidden) first when it is not loaded.
+    void openModelWindow(const QString& windowName);
+    void showWindow(const QString& windowName);
+    void showAboutBox();
+    void setPrintMode(int mode);
+
+    void setStatusText(const QString& text);
+
+signals:
+    // The mouse moved where the toolbar's hover tip must disappear.
+    void toolbarTipHideRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildWindowMenu(QMenu* menu);
+    QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
+    void readCrossLineWidth();
+
+    QMdiArea* m_area;
+    QWidget* m_strip;
+    QLabel* m_status;
+    WindowRegistry* m_registry;
+    QPointer<AboutBox> m_aboutBox;
+};

@@ -1,0 +1,5 @@
+#include "shell/programinfo.h"
+
+QString ProgramInfo::versionLine() {
+    return QStringLiteral("Versione %1").arg(QStringLiteral(PRATELIA_VERSION));
+}
