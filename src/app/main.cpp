@@ -1,5 +1,6 @@
 #include "shell/mainwindow.h"
 #include "shell/programvalues.h"
+#include "shell/programwindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[]) {
 
     programValues().appDir = QDir::currentPath();
     MainWindow mainWindow;
+    registerProgramWindows(mainWindow);
     mainWindow.show();
     mainWindow.startUp();
     return QApplication::exec();

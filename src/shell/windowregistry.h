@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <functional>
 
-class ChildWindow;
+#include "shell/childwindow.h"
 class QAction;
 class QMdiArea;
 class QMdiSubWindow;
