@@ -2,9 +2,11 @@
 
 #include "shell/aboutbox.h"
 #include "shell/dialogs.h"
+#include "shell/editcommands.h"
 #include "shell/infowindow.h"
 #include "shell/programicon.h"
 #include "shell/programvalues.h"
+#include "shell/toolbar.h"
 #include "shell/twips.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -20,40 +23,10 @@
 
 using namespace WindowNames;
 
-namespace {
-
-// Mouse moves over the bare toolbar strip clear the status line and the tip.
-class ToolbarStrip final : public QWidget {
-public:
-    explicit ToolbarStrip(MainWindow* owner)
-        : QWidget(owner)
-        , m_owner(owner) {
-        setObjectName(QStringLiteral("Picture1"));
-        setMouseTracking(true);
-        setAutoFillBackground(true);
-        QPalette strip = palette();
-        strip.setColor(QPalette::Window, QColor(192, 192, 192));
-        setPalette(strip);
-        setFixedHeight(twipsToPixels(435));
-    }
-
-protected:
-    void mouseMoveEvent(QMouseEvent* event) override {
-        m_owner->setStatusText(QString());
-        emit m_owner->toolbarTipHideRequested();
-        QWidget::mouseMoveEvent(event);
-    }
-
-private:
-    MainWindow* m_owner;
-};
-
-} // namespace
-
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
-    , m_strip(new ToolbarStrip(this))
+    , m_strip(new Toolbar(this))
     , m_status(new QLabel(this))
     , m_registry(new WindowRegistry(m_area, this)) {
     setObjectName(QStringLiteral("frmMDI"));
@@ -87,6 +60,47 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_registry, &WindowRegistry::backgroundMouseMoved, this,
             &MainWindow::toolbarTipHideRequested);
     m_registry->setFactory(Information, [this] { return new InfoWindow(this); });
+
+    connect(m_strip, &Toolbar::statusText, this, &MainWindow::setStatusText);
+    connect(m_strip, &Toolbar::buttonClicked, this, &MainWindow::toolbarButtonClicked);
+    connect(this, &MainWindow::toolbarTipHideRequested, m_strip, &Toolbar::hideTip);
+    buildEditCommands();
+}
+
+void MainWindow::buildEditCommands() {
+    m_edit = new EditCommands(*m_registry, this);
+    m_edit->setCutControls({entry("mnumtaglia"), m_strip->button("imgtaglia")});
+    m_edit->setCopyControls({entry("mnumcopia"), m_strip->button("imgcopia")});
+    m_edit->setPasteControls({entry("mnumincolla"), m_strip->button("imgincolla")});
+    connect(entry("mnumtaglia"), &QAction::triggered, m_edit, &EditCommands::cut);
+    connect(entry("mnumcopia"), &QAction::triggered, m_edit, &EditCommands::copy);
+    connect(entry("mnumincolla"), &QAction::triggered, m_edit, &EditCommands::paste);
+}
+
+void MainWindow::toolbarButtonClicked(const QString& name) {
+    static const QHash<QString, QString> models{
+        {"imgfana", ModelD}, {"Image1", ModelA1}, {"Image2", ModelA2}, {"Image3", ModelA3},
+        {"Image4", ModelA4}, {"Image5", ModelA5}, {"Image6", ModelA6}, {"Image7", ModelA7},
+        {"Image8", ModelA8}, {"Image9", ModelA9},
+    };
+    if (models.contains(name))
+        openModelWindow(models.value(name));
+    else if (name == QLatin1String("imgnuovo"))
+        newWork();
+    else if (name == QLatin1String("imgapri"))
+        entry(QStringLiteral("mnufapri"))->trigger();
+    else if (name == QLatin1String("imgsalva"))
+        entry(QStringLiteral("mnufsalva"))->trigger();
+    else if (name == QLatin1String("imgstampa"))
+        emit toolbarPrintRequested();
+    else if (name == QLatin1String("imgtaglia"))
+        m_edit->cut();
+    else if (name == QLatin1String("imgcopia"))
+        m_edit->copy();
+    else if (name == QLatin1String("imgincolla"))
+        m_edit->paste();
+    else if (name == QLatin1String("imgfsin"))
+        showWindow(CommonData);
 }
 
 MainWindow::~MainWindow() = default;

@@ -8,6 +8,8 @@ class QLabel;
 class QMdiArea;
 class QMenu;
 class AboutBox;
+class EditCommands;
+class Toolbar;
 class WindowRegistry;
 
 // The frame window "frmMDI": menus, toolbar strip, workspace of child windows
@@ -26,7 +28,7 @@ public:
     WindowRegistry& registry() const { return *m_registry; }
     QMdiArea* workspace() const { return m_area; }
     QLabel* statusLine() const { return m_status; }
-    QWidget* toolbarStrip() const { return m_strip; }
+    Toolbar* toolbarStrip() const { return m_strip; }
     // A menu entry by its objectName (nullptr when there is none).
     QAction* entry(const QString& name) const;
 
@@ -46,19 +48,24 @@ public:
 signals:
     // The mouse moved where the toolbar's hover tip must disappear.
     void toolbarTipHideRequested();
+    // The toolbar's print button was clicked.
+    void toolbarPrintRequested();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    void buildEditCommands();
+    void toolbarButtonClicked(const QString& name);
     void buildWindowMenu(QMenu* menu);
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
     void readCrossLineWidth();
 
     QMdiArea* m_area;
-    QWidget* m_strip;
+    Toolbar* m_strip;
     QLabel* m_status;
     WindowRegistry* m_registry;
+    EditCommands* m_edit = nullptr;
     QPointer<AboutBox> m_aboutBox;
 };

@@ -4,8 +4,7 @@
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 
-void registerProgramWindows(MainWindow& mainWindow)
-{
+void registerProgramWindows(MainWindow& mainWindow) {
     [[maybe_unused]] WindowRegistry& registry = mainWindow.registry();
     // registry.setFactory(WindowNames::..., [] { return new ...; });
 }

@@ -1,4 +1,5 @@
 #include "shell/mainwindow.h"
+#include "shell/toolbar.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
