@@ -1,5 +1,7 @@
 #include "shell/infowindow.h"
 
+#include "archives/countsfile.h"
+#include "shell/dialogs.h"
 #include "shell/mainwindow.h"
 #include "shell/programicon.h"
 #include "shell/programinfo.h"
@@ -61,6 +63,17 @@ InfoWindow::InfoWindow(MainWindow* mainWindow, QWidget* parent)
 
     for (QLabel* label : findChildren<QLabel*>())
         label->setMouseTracking(true);
+
+    loadCounts();
+}
+
+void InfoWindow::loadCounts() {
+    const LoadedCounts loaded = loadArchiveCounts(programValues().appDir);
+    programValues().archiveCounts = loaded.counts;
+    // A counts file that can be neither read nor rewritten leaves the archives
+    // looking empty: say why instead of letting the user think them lost.
+    if (loaded.error != ArchiveError::None)
+        warn(errorMessage(loaded.error));
 }
 
 void InfoWindow::activated() {

@@ -18,5 +18,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void loadCounts();
+
     MainWindow* m_mainWindow;
 };

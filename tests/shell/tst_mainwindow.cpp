@@ -1,3 +1,4 @@
+#include "archives/countsfile.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
 #include "shell/windowcatalog.h"
@@ -67,6 +68,7 @@ private slots:
     void startUpReadsCrossLineWidth();
     void startUpInEmptyFolder();
     void startUpInUnwritableFolder();
+    void startUpLoadsArchiveCounts();
     void modelCommandLoadsCommonDataHidden();
     void windowMenuBringsWindowToFront();
     void closingCommonDataUnloadsTheWorkWindows();
@@ -188,6 +190,27 @@ void TestMainWindow::startUpInUnwritableFolder() {
     MainWindow window;
     window.startUp();
     QCOMPARE(window.registry().activeWindowName(), Information);
+    // The archives cannot be read: the user is told rather than shown empty lists silently.
+    QVERIFY(dialogs.messages().size() == 2);
+}
+
+void TestMainWindow::startUpLoadsArchiveCounts() {
+    {
+        Fixture f;
+        QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Technicians), 0);
+        QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Clients), 0);
+    }
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    appDir.write(QStringLiteral("specroc"), "2\r\n");
+    appDir.write(QStringLiteral("impost"), QByteArray::fromHex("0300000000000000"
+                                                               "0c000000"));
+    MainWindow window;
+    window.startUp();
+    QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Technicians), 3);
+    QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Firms), 0);
+    QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Clients), 12);
+    QVERIFY(dialogs.shown.isEmpty());
 }
 
 void TestMainWindow::modelCommandLoadsCommonDataHidden() {
