@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/printsettings.h"
+
 #include <QString>
 
 // The values that live for the whole run and that every window may read:
@@ -16,6 +18,8 @@ struct ProgramValues {
     int activeWindowKind = -1;
     // True while the print-all window prints several models in one job.
     bool printAllRun = false;
+    // Shifts for printing onto pre-printed forms; zero at every start.
+    PrintOffsets printOffsets;
 };
 
 ProgramValues& programValues();
