@@ -13,8 +13,7 @@ using Kind = RecordingPrintOutput::Kind;
 namespace {
 
 // A routine that leaves its name on the sheet, so a test sees which ran.
-PrintRoutine named(const QString& name)
-{
+PrintRoutine named(const QString& name) {
     return [name](Sheet& sheet) {
         sheet.beginLayout();
         sheet.textAt(10, 10, name);
@@ -23,13 +22,12 @@ PrintRoutine named(const QString& name)
 }
 
 const QStringList AllWindows = {
-    PrintWindows::ModelD, PrintWindows::ModelA3, PrintWindows::ModelA5,
+    PrintWindows::ModelD,  PrintWindows::ModelA3, PrintWindows::ModelA5,
     PrintWindows::ModelA6, PrintWindows::ModelA9,
 };
 
 // Every window of the table with both its routines, and the print-all run.
-void registerAll(PrintDispatch& dispatch)
-{
+void registerAll(PrintDispatch& dispatch) {
     for (const QString& window : AllWindows) {
         dispatch.registerRoutine(window, PrintModePrePrinted, named(window + QStringLiteral(" 1")));
         dispatch.registerRoutine(window, PrintModeWithForm, named(window + QStringLiteral(" 2")));
@@ -64,8 +62,7 @@ private:
     QString m_active;
 };
 
-void TestPrintDispatch::init()
-{
+void TestPrintDispatch::init() {
     m_dir = std::make_unique<TempAppDir>();
     m_dialogs = std::make_unique<ScriptedDialogs>();
     m_output = std::make_unique<RecordingPrintOutput>();
@@ -74,16 +71,14 @@ void TestPrintDispatch::init()
     registerAll(*m_dispatch);
 }
 
-void TestPrintDispatch::cleanup()
-{
+void TestPrintDispatch::cleanup() {
     m_dispatch.reset();
     m_output.reset();
     m_dialogs.reset();
     m_dir.reset();
 }
 
-void TestPrintDispatch::routinesByWindowAndMode()
-{
+void TestPrintDispatch::routinesByWindowAndMode() {
     PrintDispatch dispatch;
     QVERIFY(!dispatch.jobFor(PrintWindows::ModelD, 2));
     dispatch.registerRoutine(PrintWindows::ModelD, 2, named(QStringLiteral("D")));
@@ -97,8 +92,7 @@ void TestPrintDispatch::routinesByWindowAndMode()
     QVERIFY(!dispatch.jobFor(QStringLiteral("frmTecnici"), 2));
 }
 
-void TestPrintDispatch::filePrint_data()
-{
+void TestPrintDispatch::filePrint_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("printed"); // empty: the dialog, then nothing
@@ -114,8 +108,7 @@ void TestPrintDispatch::filePrint_data()
     QTest::newRow("no window") << "" << 2 << "";
 }
 
-void TestPrintDispatch::filePrint()
-{
+void TestPrintDispatch::filePrint() {
     QFETCH(QString, window);
     QFETCH(int, mode);
     QFETCH(QString, printed);
@@ -131,13 +124,12 @@ void TestPrintDispatch::filePrint()
     QVERIFY(m_dialogs->shown.isEmpty());
 }
 
-void TestPrintDispatch::filePrintWithCommonDataShowsMessageOnly()
-{
+void TestPrintDispatch::filePrintWithCommonDataShowsMessageOnly() {
     m_active = PrintWindows::CommonData;
     QVERIFY(!m_dispatch->filePrint());
     QVERIFY(m_output->calls.isEmpty()); // no dialog
-    QCOMPARE(m_dialogs->messages(), QStringList{QStringLiteral(
-                                        "Non c'è nulla da stampare dalla pagina delle "
+    QCOMPARE(m_dialogs->messages(),
+             QStringList{QStringLiteral("Non c'è nulla da stampare dalla pagina delle "
                                         "informazioni comuni.")});
     QCOMPARE(m_dialogs->shown.first().title, QStringLiteral("ATTENZIONE"));
 
@@ -147,8 +139,7 @@ void TestPrintDispatch::filePrintWithCommonDataShowsMessageOnly()
     QCOMPARE(m_dialogs->messages(), QStringList{NothingToPrintFromCommonData});
 }
 
-void TestPrintDispatch::filePrintCancelled()
-{
+void TestPrintDispatch::filePrintCancelled() {
     m_active = PrintWindows::ModelD;
     m_output->setupAnswer = false;
     QVERIFY(!m_dispatch->filePrint());
@@ -157,8 +148,7 @@ void TestPrintDispatch::filePrintCancelled()
     QVERIFY(m_dialogs->shown.isEmpty());
 }
 
-void TestPrintDispatch::toolbarPrint_data()
-{
+void TestPrintDispatch::toolbarPrint_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("printed");
@@ -175,8 +165,7 @@ void TestPrintDispatch::toolbarPrint_data()
     QTest::newRow("information window") << "frmInfo" << 1 << "";
 }
 
-void TestPrintDispatch::toolbarPrint()
-{
+void TestPrintDispatch::toolbarPrint() {
     QFETCH(QString, window);
     QFETCH(int, mode);
     QFETCH(QString, printed);
@@ -190,8 +179,7 @@ void TestPrintDispatch::toolbarPrint()
     QVERIFY(m_dialogs->shown.isEmpty());
 }
 
-void TestPrintDispatch::printerSetup()
-{
+void TestPrintDispatch::printerSetup() {
     m_active = PrintWindows::ModelD;
     QVERIFY(m_dispatch->printerSetup());
     m_output->setupAnswer = false;
@@ -208,8 +196,7 @@ void TestPrintDispatch::printerSetup()
     QCOMPARE(m_dialogs->messages(), QStringList{NoPrinterInstalled});
 }
 
-void TestPrintDispatch::previewAndExport()
-{
+void TestPrintDispatch::previewAndExport() {
     m_active = PrintWindows::ModelA9;
     programValues().printMode = 1;
     QVERIFY(m_dispatch->filePreview());
@@ -233,8 +220,7 @@ void TestPrintDispatch::previewAndExport()
     QCOMPARE(m_output->calls.size(), 3);
 }
 
-void TestPrintDispatch::modelWindowButton()
-{
+void TestPrintDispatch::modelWindowButton() {
     m_active = PrintWindows::CommonData; // the button ignores the active window
     programValues().printMode = 1;
     QVERIFY(m_dispatch->printWindow(PrintWindows::ModelA6));

@@ -22,14 +22,12 @@ public:
     QPrinter* lastPrinter = nullptr;
     QString previewFile;
 
-    bool setup(QPrinter& printer) override
-    {
+    bool setup(QPrinter& printer) override {
         ++setups;
         lastPrinter = &printer;
         return answer;
     }
-    void preview(QPrinter&, const std::function<void(QPrinter&)>& paint) override
-    {
+    void preview(QPrinter&, const std::function<void(QPrinter&)>& paint) override {
         QPrinter target(QPrinter::HighResolution);
         target.setOutputFormat(QPrinter::PdfFormat);
         target.setOutputFileName(previewFile);
@@ -37,8 +35,7 @@ public:
     }
 };
 
-QByteArray jpegBytes(QColor colour)
-{
+QByteArray jpegBytes(QColor colour) {
     QImage image(40, 58, QImage::Format_RGB32);
     image.fill(colour);
     QByteArray bytes;
@@ -48,8 +45,7 @@ QByteArray jpegBytes(QColor colour)
     return bytes;
 }
 
-Facsimile testFacsimile()
-{
+Facsimile testFacsimile() {
     Facsimile f;
     f.titleLines << QStringLiteral("MODELLO DI PROVA");
     f.boxes << Facsimile::Box{{10, 113}, QStringLiteral("Ordinario")};
@@ -58,8 +54,7 @@ Facsimile testFacsimile()
     return f;
 }
 
-PrintJob pagesJob(const QStringList& images, const QString& title = QStringLiteral("Modello D"))
-{
+PrintJob pagesJob(const QStringList& images, const QString& title = QStringLiteral("Modello D")) {
     return PrintJob{title, [images](Sheet& sheet) {
                         sheet.beginLayout(images.value(0));
                         sheet.textAt(20, 20, QStringLiteral("prima pagina"));
@@ -69,8 +64,7 @@ PrintJob pagesJob(const QStringList& images, const QString& title = QStringLiter
                     }};
 }
 
-int pdfPageCount(const QByteArray& pdf)
-{
+int pdfPageCount(const QByteArray& pdf) {
     return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page "));
 }
 
@@ -94,13 +88,11 @@ private slots:
     void previewRendersTheJob();
 };
 
-void TestPrintService::initTestCase()
-{
+void TestPrintService::initTestCase() {
     registerFacsimile(QStringLiteral("Prova.jpg"), testFacsimile());
 }
 
-void TestPrintService::pageImageSources()
-{
+void TestPrintService::pageImageSources() {
     TempAppDir dir;
     dir.write(QStringLiteral("Scan.jpg"), jpegBytes(Qt::yellow));
     dir.write(QStringLiteral("Broken.jpg"), QByteArray("\xff\xd8\xff not really a jpeg", 22));
@@ -130,8 +122,7 @@ void TestPrintService::pageImageSources()
                             "è stata annullata."));
 }
 
-void TestPrintService::noPrinterPrintsIntoANamedPdf()
-{
+void TestPrintService::noPrinterPrintsIntoANamedPdf() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
@@ -155,8 +146,7 @@ void TestPrintService::noPrinterPrintsIntoANamedPdf()
     QVERIFY(!dir.exists(QStringLiteral("Modello D.pdf")));
 }
 
-void TestPrintService::cancelledSaveDialogPrintsNothing()
-{
+void TestPrintService::cancelledSaveDialogPrintsNothing() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
@@ -167,8 +157,7 @@ void TestPrintService::cancelledSaveDialogPrintsNothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
 }
 
-void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput_data()
-{
+void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput_data() {
     QTest::addColumn<QString>("image");
     QTest::addColumn<QString>("message");
     QTest::newRow("missing") << "ModX9.jpg"
@@ -179,8 +168,7 @@ void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput_data()
                                    "modulo \"Broken.jpg\". La stampa è stata annullata.";
 }
 
-void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput()
-{
+void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput() {
     QFETCH(QString, image);
     QFETCH(QString, message);
     TempAppDir dir;
@@ -199,8 +187,7 @@ void TestPrintService::missingOrUnreadableImageStopsBeforeAnyOutput()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("Broken.jpg")});
 }
 
-void TestPrintService::jobThatDrawsNothingAsksNothing()
-{
+void TestPrintService::jobThatDrawsNothingAsksNothing() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
@@ -211,8 +198,7 @@ void TestPrintService::jobThatDrawsNothingAsksNothing()
     QVERIFY(scripted.shown.isEmpty());
 }
 
-void TestPrintService::failedPdfLeavesTheOldFile()
-{
+void TestPrintService::failedPdfLeavesTheOldFile() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     dir.write(QStringLiteral("Broken.jpg"), "not an image");
@@ -226,11 +212,11 @@ void TestPrintService::failedPdfLeavesTheOldFile()
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
              (QStringList{QStringLiteral("Broken.jpg"), QStringLiteral("out.pdf")}));
     QCOMPARE(scripted.messages().size(), 1);
-    QVERIFY(scripted.messages().first().startsWith(QStringLiteral("Non è stato possibile leggere")));
+    QVERIFY(
+        scripted.messages().first().startsWith(QStringLiteral("Non è stato possibile leggere")));
 }
 
-void TestPrintService::unwritablePdfIsReported()
-{
+void TestPrintService::unwritablePdfIsReported() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
@@ -238,26 +224,25 @@ void TestPrintService::unwritablePdfIsReported()
     const QString path = dir.filePath(QStringLiteral("manca/out.pdf"));
     QVERIFY(!service.writePdf(pagesJob({QStringLiteral("Prova.jpg")}), path));
     QCOMPARE(scripted.messages(),
-             QStringList{QStringLiteral("Non è stato possibile scrivere il file \"") + path
-                         + QStringLiteral("\". La stampa è stata annullata.")});
+             QStringList{QStringLiteral("Non è stato possibile scrivere il file \"") + path +
+                         QStringLiteral("\". La stampa è stata annullata.")});
 }
 
-void TestPrintService::exportPdfAddsTheSuffix()
-{
+void TestPrintService::exportPdfAddsTheSuffix() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
     PrintService service(&printerDialogs);
     service.setPrinterAvailability([] { return true; }); // export ignores the printer
     scripted.fileAnswers.enqueue(dir.filePath(QStringLiteral("esportato")));
-    QVERIFY(service.exportPdf(pagesJob({QStringLiteral("Prova.jpg")}, QStringLiteral("Modello A5"))));
+    QVERIFY(
+        service.exportPdf(pagesJob({QStringLiteral("Prova.jpg")}, QStringLiteral("Modello A5"))));
     QCOMPARE(scripted.shown.first().title, QStringLiteral("Esporta PDF"));
     QCOMPARE(scripted.shown.first().text, dir.filePath(QStringLiteral("Modello A5.pdf")));
     QVERIFY(dir.read(QStringLiteral("esportato.pdf")).startsWith("%PDF-"));
 }
 
-void TestPrintService::printerIsKeptForTheRun()
-{
+void TestPrintService::printerIsKeptForTheRun() {
     TempAppDir dir;
     FakePrinterDialogs printerDialogs;
     PrintService service(&printerDialogs);
@@ -270,8 +255,7 @@ void TestPrintService::printerIsKeptForTheRun()
     QCOMPARE(service.printer().resolution(), PainterSheet::Resolution);
 }
 
-void TestPrintService::printerPrintsTheJob()
-{
+void TestPrintService::printerPrintsTheJob() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;
@@ -280,15 +264,14 @@ void TestPrintService::printerPrintsTheJob()
     // The printer of the run, sent to a file instead of paper.
     service.printer().setOutputFormat(QPrinter::PdfFormat);
     service.printer().setOutputFileName(dir.filePath(QStringLiteral("spool.pdf")));
-    QVERIFY(service.print(pagesJob({QStringLiteral("Prova.jpg"), QStringLiteral("Prova.jpg"),
-                                    QStringLiteral("Prova.jpg")})));
+    QVERIFY(service.print(pagesJob(
+        {QStringLiteral("Prova.jpg"), QStringLiteral("Prova.jpg"), QStringLiteral("Prova.jpg")})));
     QVERIFY(scripted.shown.isEmpty());
     QCOMPARE(service.printer().docName(), QStringLiteral("Modello D"));
     QCOMPARE(pdfPageCount(dir.read(QStringLiteral("spool.pdf"))), 3);
 }
 
-void TestPrintService::previewRendersTheJob()
-{
+void TestPrintService::previewRendersTheJob() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     FakePrinterDialogs printerDialogs;

@@ -8,8 +8,7 @@
 namespace {
 
 // A one-page model in the manner of the layouts: heading, a cross, a text.
-void onePageModel(Sheet& sheet, const QString& image, const QString& heading)
-{
+void onePageModel(Sheet& sheet, const QString& image, const QString& heading) {
     sheet.beginLayout(image);
     sheet.headingAt(160, 10, heading);
     sheet.crossMark(16, 168);
@@ -19,8 +18,7 @@ void onePageModel(Sheet& sheet, const QString& image, const QString& heading)
 
 // A model of several pages, as Model D: first page, next pages, then a
 // routine of its own for the last pages, then EndLayout.
-void threePageModel(Sheet& sheet)
-{
+void threePageModel(Sheet& sheet) {
     sheet.beginLayout(QStringLiteral("A1.jpg"));
     sheet.headingAt(158, 74, QStringLiteral("Napoli"));
     sheet.nextPage(QStringLiteral("A2.jpg"));
@@ -56,8 +54,7 @@ private slots:
     void offsetSheetInAPrintAllRun();
 };
 
-void TestSheet::beginLayoutSetsFontImageAndWidth()
-{
+void TestSheet::beginLayoutSetsFontImageAndWidth() {
     RecordingSheet sheet;
     sheet.setCrossLineWidth(15);
     sheet.setFont(SheetFont{12, true, true, true});
@@ -75,8 +72,7 @@ void TestSheet::beginLayoutSetsFontImageAndWidth()
     QVERIFY(bare.pageImages().isEmpty());
 }
 
-void TestSheet::textsAndCrossesKeepTheirArguments()
-{
+void TestSheet::textsAndCrossesKeepTheirArguments() {
     RecordingSheet sheet;
     sheet.setCrossLineWidth(3);
     sheet.beginLayout(QStringLiteral("ModA51.jpg"));
@@ -94,8 +90,7 @@ void TestSheet::textsAndCrossesKeepTheirArguments()
     QCOMPARE(sheet.font(), (SheetFont{10, false, false, false}));
 }
 
-void TestSheet::emptyTextPrintsNothing()
-{
+void TestSheet::emptyTextPrintsNothing() {
     RecordingSheet sheet;
     sheet.textAt(10, 10, QString());
     QVERIFY(!sheet.documentOpen()); // not even the job starts
@@ -105,8 +100,7 @@ void TestSheet::emptyTextPrintsNothing()
     QCOMPARE(sheet.items(), QStringList{QStringLiteral("1 T 10,14 8  ")});
 }
 
-void TestSheet::settingsPersistAcrossPagesAndModels()
-{
+void TestSheet::settingsPersistAcrossPagesAndModels() {
     RecordingSheet sheet;
     sheet.setPrintAllRun(true);
     sheet.beginLayout();
@@ -119,8 +113,7 @@ void TestSheet::settingsPersistAcrossPagesAndModels()
     QCOMPARE(sheet.lines().last(), QStringLiteral("3 T 1,1 10b b"));
 }
 
-void TestSheet::aloneEndLayoutEndsTheDocument()
-{
+void TestSheet::aloneEndLayoutEndsTheDocument() {
     RecordingSheet sheet;
     threePageModel(sheet);
     QCOMPARE(sheet.lines(), (QStringList{
@@ -144,8 +137,7 @@ void TestSheet::aloneEndLayoutEndsTheDocument()
     QCOMPARE(sheet.steps().last().page, 1);
 }
 
-void TestSheet::printAllRunKeepsOneJob()
-{
+void TestSheet::printAllRunKeepsOneJob() {
     RecordingSheet sheet;
     sheet.setPrintAllRun(true);
     threePageModel(sheet);
@@ -157,14 +149,13 @@ void TestSheet::printAllRunKeepsOneJob()
     QCOMPARE(sheet.pageCount(), 4);
     const QStringList lines = sheet.lines();
     // The second model starts on a new page of the same job.
-    QCOMPARE(lines.mid(8, 3), (QStringList{QStringLiteral("4 page"),
-                                           QStringLiteral("4 image B1.jpg"),
-                                           QStringLiteral("4 T 160,10 12b Salerno")}));
+    QCOMPARE(lines.mid(8, 3),
+             (QStringList{QStringLiteral("4 page"), QStringLiteral("4 image B1.jpg"),
+                          QStringLiteral("4 T 160,10 12b Salerno")}));
     QCOMPARE(lines.last(), QStringLiteral("end"));
 }
 
-void TestSheet::trailingPageOfARunIsNotPrinted()
-{
+void TestSheet::trailingPageOfARunIsNotPrinted() {
     RecordingSheet sheet;
     sheet.setPrintAllRun(true);
     onePageModel(sheet, QStringLiteral("A.jpg"), QStringLiteral("Caserta"));
@@ -184,19 +175,19 @@ void TestSheet::trailingPageOfARunIsNotPrinted()
     QCOMPARE(paper.pageCount(), 2);
 }
 
-void TestSheet::runPrintAllResetsTheFlag()
-{
+void TestSheet::runPrintAllResetsTheFlag() {
     TempAppDir dir;
     RecordingSheet sheet;
     bool flagSeen = false;
-    runPrintAll(sheet, {
-                           [&](Sheet& s) {
-                               flagSeen = programValues().printAllRun && s.printAllRun();
-                               onePageModel(s, QStringLiteral("A.jpg"), QStringLiteral("x"));
-                           },
-                           {}, // a row without routine is skipped
-                           [](Sheet& s) { onePageModel(s, QStringLiteral("B.jpg"), QStringLiteral("y")); },
-                       });
+    runPrintAll(sheet,
+                {
+                    [&](Sheet& s) {
+                        flagSeen = programValues().printAllRun && s.printAllRun();
+                        onePageModel(s, QStringLiteral("A.jpg"), QStringLiteral("x"));
+                    },
+                    {}, // a row without routine is skipped
+                    [](Sheet& s) { onePageModel(s, QStringLiteral("B.jpg"), QStringLiteral("y")); },
+                });
     QVERIFY(flagSeen);
     QVERIFY(!programValues().printAllRun);
     QVERIFY(!sheet.printAllRun());
@@ -214,8 +205,7 @@ void TestSheet::runPrintAllResetsTheFlag()
     QCOMPARE(empty.documentsEnded(), 0);
 }
 
-void TestSheet::failureAbandonsTheJobAndStopsTheRun()
-{
+void TestSheet::failureAbandonsTheJobAndStopsTheRun() {
     TempAppDir dir;
     RecordingSheet sheet;
     sheet.failOnImage(QStringLiteral("A2.jpg"), QStringLiteral("immagine illeggibile"));
@@ -238,12 +228,13 @@ void TestSheet::failureAbandonsTheJobAndStopsTheRun()
     QVERIFY(sheet.lines().filter(QStringLiteral("fine")).isEmpty());
 }
 
-void TestSheet::tablesOfItems()
-{
+void TestSheet::tablesOfItems() {
     RecordingSheet sheet;
     sheet.beginLayout();
     sheet.setFont(10);
-    sheet.texts({{27, 229, QStringLiteral("Napoli")}, {168, 229, QString()}, {31, 233, QStringLiteral("Villa")}});
+    sheet.texts({{27, 229, QStringLiteral("Napoli")},
+                 {168, 229, QString()},
+                 {31, 233, QStringLiteral("Villa")}});
     sheet.crossMarks({{10, 118}, {56, 118}});
     sheet.crossMarkIf(false, 1, 1);
     sheet.crossMarkIf(true, 2, 2);
@@ -256,24 +247,27 @@ void TestSheet::tablesOfItems()
                             }));
 }
 
-void TestSheet::offsetsByPageThird_data()
-{
+void TestSheet::offsetsByPageThird_data() {
     QTest::addColumn<double>("y");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("cross");
 
     // Offsets: texts x 1, y 10 / 20 / 30; crosses x -1, y -10 / -20 / -30.
-    QTest::newRow("top") << 10.0 << "1 T 6,20 10 t" << "1 X 4,0 w2";
-    QTest::newRow("just above a third") << 96.6 << "1 T 6,106.6 10 t" << "1 X 4,86.6 w2";
-    QTest::newRow("a third") << 290.0 / 3 << "1 T 6,116.6666667 10 t" << "1 X 4,76.66666667 w2";
-    QTest::newRow("middle") << 150.0 << "1 T 6,170 10 t" << "1 X 4,130 w2";
+    QTest::newRow("top") << 10.0 << "1 T 6,20 10 t"
+                         << "1 X 4,0 w2";
+    QTest::newRow("just above a third") << 96.6 << "1 T 6,106.6 10 t"
+                                        << "1 X 4,86.6 w2";
+    QTest::newRow("a third") << 290.0 / 3 << "1 T 6,116.6666667 10 t"
+                             << "1 X 4,76.66666667 w2";
+    QTest::newRow("middle") << 150.0 << "1 T 6,170 10 t"
+                            << "1 X 4,130 w2";
     QTest::newRow("two thirds") << 2 * 290.0 / 3 << "1 T 6,223.3333333 10 t"
                                 << "1 X 4,163.3333333 w2";
-    QTest::newRow("bottom") << 273.0 << "1 T 6,303 10 t" << "1 X 4,243 w2";
+    QTest::newRow("bottom") << 273.0 << "1 T 6,303 10 t"
+                            << "1 X 4,243 w2";
 }
 
-void TestSheet::offsetsByPageThird()
-{
+void TestSheet::offsetsByPageThird() {
     QFETCH(double, y);
     QFETCH(QString, text);
     QFETCH(QString, cross);
@@ -287,8 +281,7 @@ void TestSheet::offsetsByPageThird()
     QCOMPARE(target.items(), (QStringList{text, cross}));
 }
 
-void TestSheet::offsetSheetPaintsNoImage()
-{
+void TestSheet::offsetSheetPaintsNoImage() {
     RecordingSheet target;
     target.setCrossLineWidth(12);
     {
@@ -300,13 +293,12 @@ void TestSheet::offsetSheetPaintsNoImage()
     QVERIFY(target.pageImages().isEmpty());
     QCOMPARE(target.pageCount(), 3);
     QCOMPARE(target.documentsEnded(), 1);
-    QCOMPARE(target.items(), (QStringList{QStringLiteral("1 T 158,74 12b Napoli"),
-                                          QStringLiteral("2 X 138,20 w12"),
-                                          QStringLiteral("3 T 20,30 10 fine")}));
+    QCOMPARE(target.items(),
+             (QStringList{QStringLiteral("1 T 158,74 12b Napoli"), QStringLiteral("2 X 138,20 w12"),
+                          QStringLiteral("3 T 20,30 10 fine")}));
 }
 
-void TestSheet::offsetSheetInAPrintAllRun()
-{
+void TestSheet::offsetSheetInAPrintAllRun() {
     TempAppDir dir;
     RecordingSheet target;
     // Each pre-printed model wraps the sheet of the run in a decorator of

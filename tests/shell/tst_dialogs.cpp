@@ -8,8 +8,7 @@ private slots:
     void scriptedServiceAnswersAndRestores();
 };
 
-void TestDialogs::scriptedServiceAnswersAndRestores()
-{
+void TestDialogs::scriptedServiceAnswersAndRestores() {
     Dialogs* before = &dialogs();
     {
         ScriptedDialogs scripted;

@@ -16,8 +16,7 @@ private slots:
     void writtenTextReadsBack();
 };
 
-void TestNumberText::valueOfText_data()
-{
+void TestNumberText::valueOfText_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("value");
 
@@ -49,15 +48,13 @@ void TestNumberText::valueOfText_data()
     QTest::newRow("minus zero") << "-0" << 0.0;
 }
 
-void TestNumberText::valueOfText()
-{
+void TestNumberText::valueOfText() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(numericValue(text), value);
 }
 
-void TestNumberText::wholeNumber_data()
-{
+void TestNumberText::wholeNumber_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("value");
 
@@ -71,15 +68,13 @@ void TestNumberText::wholeNumber_data()
     QTest::newRow("clamped low") << "-99999999999" << std::numeric_limits<int>::min();
 }
 
-void TestNumberText::wholeNumber()
-{
+void TestNumberText::wholeNumber() {
     QFETCH(QString, text);
     QFETCH(int, value);
     QCOMPARE(wholeNumberValue(text), value);
 }
 
-void TestNumberText::textOfNumber_data()
-{
+void TestNumberText::textOfNumber_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("text");
 
@@ -97,15 +92,13 @@ void TestNumberText::textOfNumber_data()
     QTest::newRow("money sum") << 100.1 + 200.2 << " 300.3";
 }
 
-void TestNumberText::textOfNumber()
-{
+void TestNumberText::textOfNumber() {
     QFETCH(double, value);
     QFETCH(QString, text);
     QCOMPARE(numberText(value), text);
 }
 
-void TestNumberText::writtenTextReadsBack()
-{
+void TestNumberText::writtenTextReadsBack() {
     for (double v : {0.0, 2.0, 15.0, -4.0, 12.75, -0.5, 1700.0, 123456.789})
         QCOMPARE(numericValue(numberText(v)), v);
 }

@@ -26,8 +26,7 @@ private slots:
     void offsetPromptTexts();
 };
 
-void TestPrintSettings::printModeSelection()
-{
+void TestPrintSettings::printModeSelection() {
     TempAppDir dir;
     QCOMPARE(programValues().printMode, PrintModeWithForm);
     PrintModeTicks ticks = selectPrintMode(PrintModePrePrinted);
@@ -44,8 +43,7 @@ void TestPrintSettings::printModeSelection()
     QVERIFY(ticks.withForm);
 }
 
-void TestPrintSettings::widthRoundTrip()
-{
+void TestPrintSettings::widthRoundTrip() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     scripted.inputAnswers.enqueue(QStringLiteral("15"));
@@ -68,8 +66,7 @@ void TestPrintSettings::widthRoundTrip()
     QVERIFY(scripted.messages().isEmpty());
 }
 
-void TestPrintSettings::startUpReading_data()
-{
+void TestPrintSettings::startUpReading_data() {
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("width");
@@ -87,8 +84,7 @@ void TestPrintSettings::startUpReading_data()
     QTest::newRow("empty file") << QByteArray() << false << 2;
 }
 
-void TestPrintSettings::startUpReading()
-{
+void TestPrintSettings::startUpReading() {
     QFETCH(QByteArray, content);
     QFETCH(bool, readable);
     QFETCH(int, width);
@@ -99,8 +95,7 @@ void TestPrintSettings::startUpReading()
     QCOMPARE(programValues().crossLineWidth, width);
 }
 
-void TestPrintSettings::missingFileIsReported()
-{
+void TestPrintSettings::missingFileIsReported() {
     TempAppDir dir;
     programValues().crossLineWidth = 77;
     QVERIFY(!loadCrossLineWidth());
@@ -109,8 +104,7 @@ void TestPrintSettings::missingFileIsReported()
     QCOMPARE(MissingFileMessage, QStringLiteral("E' stato riscontrato un errore. Manca un file."));
 }
 
-void TestPrintSettings::widthPromptShowsCurrentValue()
-{
+void TestPrintSettings::widthPromptShowsCurrentValue() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     QVERIFY(!promptCrossLineWidth()); // unscripted: cancelled
@@ -128,8 +122,7 @@ void TestPrintSettings::widthPromptShowsCurrentValue()
     QCOMPARE(scripted.shown.last().defaultAnswer, QStringLiteral("-4"));
 }
 
-void TestPrintSettings::widthPromptStoresWholeNumber_data()
-{
+void TestPrintSettings::widthPromptStoresWholeNumber_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("width");
     QTest::addColumn<QByteArray>("file");
@@ -140,8 +133,7 @@ void TestPrintSettings::widthPromptStoresWholeNumber_data()
     QTest::newRow("blanks and text") << " 1 6 mm" << 16 << QByteArray("16\r\n");
 }
 
-void TestPrintSettings::widthPromptStoresWholeNumber()
-{
+void TestPrintSettings::widthPromptStoresWholeNumber() {
     QFETCH(QString, answer);
     QFETCH(int, width);
     QFETCH(QByteArray, file);
@@ -153,8 +145,7 @@ void TestPrintSettings::widthPromptStoresWholeNumber()
     QCOMPARE(dir.read(QStringLiteral("specroc")), file);
 }
 
-void TestPrintSettings::cancelledWidthPromptChangesNothing()
-{
+void TestPrintSettings::cancelledWidthPromptChangesNothing() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     dir.write(QStringLiteral("specroc"), "15\r\n");
@@ -172,8 +163,7 @@ void TestPrintSettings::cancelledWidthPromptChangesNothing()
     QVERIFY(scripted.messages().isEmpty());
 }
 
-void TestPrintSettings::unwritableFileKeepsWidthForTheRun()
-{
+void TestPrintSettings::unwritableFileKeepsWidthForTheRun() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     // A folder in the place of the file: it cannot be written, even as root.
@@ -185,8 +175,7 @@ void TestPrintSettings::unwritableFileKeepsWidthForTheRun()
     QCOMPARE(scripted.shown.last().title, QStringLiteral("ATTENZIONE"));
 }
 
-void TestPrintSettings::offsetPrompts_data()
-{
+void TestPrintSettings::offsetPrompts_data() {
     QTest::addColumn<int>("which");
     QTest::addColumn<QString>("answer");
     QTest::addColumn<int>("value");
@@ -201,8 +190,7 @@ void TestPrintSettings::offsetPrompts_data()
     QTest::newRow("text y bottom") << int(PrintOffset::TextYBottom) << "-12.7" << -13;
 }
 
-void TestPrintSettings::offsetPrompts()
-{
+void TestPrintSettings::offsetPrompts() {
     QFETCH(int, which);
     QFETCH(QString, answer);
     QFETCH(int, value);
@@ -223,8 +211,7 @@ void TestPrintSettings::offsetPrompts()
     QVERIFY(!dir.exists(QStringLiteral("specroc")));
 }
 
-void TestPrintSettings::cancelledOffsetPromptChangesNothing()
-{
+void TestPrintSettings::cancelledOffsetPromptChangesNothing() {
     TempAppDir dir;
     ScriptedDialogs scripted;
     programValues().printOffsets.textYMiddle = -6;
@@ -234,8 +221,7 @@ void TestPrintSettings::cancelledOffsetPromptChangesNothing()
     QCOMPARE(scripted.shown.last().defaultAnswer, QStringLiteral("-6"));
 }
 
-void TestPrintSettings::offsetPromptTexts()
-{
+void TestPrintSettings::offsetPromptTexts() {
     const QString vertical = QStringLiteral(
         "in direzione verticale (numero negativo: spostamento verso l'alto; numero positivo: "
         "spostamento verso il basso). Questo valore vale per 1/3 di pagina ");
@@ -246,16 +232,16 @@ void TestPrintSettings::offsetPromptTexts()
                             "direzione orizzontale (numero negativo: spostamento verso sinistra; "
                             "numero positivo: spostamento verso destra)."));
     QCOMPARE(offsetPromptText(PrintOffset::CrossYTop).message,
-             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ")
-                 + vertical + QStringLiteral("superiore."));
+             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ") +
+                 vertical + QStringLiteral("superiore."));
     QCOMPARE(offsetPromptText(PrintOffset::CrossYMiddle).title,
              QStringLiteral("SCOSTAMENTO Y DELLE CROCETTE"));
     QCOMPARE(offsetPromptText(PrintOffset::CrossYMiddle).message,
-             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ")
-                 + vertical + QStringLiteral("centrale."));
+             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ") +
+                 vertical + QStringLiteral("centrale."));
     QCOMPARE(offsetPromptText(PrintOffset::CrossYBottom).message,
-             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ")
-                 + vertical + QStringLiteral("inferiore."));
+             QStringLiteral("Indicare di quanti millimetri devono spostarsi le crocette ") +
+                 vertical + QStringLiteral("inferiore."));
     QCOMPARE(offsetPromptText(PrintOffset::TextX).title, QStringLiteral("SCOSTAMENTO X DEI TESTI"));
     QCOMPARE(offsetPromptText(PrintOffset::TextX).message,
              QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi in direzione "
@@ -264,11 +250,11 @@ void TestPrintSettings::offsetPromptTexts()
     QCOMPARE(offsetPromptText(PrintOffset::TextYMiddle).title,
              QStringLiteral("SCOSTAMENTO Y DEI TESTI"));
     QCOMPARE(offsetPromptText(PrintOffset::TextYMiddle).message,
-             QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi ") + vertical
-                 + QStringLiteral("centrale."));
+             QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi ") + vertical +
+                 QStringLiteral("centrale."));
     QCOMPARE(offsetPromptText(PrintOffset::TextYBottom).message,
-             QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi ") + vertical
-                 + QStringLiteral("inferiore."));
+             QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi ") + vertical +
+                 QStringLiteral("inferiore."));
 }
 
 QTEST_MAIN(TestPrintSettings)

@@ -1,17 +1,13 @@
 #include "support/scripteddialogs.h"
 
 ScriptedDialogs::ScriptedDialogs()
-    : m_previous(installDialogs(this))
-{
-}
+    : m_previous(installDialogs(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs()
-{
+ScriptedDialogs::~ScriptedDialogs() {
     installDialogs(m_previous);
 }
 
-QStringList ScriptedDialogs::messages() const
-{
+QStringList ScriptedDialogs::messages() const {
     QStringList texts;
     for (const Shown& s : shown)
         if (s.kind == Kind::Message)
@@ -19,8 +15,7 @@ QStringList ScriptedDialogs::messages() const
     return texts;
 }
 
-QStringList ScriptedDialogs::questions() const
-{
+QStringList ScriptedDialogs::questions() const {
     QStringList texts;
     for (const Shown& s : shown)
         if (s.kind == Kind::Question)
@@ -28,34 +23,29 @@ QStringList ScriptedDialogs::questions() const
     return texts;
 }
 
-void ScriptedDialogs::message(const QString& text, const QString& title)
-{
+void ScriptedDialogs::message(const QString& text, const QString& title) {
     shown.append({Kind::Message, title, text, {}});
 }
 
-bool ScriptedDialogs::question(const QString& text, const QString& title)
-{
+bool ScriptedDialogs::question(const QString& text, const QString& title) {
     shown.append({Kind::Question, title, text, {}});
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& message, const QString& title,
-                                              const QString& defaultAnswer)
-{
+                                              const QString& defaultAnswer) {
     shown.append({Kind::Input, title, message, defaultAnswer});
     return inputAnswers.isEmpty() ? std::nullopt : inputAnswers.dequeue();
 }
 
 QString ScriptedDialogs::openFileName(const QString& title, const QString& directory,
-                                      const QString&)
-{
+                                      const QString&) {
     shown.append({Kind::OpenFile, title, directory, {}});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
 
 QString ScriptedDialogs::saveFileName(const QString& title, const QString& suggestedPath,
-                                      const QString&)
-{
+                                      const QString&) {
     shown.append({Kind::SaveFile, title, suggestedPath, {}});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
