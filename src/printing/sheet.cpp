@@ -14,6 +14,11 @@ void Sheet::beginLayout(const QString& firstPageImage) {
     m_lineWidth = m_crossLineWidth;
 }
 
+void Sheet::beginLayout(const QString& firstPageImage, int crossLineWidth) {
+    m_crossLineWidth = crossLineWidth;
+    beginLayout(firstPageImage);
+}
+
 void Sheet::endLayout() {
     if (m_printAllRun) {
         if (!m_documentOpen || m_failure)

@@ -63,6 +63,8 @@ public:
     // the job), underline and italic off, the page image of the first page
     // when one is named, line width := crossLineWidth().
     void beginLayout(const QString& firstPageImage = QString());
+    // The same with the cross width given (it becomes crossLineWidth()).
+    void beginLayout(const QString& firstPageImage, int crossLineWidth);
     // Last step of a layout: in a print-all run a new page (put on paper only
     // if something follows), otherwise the end of the document.
     void endLayout();

@@ -70,6 +70,12 @@ void TestSheet::beginLayoutSetsFontImageAndWidth() {
     QVERIFY(bare.documentOpen());
     QCOMPARE(bare.pageCount(), 1);
     QVERIFY(bare.pageImages().isEmpty());
+
+    // With the cross width given.
+    RecordingSheet given;
+    given.beginLayout(QString(), 9);
+    QCOMPARE(given.lineWidth(), 9);
+    QCOMPARE(given.crossLineWidth(), 9);
 }
 
 void TestSheet::textsAndCrossesKeepTheirArguments() {
