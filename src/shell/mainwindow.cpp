@@ -1,10 +1,12 @@
 #include "shell/mainwindow.h"
 
+#include "printing/printdispatch.h"
 #include "shell/aboutbox.h"
 #include "shell/dialogs.h"
 #include "shell/editcommands.h"
 #include "shell/infowindow.h"
 #include "shell/programicon.h"
+#include "shell/printsettings.h"
 #include "shell/programvalues.h"
 #include "shell/toolbar.h"
 #include "shell/twips.h"
@@ -65,6 +67,9 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_strip, &Toolbar::buttonClicked, this, &MainWindow::toolbarButtonClicked);
     connect(this, &MainWindow::toolbarTipHideRequested, m_strip, &Toolbar::hideTip);
     buildEditCommands();
+
+    printDispatch().setActiveWindowSource([this] { return m_registry->activeWindowName(); });
+    connect(this, &MainWindow::toolbarPrintRequested, this, [] { printDispatch().toolbarPrint(); });
 }
 
 void MainWindow::buildEditCommands() {
@@ -103,7 +108,10 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
         showWindow(CommonData);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    printDispatch().setActiveWindowSource({});
+}
 
 QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption) {
     if (caption == QLatin1String("-")) {
@@ -134,10 +142,14 @@ void MainWindow::buildMenus() {
     connect(addEntry(file, "mnufchiudi", "Chiudi"), &QAction::triggered, this,
             &MainWindow::closeActiveWindow);
     addEntry(file, "mnuff1", "-");
-    addEntry(file, "mnuimpst", "Imposta stampante");
-    addEntry(file, "mnufstampa", "Stampa");
-    addEntry(file, "mnufanteprima", "Anteprima di stampa");
-    addEntry(file, "mnufesportapdf", "Esporta PDF...");
+    connect(addEntry(file, "mnuimpst", "Imposta stampante"), &QAction::triggered, this,
+            [] { printDispatch().printerSetup(); });
+    connect(addEntry(file, "mnufstampa", "Stampa"), &QAction::triggered, this,
+            [] { printDispatch().filePrint(); });
+    connect(addEntry(file, "mnufanteprima", "Anteprima di stampa"), &QAction::triggered, this,
+            [] { printDispatch().filePreview(); });
+    connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
+            [] { printDispatch().fileExportPdf(); });
     addEntry(file, "mnuff2", "-");
     connect(addEntry(file, "mnufesci", "Esci"), &QAction::triggered, this,
             &MainWindow::exitProgram);
@@ -157,16 +169,24 @@ void MainWindow::buildMenus() {
     QMenu* offsets = edit->addMenu(QStringLiteral("Spostamento stampa"));
     offsets->setObjectName(QStringLiteral("mnumdirez"));
     offsets->menuAction()->setObjectName(QStringLiteral("mnumdirez"));
-    addEntry(offsets, "mnumcrocor", "crocette in orizzontale");
-    addEntry(offsets, "mnumscrocvert", "crocette in verticale pag. superiore");
-    addEntry(offsets, "mnumscrocvert3", "crocette in verticale pag. centrale");
-    addEntry(offsets, "mnumscrocvert2", "crocette in verticale pag. inferiore");
-    addEntry(offsets, "mnumtestoorizz", "testo in orizzontale");
-    addEntry(offsets, "mnumtestovert", "testo in verticale pag. superiore");
-    addEntry(offsets, "mnumtestovert3", "testo in verticale pag. centrale");
-    addEntry(offsets, "mnumtestovert2", "testo in verticale pag. inferiore");
+    const QList<std::tuple<const char*, const char*, PrintOffset>> offsetEntries{
+        {"mnumcrocor", "crocette in orizzontale", PrintOffset::CrossX},
+        {"mnumscrocvert", "crocette in verticale pag. superiore", PrintOffset::CrossYTop},
+        {"mnumscrocvert3", "crocette in verticale pag. centrale", PrintOffset::CrossYMiddle},
+        {"mnumscrocvert2", "crocette in verticale pag. inferiore", PrintOffset::CrossYBottom},
+        {"mnumtestoorizz", "testo in orizzontale", PrintOffset::TextX},
+        {"mnumtestovert", "testo in verticale pag. superiore", PrintOffset::TextYTop},
+        {"mnumtestovert3", "testo in verticale pag. centrale", PrintOffset::TextYMiddle},
+        {"mnumtestovert2", "testo in verticale pag. inferiore", PrintOffset::TextYBottom},
+    };
+    for (const auto& [name, caption, which] : offsetEntries) {
+        const PrintOffset offset = which;
+        connect(addEntry(offsets, QString::fromLatin1(name), QString::fromUtf8(caption)),
+                &QAction::triggered, this, [offset] { promptPrintOffset(offset); });
+    }
     addEntry(edit, "mnumlinea", "-");
-    addEntry(edit, "mnumspecroc", "Spessore crocette");
+    connect(addEntry(edit, "mnumspecroc", "Spessore crocette"), &QAction::triggered, this,
+            [] { promptCrossLineWidth(); });
     addEntry(edit, "mnum6", "-");
     connect(addEntry(edit, "mnumaz", "Archivio Tecnici"), &QAction::triggered, this,
             [this] { showWindow(Technicians); });
@@ -261,15 +281,10 @@ void MainWindow::startUp() {
     m_registry->show(Information);
 }
 
-void MainWindow::readCrossLineWidth() {
-    ProgramValues& values = programValues();
-    QFile file(dataFilePath(QStringLiteral("specroc")));
-    if (!file.open(QIODevice::ReadOnly) || file.atEnd()) {
-        warn(QStringLiteral("E' stato riscontrato un errore. Manca un file."));
-        return;
-    }
-    const QByteArray first = file.readLine().split(',').value(0).trimmed();
-    values.crossLineWidth = first.toInt();
+void MainWindow::readCrossLineWidth()
+{
+    if (!loadCrossLineWidth())
+        warn(MissingFileMessage);
 }
 
 void MainWindow::setPrintMode(int mode) {

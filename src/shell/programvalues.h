@@ -2,6 +2,7 @@
 
 #include "archives/countsfile.h"
 #include "practice/practicememory.h"
+#include "shell/printsettings.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ struct ProgramValues {
     int activeWindowKind = -1;
     // True while the print-all window prints several models in one job.
     bool printAllRun = false;
+    // Shifts for printing onto pre-printed forms; zero at every start.
+    PrintOffsets printOffsets;
     // How many records each archive holds; loaded at start-up.
     ArchiveCounts archiveCounts;
     // The people and firms of the current work by role, and the memory slots.

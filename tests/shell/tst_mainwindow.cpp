@@ -1,4 +1,5 @@
 #include "archives/countsfile.h"
+#include "printing/recordingprintoutput.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
 #include "shell/windowcatalog.h"
@@ -82,6 +83,8 @@ private slots:
     void printModePairFollowsChoice();
     void aboutBoxIsModelessAndSingle();
     void exitUnloadsEveryWindow();
+    void printSettingsFromTheMenu();
+    void printCommandsFollowTheActiveWindow();
 };
 
 void TestMainWindow::menusCarryTheirNamesAndCaptions_data() {
@@ -154,7 +157,7 @@ void TestMainWindow::startUpReadsCrossLineWidth_data() {
     QTest::newRow("zero becomes 2") << QByteArray("0\r\n") << 2 << false;
     QTest::newRow("first value before comma") << QByteArray("7,3\r\n") << 7 << false;
     QTest::newRow("text") << QByteArray("spesso\r\n") << 2 << false;
-    QTest::newRow("huge") << QByteArray("99999999999999999999\r\n") << 2 << false;
+    QTest::newRow("huge, held at the largest width") << QByteArray("99999999999999999999\r\n") << 2147483647 << false;
     QTest::newRow("empty") << QByteArray() << 2 << true;
 }
 
@@ -404,6 +407,51 @@ void TestMainWindow::exitUnloadsEveryWindow() {
     QCOMPARE(*archiveUnloads, 1);
     QVERIFY(!f.window.isVisible());
     QVERIFY(f.dialogs.questions().isEmpty());
+}
+
+void TestMainWindow::printSettingsFromTheMenu()
+{
+    Fixture f;
+    f.dialogs.clear();
+    f.dialogs.inputAnswers.enqueue(QStringLiteral("15"));
+    f.entry("mnumspecroc")->trigger();
+    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("SPESSORE LINEE CROCETTE"));
+    QCOMPARE(f.dialogs.shown.last().defaultAnswer, QStringLiteral(" 2"));
+    QCOMPARE(programValues().crossLineWidth, 15);
+    QCOMPARE(f.appDir.read(QStringLiteral("specroc")), QByteArray("15\r\n"));
+    // Cancel leaves width and file as they were.
+    f.entry("mnumspecroc")->trigger();
+    QCOMPARE(programValues().crossLineWidth, 15);
+    QCOMPARE(f.appDir.read(QStringLiteral("specroc")), QByteArray("15\r\n"));
+
+    f.dialogs.inputAnswers.enqueue(QStringLiteral("-3.5"));
+    f.entry("mnumscrocvert3")->trigger();
+    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("SCOSTAMENTO Y DELLE CROCETTE"));
+    QCOMPARE(programValues().printOffsets.crossYMiddle, -4);
+    f.dialogs.inputAnswers.enqueue(QStringLiteral("12.7"));
+    f.entry("mnumtestoorizz")->trigger();
+    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("SCOSTAMENTO X DEI TESTI"));
+    QCOMPARE(programValues().printOffsets.textX, 12);
+}
+
+void TestMainWindow::printCommandsFollowTheActiveWindow()
+{
+    Fixture f;
+    RecordingPrintOutput output;
+    // The information window active: the dialog, then nothing printed.
+    f.entry("mnufstampa")->trigger();
+    QCOMPARE(output.count(RecordingPrintOutput::Kind::Setup), 1);
+    QCOMPARE(output.count(RecordingPrintOutput::Kind::Print), 0);
+    // The common data window active: the message, no dialog.
+    f.entry("mnuautcomuni")->trigger();
+    f.dialogs.clear();
+    f.entry("mnufstampa")->trigger();
+    QCOMPARE(f.dialogs.messages(),
+             QStringList{"Non c'è nulla da stampare dalla pagina delle informazioni comuni."});
+    QCOMPARE(output.count(RecordingPrintOutput::Kind::Setup), 1);
+    emit f.window.toolbarPrintRequested();
+    QCOMPARE(f.dialogs.messages().size(), 2);
+    QCOMPARE(output.count(RecordingPrintOutput::Kind::Print), 0);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLineF>
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QPainter;
+
+// The program's own drawing of a blank form page, used when no scan of that
+// page is installed in the working folder. It is a description in the
+// millimetres of the layouts, so that the boxes and lines of the form sit
+// exactly where the layout prints its crosses and texts: build it from the
+// same coordinates as the layout's item table. It is drawn as vectors, which
+// keeps printouts and PDF files small and sharp.
+struct Facsimile {
+    // Text of the form; at is the top-left of its line.
+    struct Heading {
+        QPointF at;
+        QString text;
+        double pointSize = 9;
+        bool bold = false;
+    };
+    // The box a cross mark fills: the 5 mm square of the cross anchored at
+    // anchor, with its caption right of it.
+    struct Box {
+        QPointF anchor;
+        QString caption;
+    };
+    // A line to write on, for the text item placed at "at" (top-left of the
+    // text's line); its label stands left of it on the same line.
+    struct Field {
+        QPointF at;
+        double length = 40;
+        QString label;
+    };
+
+    // Framed block at the top of the page with the form's title lines,
+    // centred; no block when lines is empty.
+    QRectF titleRect = QRectF(10, 10, 180, 16);
+    QStringList titleLines;
+
+    QList<Heading> headings;
+    QList<Box> boxes;
+    QList<Field> fields;
+    QList<QLineF> rules;  // plain lines, e.g. separators
+    QList<QRectF> frames; // plain rectangles, e.g. around a section
+};
+
+// Draws the facsimile on a painter in device coordinates, dotsPerMm dots to
+// the millimetre, origin at the top-left of the page image.
+void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm);
+
+// The facsimiles the program knows, by page image name ("ModD1.jpg").
+void registerFacsimile(const QString& pageName, const Facsimile& facsimile);
+// Empty when there is none for that page.
+std::optional<Facsimile> findFacsimile(const QString& pageName);
+
+// Registers the facsimiles of every model's pages; called once, on the first
+// look-up. Each model adds its pages' registration here.
+void registerBuiltInFacsimiles();

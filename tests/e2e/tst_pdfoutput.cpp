@@ -1,0 +1,364 @@
+// Prints to real PDF files and reads them back with poppler and mupdf tools:
+// positions of texts, lines and images as they land on the page.
+
+#include "printing/facsimile.h"
+#include "printing/paintersheet.h"
+#include "printing/printjob.h"
+#include "support/tempappdir.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace {
+
+constexpr double Tolerance = 0.3; // mm
+constexpr double MmPerPoint = 25.4 / 72;
+
+struct Word {
+    QString text;
+    double left = 0; // mm
+    double top = 0;  // mm
+    int page = 0;
+};
+
+struct Segment {
+    QLineF line; // mm
+    double widthMm = 0;
+};
+
+struct PlacedImage {
+    QRectF rect; // mm
+};
+
+QString tool(const QString& name) {
+    return QStandardPaths::findExecutable(name);
+}
+
+QString run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QList<Word> wordsOf(const QString& pdf) {
+    QList<Word> words;
+    const QString html =
+        run(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression pageOrWord(QStringLiteral(
+        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
+    int page = 0;
+    for (const QRegularExpressionMatch& m : pageOrWord.globalMatch(html)) {
+        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
+            ++page;
+            continue;
+        }
+        words.append({m.captured(3), m.captured(1).toDouble() * MmPerPoint,
+                      m.captured(2).toDouble() * MmPerPoint, page});
+    }
+    return words;
+}
+
+// mutool trace lists what a page draws in device space (points, y down),
+// each path or image with its transform.
+QString traceOf(const QString& pdf, int page) {
+    return run(tool(QStringLiteral("mutool")),
+               {QStringLiteral("trace"), pdf, QString::number(page)});
+}
+
+QTransform transformOf(const QString& text) {
+    const QStringList n = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (n.size() != 6)
+        return {};
+    return QTransform(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble(),
+                      n[4].toDouble(), n[5].toDouble());
+}
+
+QList<Segment> segmentsOf(const QString& trace) {
+    QList<Segment> segments;
+    static const QRegularExpression path(
+        QStringLiteral(
+            R"re(<stroke_path linewidth="([\d.]+)"[^>]*transform="([^"]*)">(.*?)</stroke_path>)re"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression point(
+        QStringLiteral(R"re(<(moveto|lineto) x="([-\d.]+)" y="([-\d.]+)"/>)re"));
+    for (const QRegularExpressionMatch& p : path.globalMatch(trace)) {
+        const QTransform toPoints = transformOf(p.captured(2));
+        QList<QPointF> points;
+        for (const QRegularExpressionMatch& m : point.globalMatch(p.captured(3)))
+            points << toPoints.map(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())) *
+                          MmPerPoint;
+        const double width = p.captured(1).toDouble() * toPoints.m11() * MmPerPoint;
+        for (int i = 1; i < points.size(); ++i)
+            segments.append({QLineF(points[i - 1], points[i]), width});
+    }
+    return segments;
+}
+
+QList<PlacedImage> imagesOf(const QString& trace) {
+    QList<PlacedImage> images;
+    static const QRegularExpression image(
+        QStringLiteral(R"re(<fill_image [^>]*transform="([^"]*)")re"));
+    for (const QRegularExpressionMatch& m : image.globalMatch(trace)) {
+        const QTransform t = transformOf(m.captured(1));
+        const QRectF unit = t.mapRect(QRectF(0, 0, 1, 1));
+        images.append({QRectF(unit.topLeft() * MmPerPoint, unit.size() * MmPerPoint)});
+    }
+    return images;
+}
+
+int pageCountOf(const QString& pdf) {
+    static const QRegularExpression pages(QStringLiteral(R"re(Pages:\s+(\d+))re"));
+    return pages.match(run(tool(QStringLiteral("pdfinfo")), {pdf})).captured(1).toInt();
+}
+
+bool near(double a, double b) {
+    return qAbs(a - b) <= Tolerance;
+}
+
+bool near(QPointF a, QPointF b) {
+    return near(a.x(), b.x()) && near(a.y(), b.y());
+}
+
+QString describe(QLineF l) {
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(l.x1(), 0, 'f', 2)
+        .arg(l.y1(), 0, 'f', 2)
+        .arg(l.x2(), 0, 'f', 2)
+        .arg(l.y2(), 0, 'f', 2);
+}
+
+void writeJpeg(const QString& path, QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(250, 245, 230));
+    QVERIFY(image.save(path, "JPG"));
+}
+
+} // namespace
+
+class TestPdfOutput : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void textStartsAtItsPosition();
+    void fontIsEmbeddedLiberationSerif();
+    void crossMarkLines();
+    void thinCrossIsRaisedToOneDot();
+    void pageImageCoversItsRectangle();
+    void facsimileIsDrawnAsVectors();
+    void printAllRunOfTwoLayouts();
+    void fileIsPdfA();
+
+private:
+    QString printed(const PrintRoutine& routine, const QString& name);
+    std::unique_ptr<TempAppDir> m_dir;
+};
+
+void TestPdfOutput::initTestCase() {
+    for (const char* name : {"pdftotext", "pdffonts", "pdfinfo", "mutool"}) {
+        if (tool(QString::fromLatin1(name)).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("%1 is not installed (packages poppler-utils and "
+                                            "mupdf-tools; scripts/install-deps installs them)")
+                                 .arg(QString::fromLatin1(name))));
+    }
+    m_dir = std::make_unique<TempAppDir>();
+    Facsimile form;
+    form.titleLines << QStringLiteral("MODULO DI PROVA");
+    form.boxes << Facsimile::Box{{10, 113}, QStringLiteral("Ordinario")};
+    form.fields << Facsimile::Field{{27, 229}, 60, QStringLiteral("Comune")};
+    registerFacsimile(QStringLiteral("Prova1.jpg"), form);
+}
+
+QString TestPdfOutput::printed(const PrintRoutine& routine, const QString& name) {
+    const QString path = m_dir->filePath(name);
+    PdfSheet sheet(path, name);
+    runPrintJob(PrintJob{name, routine}, sheet);
+    if (!sheet.written())
+        qWarning() << "PDF not written:" << sheet.failure();
+    return path;
+}
+
+void TestPdfOutput::textStartsAtItsPosition() {
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.headingAt(158, 74, QStringLiteral("Napoli"));
+            sheet.textAt(27, 229, QStringLiteral("Pozzuoli"));
+            sheet.setFont(8);
+            sheet.textAt(105.5, 12, QStringLiteral("Piccolo"));
+            sheet.endLayout();
+        },
+        QStringLiteral("text.pdf"));
+    const QList<Word> words = wordsOf(pdf);
+    QCOMPARE(words.size(), 3);
+    const QList<std::tuple<QString, double, double>> expected = {
+        {QStringLiteral("Napoli"), 158, 74},
+        {QStringLiteral("Pozzuoli"), 27, 229},
+        {QStringLiteral("Piccolo"), 105.5, 12},
+    };
+    for (const auto& [text, x, y] : expected) {
+        const auto word = std::find_if(words.cbegin(), words.cend(),
+                                       [&](const Word& w) { return w.text == text; });
+        QVERIFY2(word != words.cend(), qPrintable(text));
+        QVERIFY2(
+            near(word->left, x) && near(word->top, y),
+            qPrintable(QStringLiteral("%1 at %2, %3").arg(text).arg(word->left).arg(word->top)));
+    }
+}
+
+void TestPdfOutput::fontIsEmbeddedLiberationSerif() {
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.headingAt(158, 74, QStringLiteral("Napoli"));
+            sheet.textAt(27, 229, QStringLiteral("Pozzuoli"));
+            sheet.endLayout();
+        },
+        QStringLiteral("fonts.pdf"));
+    const QStringList lines = run(tool(QStringLiteral("pdffonts")), {pdf})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                  .mid(2);
+    QCOMPARE(lines.size(), 2);
+    static const QRegularExpression row(
+        QStringLiteral(R"re(^(\S+)\s+.*\s(yes|no)\s+(yes|no)\s+(yes|no)\s+\d+\s+\d+$)re"));
+    QStringList names;
+    for (const QString& line : lines) {
+        const QRegularExpressionMatch m = row.match(line.trimmed());
+        QVERIFY2(m.hasMatch(), qPrintable(line));
+        QCOMPARE(m.captured(2), QStringLiteral("yes")); // embedded
+        names << m.captured(1).section(QLatin1Char('+'), -1);
+    }
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("LiberationSerif"),
+                                 QStringLiteral("LiberationSerif-Bold")}));
+}
+
+void TestPdfOutput::crossMarkLines() {
+    programValues().crossLineWidth = 15;
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.crossMark(10, 113);
+            sheet.endLayout();
+        },
+        QStringLiteral("cross.pdf"));
+    programValues().crossLineWidth = 2;
+    const QList<Segment> segments = segmentsOf(traceOf(pdf, 1));
+    QCOMPARE(segments.size(), 2);
+    const QLineF first = segments[0].line;
+    const QLineF second = segments[1].line;
+    QVERIFY2(near(first.p1(), {9, 114}) && near(first.p2(), {14, 109}),
+             qPrintable(describe(first)));
+    QVERIFY2(near(second.p1(), {9, 109}) && near(second.p2(), {14, 114}),
+             qPrintable(describe(second)));
+    // 15 dots at 600 dots to the inch.
+    QVERIFY(qAbs(segments[0].widthMm - 15 * 25.4 / 600) < 0.01);
+}
+
+void TestPdfOutput::thinCrossIsRaisedToOneDot() {
+    programValues().crossLineWidth = 0;
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.crossMark(100, 200);
+            sheet.endLayout();
+        },
+        QStringLiteral("thin.pdf"));
+    programValues().crossLineWidth = 2;
+    const QList<Segment> segments = segmentsOf(traceOf(pdf, 1));
+    QCOMPARE(segments.size(), 2);
+    QVERIFY(qAbs(segments[0].widthMm - 25.4 / 600) < 0.005);
+}
+
+void TestPdfOutput::pageImageCoversItsRectangle() {
+    writeJpeg(m_dir->filePath(QStringLiteral("ModD1.jpg")), QSize(200, 290));
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout(QStringLiteral("ModD1.jpg"));
+            sheet.textAt(20, 20, QStringLiteral("sopra"));
+            sheet.endLayout();
+        },
+        QStringLiteral("image.pdf"));
+    const QList<PlacedImage> images = imagesOf(traceOf(pdf, 1));
+    QCOMPARE(images.size(), 1);
+    const QRectF r = images.first().rect;
+    QVERIFY2(
+        near(r.topLeft(), {0, 0}) && near(r.width(), 200) && near(r.height(), 290),
+        qPrintable(
+            QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+    // The text lies over the image: it is drawn after it.
+    const QString trace = traceOf(pdf, 1);
+    QVERIFY(trace.indexOf(QStringLiteral("<fill_image")) <
+            trace.indexOf(QStringLiteral("<fill_text")));
+}
+
+void TestPdfOutput::facsimileIsDrawnAsVectors() {
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout(QStringLiteral("Prova1.jpg"));
+            sheet.crossMark(10, 113);
+            sheet.endLayout();
+        },
+        QStringLiteral("facsimile.pdf"));
+    const QString trace = traceOf(pdf, 1);
+    QVERIFY(imagesOf(trace).isEmpty());
+    QStringList texts;
+    for (const Word& w : wordsOf(pdf))
+        texts << w.text;
+    QVERIFY(texts.contains(QStringLiteral("MODULO")));
+    QVERIFY(texts.contains(QStringLiteral("Ordinario")));
+    QVERIFY(texts.contains(QStringLiteral("Comune")));
+    // The box of the cross: its square is the 5 mm the cross fills.
+    bool boxFound = false;
+    for (const Segment& s : segmentsOf(trace))
+        boxFound |= near(s.line.p1(), {9, 109}) && near(s.line.p2(), {14, 109});
+    QVERIFY(boxFound);
+    QVERIFY(QFileInfo(pdf).size() < 60 * 1024);
+}
+
+void TestPdfOutput::printAllRunOfTwoLayouts() {
+    auto onePage = [](const QString& image, const QString& text) {
+        return [image, text](Sheet& sheet) {
+            sheet.beginLayout(image);
+            sheet.headingAt(160, 10, text);
+            sheet.endLayout();
+        };
+    };
+    writeJpeg(m_dir->filePath(QStringLiteral("ModA51.jpg")), QSize(100, 145));
+    const QString pdf = printed(
+        [&](Sheet& sheet) {
+            runPrintAll(sheet, {onePage(QStringLiteral("Prova1.jpg"), QStringLiteral("Primo")),
+                                onePage(QStringLiteral("ModA51.jpg"), QStringLiteral("Secondo"))});
+        },
+        QStringLiteral("printall.pdf"));
+    QCOMPARE(pageCountOf(pdf), 2);
+    const QList<Word> words = wordsOf(pdf);
+    QStringList placed;
+    for (const Word& w : words)
+        if (w.text == QStringLiteral("Primo") || w.text == QStringLiteral("Secondo"))
+            placed << w.text + QLatin1Char('@') + QString::number(w.page);
+    QCOMPARE(placed, (QStringList{QStringLiteral("Primo@1"), QStringLiteral("Secondo@2")}));
+}
+
+void TestPdfOutput::fileIsPdfA() {
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.textAt(10, 10, QStringLiteral("x"));
+            sheet.endLayout();
+        },
+        QStringLiteral("pdfa.pdf"));
+    QFile file(pdf);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(bytes.contains("pdfaid:part"));
+    QCOMPARE(pageCountOf(pdf), 1);
+}
+
+QTEST_MAIN(TestPdfOutput)
+#include "tst_pdfoutput.moc"
