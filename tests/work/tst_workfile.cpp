@@ -1,0 +1,156 @@
+#include "work/statefields.h"
+#include "work/workfile.h"
+
+#include "support/tempappdir.h"
+
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+struct Sample {
+    QString txtnome;
+    bool Check1 = true;
+    std::array<QString, 3> cmbElab;
+    std::array<bool, 2> opzioni{};
+    friend bool operator==(const Sample&, const Sample&) = default;
+};
+
+const StateFields<Sample>& sampleFields() {
+    static const StateFields<Sample> fields = StateFields<Sample>()
+                                                  .text("txtnome", &Sample::txtnome)
+                                                  .flag("Check1", &Sample::Check1)
+                                                  .texts("cmbElab", &Sample::cmbElab)
+                                                  .flags("opzioni", &Sample::opzioni);
+    return fields;
+}
+
+QByteArray withRoot(const char* json) {
+    return QByteArray(R"({"format": "pratelia-lavoro", "version": 1, )") + json + "}";
+}
+
+} // namespace
+
+class TestWorkFile : public QObject {
+    Q_OBJECT
+private slots:
+    void stateFieldsRoundTrip();
+    void stateFieldsRefuseWrongTypes_data();
+    void stateFieldsRefuseWrongTypes();
+    void memoryRoundTripKeepsAnyText();
+    void badFilesAreRefused_data();
+    void badFilesAreRefused();
+    void unknownKeysAreIgnored();
+    void writeIsAtomic();
+};
+
+void TestWorkFile::stateFieldsRoundTrip() {
+    const Sample stored{QStringLiteral("Bianchi"),
+                        false,
+                        {QStringLiteral("Relazione"), QString(), QStringLiteral("Tav. 2")},
+                        {true, false}};
+    const QJsonObject object = sampleFields().toJson(stored);
+    QCOMPARE(object.value("cmbElab").toArray().size(), 3);
+    Sample read;
+    QCOMPARE(sampleFields().apply(object, read), QString());
+    QCOMPARE(read, stored);
+    // Keys absent keep the value the state already has.
+    Sample partial;
+    partial.txtnome = QStringLiteral("prima");
+    QCOMPARE(sampleFields().apply(QJsonObject{{"Check1", false}}, partial), QString());
+    QCOMPARE(partial.txtnome, QStringLiteral("prima"));
+    QCOMPARE(partial.Check1, false);
+}
+
+void TestWorkFile::stateFieldsRefuseWrongTypes_data() {
+    QTest::addColumn<QByteArray>("json");
+    QTest::addColumn<QString>("badKey");
+    QTest::newRow("number for text") << QByteArray(R"({"txtnome": 5})") << "txtnome";
+    QTest::newRow("text for flag") << QByteArray(R"({"Check1": "si"})") << "Check1";
+    QTest::newRow("short array") << QByteArray(R"({"cmbElab": ["a"]})") << "cmbElab";
+    QTest::newRow("mixed array") << QByteArray(R"({"opzioni": [true, 1]})") << "opzioni";
+}
+
+void TestWorkFile::stateFieldsRefuseWrongTypes() {
+    QFETCH(QByteArray, json);
+    QFETCH(QString, badKey);
+    Sample state;
+    QCOMPARE(sampleFields().apply(QJsonDocument::fromJson(json).object(), state), badKey);
+}
+
+void TestWorkFile::memoryRoundTripKeepsAnyText() {
+    WorkFile work;
+    // Text the archives could not hold survives a work file.
+    work.memory.setField(ArchiveKind::Technicians, 5, u"cognome", QStringLiteral("Łukasiewicz ✓"));
+    work.memory.setField(ArchiveKind::Clients, 8, u"email", QStringLiteral("a@b.it"));
+    work.memory.setField(ArchiveKind::Firms, 3, u"denominazione", QStringLiteral("Edil €"));
+    work.windows.insert(QStringLiteral("frmModDA"), QJsonObject{{"Text1", "x"}});
+    const WorkFileResult read = parseWorkFile(workFileBytes(work));
+    QVERIFY2(read.work, qPrintable(read.error));
+    QCOMPARE(read.work->memory, work.memory);
+    QCOMPARE(read.work->windows, work.windows);
+}
+
+void TestWorkFile::badFilesAreRefused_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString notAWork =
+        QStringLiteral("Il file scelto non è un lavoro di Pratelia oppure è danneggiato.");
+    QTest::newRow("not JSON") << QByteArray("\x89PNG garbage") << notAWork;
+    QTest::newRow("empty") << QByteArray() << notAWork;
+    QTest::newRow("array") << QByteArray("[1, 2]") << notAWork;
+    QTest::newRow("other format") << QByteArray(R"({"format": "altro", "version": 1})") << notAWork;
+    QTest::newRow("no version") << QByteArray(R"({"format": "pratelia-lavoro"})") << notAWork;
+    QTest::newRow("newer version")
+        << QByteArray(R"({"format": "pratelia-lavoro", "version": 2})")
+        << QStringLiteral("Il lavoro è stato salvato da una versione più recente di Pratelia e "
+                          "non può essere aperto.");
+    QTest::newRow("memory not object") << withRoot(R"("memory": [])") << notAWork;
+    QTest::newRow("too many slots")
+        << withRoot(R"("memory": {"firms": [{}, {}, {}, {}]})") << notAWork;
+    QTest::newRow("field not text")
+        << withRoot(R"("memory": {"clients": [{"cognome": 3}]})") << notAWork;
+    QTest::newRow("window not object") << withRoot(R"("windows": {"frmModDA": 1})") << notAWork;
+    QTest::newRow("enormous") << QByteArray(MaxWorkFileSize + 1, ' ')
+                              << QStringLiteral("Il file scelto è troppo grande per essere un "
+                                                "lavoro di Pratelia.");
+}
+
+void TestWorkFile::badFilesAreRefused() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    const WorkFileResult read = parseWorkFile(bytes);
+    QVERIFY(!read.work);
+    QCOMPARE(read.error, message);
+}
+
+void TestWorkFile::unknownKeysAreIgnored() {
+    const WorkFileResult read = parseWorkFile(withRoot(
+        R"("extra": 1, "memory": {"technicians": [{"cognome": "Verdi", "colore": "blu"}]},
+           "windows": {"frmNuova": {"a": 1}})"));
+    QVERIFY2(read.work, qPrintable(read.error));
+    QCOMPARE(read.work->memory.field(ArchiveKind::Technicians, 1, u"cognome"),
+             QStringLiteral("Verdi"));
+}
+
+void TestWorkFile::writeIsAtomic() {
+    TempAppDir dir;
+    const QString path = dir.filePath(QStringLiteral("lavoro.pratelia"));
+    WorkFile work;
+    work.memory.setField(ArchiveKind::Clients, 1, u"cognome", QStringLiteral("Esposito"));
+    QCOMPARE(writeWorkFile(path, work), QString());
+    const QByteArray before = dir.read(QStringLiteral("lavoro.pratelia"));
+    QVERIFY(readWorkFile(path).work);
+    // A folder that cannot be written: the old file stays whole.
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    work.memory.setField(ArchiveKind::Clients, 1, u"cognome", QStringLiteral("Russo"));
+    const QString error = writeWorkFile(path, work);
+    QFile::setPermissions(dir.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (error.isEmpty())
+        QSKIP("running as a user who may write anywhere");
+    QCOMPARE(dir.read(QStringLiteral("lavoro.pratelia")), before);
+}
+
+QTEST_MAIN(TestWorkFile)
+#include "tst_workfile.moc"
