@@ -63,7 +63,6 @@ QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
     label->setFont(regularFont());
     label->setGeometry(rect);
     label->setAlignment(alignment);
-    label->setMouseTracking(true);
     return label;
 }
 
@@ -156,7 +155,7 @@ void CommonDataWindow::buildSiteFrame() {
 
     struct Box {
         const char* name;
-        const char* label; // nullptr: none of its own
+        const char* label; // the label on its left, ending just before the box
         int labelLeft;
         int x, y, width, maxLength;
         QString CommonData::*value;
@@ -299,7 +298,7 @@ void CommonDataWindow::buildPeopleFrames() {
         addLabel(place.frame, spec.label,
                  twips(240, place.y, place.x - 240 - LabelGap, ListHeight));
         connect(list, &QComboBox::activated, this,
-                [this, &spec, list](int row) { choosePerson(spec, list, row); });
+                [this, &spec, list](int row) { personChosen(spec, list, row); });
         m_people.append(list);
         m_lists.append({spec.value, list});
     }
@@ -410,12 +409,12 @@ void CommonDataWindow::makeExclusive(QCheckBox* box, QCheckBox* partner) {
     });
 }
 
-void CommonDataWindow::choosePerson(const PeopleList& list, ChoiceList* box, int row) {
+void CommonDataWindow::personChosen(const PeopleList& list, ChoiceList* box, int row) {
     const ChoiceListModel* entries = box->entries();
     ArchiveStore store(programValues().appDir, programValues().archiveCounts);
     const ArchiveStatus done =
-        ::choosePerson(list, originOf(entries->sectionOf(row)), entries->textAt(row), store,
-                       programValues().practiceMemory);
+        choosePerson(list, originOf(entries->sectionOf(row)), entries->textAt(row), store,
+                     programValues().practiceMemory);
     if (!done)
         warn(done.message());
 }
