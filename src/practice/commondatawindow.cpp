@@ -333,6 +333,9 @@ void CommonDataWindow::setUpKeyboardAndHelp() {
           "Combo1",   "Combo2",    "Combo3",  "Combo4",     "Combo5",  "Combo6", "Combo7"})
         chain.append(field(name));
     conventions.setChain(chain);
+    // Tab follows the same order (each further technician's role after its list).
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain.at(i), chain.at(i + 1));
 
     // The variant numbers form a column of their own, closed at both ends: Up
     // in the first and Enter in the last leave the focus where it is.

@@ -589,6 +589,11 @@ void TestCommonDataWindow::keyboardMovement_data() {
     QTest::newRow("txtnprec4 Enter") << "txtnprec4" << enter << "txtnprec4";
     QTest::newRow("txtnprec4 Down") << "txtnprec4" << down << "txtnprec4";
     QTest::newRow("txtnorigine Up") << "txtnorigine" << up << "txtnorigine";
+    // Tab takes the same way through the lists.
+    QTest::newRow("cmb8 Tab") << "cmb8" << int(Qt::Key_Tab) << "cmbinc1";
+    QTest::newRow("cmbinc1 Tab") << "cmbinc1" << int(Qt::Key_Tab) << "cmb9";
+    QTest::newRow("cmbinc2 Tab") << "cmbinc2" << int(Qt::Key_Tab) << "cmb10";
+    QTest::newRow("txts2 Tab") << "txts2" << int(Qt::Key_Tab) << "cmb1";
     // The date boxes and check boxes have no movement of their own.
     QTest::newRow("txtgiorno Enter") << "txtgiorno" << enter << "txtgiorno";
     QTest::newRow("Check1 Enter") << "Check1" << enter << "Check1";
@@ -609,7 +614,7 @@ void TestCommonDataWindow::keyboardMovement() {
     QTest::keyClick(start, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(to));
     // Moving writes nothing; only an arrow in a list changes the choice.
-    if (!(qobject_cast<ChoiceList*>(start) && key != Qt::Key_Return)) {
+    if (!(qobject_cast<ChoiceList*>(start) && (key == Qt::Key_Up || key == Qt::Key_Down))) {
         QCOMPARE(w->state(), before);
         QCOMPARE(f.memory(), memoryBefore);
     }
