@@ -1,5 +1,8 @@
 #pragma once
 
+#include "archives/countsfile.h"
+#include "practice/practicememory.h"
+
 #include <QString>
 
 // The values that live for the whole run and that every window may read:
@@ -16,6 +19,10 @@ struct ProgramValues {
     int activeWindowKind = -1;
     // True while the print-all window prints several models in one job.
     bool printAllRun = false;
+    // How many records each archive holds; loaded at start-up.
+    ArchiveCounts archiveCounts;
+    // The people and firms of the current work by role, and the memory slots.
+    PracticeMemory practiceMemory;
 };
 
 ProgramValues& programValues();
