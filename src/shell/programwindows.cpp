@@ -1,5 +1,9 @@
 #include "shell/programwindows.h"
 
+#include "archives/clientswindow.h"
+#include "archives/drawingtitleswindow.h"
+#include "archives/firmswindow.h"
+#include "archives/technicianswindow.h"
 #include "shell/mainwindow.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
@@ -8,4 +12,8 @@ void registerProgramWindows(MainWindow& mainWindow)
 {
     [[maybe_unused]] WindowRegistry& registry = mainWindow.registry();
     // registry.setFactory(WindowNames::..., [] { return new ...; });
+    registry.setFactory(WindowNames::Technicians, [] { return new TechniciansWindow; });
+    registry.setFactory(WindowNames::Firms, [] { return new FirmsWindow; });
+    registry.setFactory(WindowNames::Clients, [] { return new ClientsWindow; });
+    registry.setFactory(WindowNames::DrawingTitles, [] { return new DrawingTitlesWindow; });
 }
