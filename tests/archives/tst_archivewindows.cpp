@@ -236,6 +236,7 @@ private slots:
     void choosingLineShowsFirstMatchingRecord_data();
     void choosingLineShowsFirstMatchingRecord();
     void clickingChosenLineAgainShowsItAgain();
+    void choosingEmptyLineClearsBoxes();
     void choosingPlaceholderChangesNothing_data();
     void choosingPlaceholderChangesNothing();
     void newClearsEveryBox_data();
@@ -264,6 +265,7 @@ private slots:
     void selectsWholeTextOnFocus();
     void storeFailuresAreReported_data();
     void storeFailuresAreReported();
+    void insertIntoFullArchiveRefused();
     void closeButtonUnloadsWindow_data();
     void closeButtonUnloadsWindow();
 };
@@ -707,6 +709,21 @@ void TestArchiveWindows::clickingChosenLineAgainShowsItAgain() {
     QCOMPARE(lines->currentRow(), 0);
     QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, first);
     QCOMPARE(edit(w, "txtc4")->text(), QStringLiteral("Napoli"));
+}
+
+void TestArchiveWindows::choosingEmptyLineClearsBoxes() {
+    Fixture f;
+    // A firm name of blanks passes the insertion test and is stored empty.
+    f.add(makeRecord(ArchiveKind::Firms, "   ", {}, {}, "Napoli"));
+    f.add(makeRecord(ArchiveKind::Firms, "Edil Sud", {}, {}, "Salerno"));
+    ArchiveWindow* w = f.open(Firms);
+    QVERIFY(w);
+    QCOMPARE(w->listLines(), (QStringList{"", "Edil Sud"}));
+    list(w)->setCurrentRow(1);
+    QCOMPARE(edit(w, "txtc4")->text(), QStringLiteral("Salerno"));
+    list(w)->setCurrentRow(0);
+    for (const QString& text : boxTexts(w))
+        QCOMPARE(text, QString());
 }
 
 void TestArchiveWindows::choosingPlaceholderChangesNothing_data() {
@@ -1245,6 +1262,28 @@ void TestArchiveWindows::storeFailuresAreReported() {
     QCOMPARE(f.count(kind), 2);
     QCOMPARE(w->listLines(), linesBefore);
     QCOMPARE(boxTexts(w), boxesBefore);
+}
+
+void TestArchiveWindows::insertIntoFullArchiveRefused() {
+    Fixture f;
+    QByteArray full;
+    for (int n = 0; n < MaxArchiveRecords; ++n)
+        full.append(makeRecord(ArchiveKind::Firms, "Ditta " + QString::number(n)).toBytes());
+    f.appDir.write(archiveFileName(ArchiveKind::Firms), full);
+    QVERIFY(writeCountRecord(f.appDir.path(), ArchiveKind::Firms, MaxArchiveRecords).ok());
+    programValues().archiveCounts.setCount(ArchiveKind::Firms, MaxArchiveRecords);
+    const QByteArray countsBefore = f.appDir.read("impost");
+    ArchiveWindow* w = f.open(Firms);
+    QVERIFY(w);
+    QCOMPARE(w->listLines().size(), MaxArchiveRecords);
+    fillKeys(w, "Ditta nuova");
+    click(w, "Command3");
+    QCOMPARE(f.dialogs.messages(), QStringList{errorMessage(ArchiveError::ArchiveFull)});
+    QCOMPARE(f.count(ArchiveKind::Firms), MaxArchiveRecords);
+    QCOMPARE(f.appDir.read(archiveFileName(ArchiveKind::Firms)).size(), full.size());
+    QCOMPARE(f.appDir.read("impost"), countsBefore);
+    QCOMPARE(w->listLines().size(), MaxArchiveRecords);
+    QCOMPARE(edit(w, "txtcognome")->text(), QStringLiteral("Ditta nuova"));
 }
 
 // ---- closing ----------------------------------------------------------------------
