@@ -98,16 +98,17 @@ ArchiveResult<QStringList> ArchiveStore::loadListEntries(ArchiveKind kind) {
     const RecordLayout& layout = recordLayout(kind);
     QStringList entries;
     entries.reserve(m_counts.count(kind));
+    const int surname = layout.fieldNumber(u"cognome");
+    const int name = layout.fieldNumber(u"nome");
+    const int year = layout.fieldNumber(u"nanno");
+    // Only the fields the entry shows are decoded.
     const auto append = [&](int, QByteArrayView record) {
-        if (kind == ArchiveKind::Firms) {
-            entries.append(fieldFromBytes(layout, record, 1));
-        } else {
-            static const QString Separator = QStringLiteral("   ");
-            entries.append(fieldFromBytes(layout, record, layout.fieldNumber(u"cognome")) +
-                           Separator + fieldFromBytes(layout, record, layout.fieldNumber(u"nome")) +
-                           Separator +
-                           fieldFromBytes(layout, record, layout.fieldNumber(u"nanno")));
-        }
+        if (kind == ArchiveKind::Firms)
+            entries.append(fieldFromBytes(layout, record, layout.fieldNumber(u"denominazione")));
+        else
+            entries.append(personListEntry(fieldFromBytes(layout, record, surname),
+                                           fieldFromBytes(layout, record, name),
+                                           fieldFromBytes(layout, record, year)));
         return false;
     };
     const ArchiveResult<int> scanned = scan(kind, append);
@@ -184,7 +185,7 @@ ArchiveResult<int> ArchiveStore::appendRecord(const ArchiveRecord& record) {
             return ArchiveError::WriteFailed;
     } else {
         reconcileCount(kind, 0);
-        if (m_counts.count(kind) < MaxArchiveRecords && !file.create())
+        if (!file.create())
             return ArchiveError::WriteFailed;
     }
     const int count = m_counts.count(kind);

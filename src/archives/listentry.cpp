@@ -11,8 +11,11 @@ const QString Separator = QStringLiteral("   ");
 QString listEntryOf(const ArchiveRecord& record) {
     if (record.kind() == ArchiveKind::Firms)
         return trimBlanks(record.field(u"denominazione"));
-    return trimBlanks(record.field(u"cognome")) + Separator + trimBlanks(record.field(u"nome")) +
-           Separator + trimBlanks(record.field(u"nanno"));
+    return personListEntry(record.field(u"cognome"), record.field(u"nome"), record.field(u"nanno"));
+}
+
+QString personListEntry(QStringView surname, QStringView name, QStringView birthYear) {
+    return trimBlanks(surname) + Separator + trimBlanks(name) + Separator + trimBlanks(birthYear);
 }
 
 std::optional<PersonKeys> splitListEntry(QStringView entry) {

@@ -22,6 +22,8 @@ struct PersonKeys {
 // trimmed surname, name and birth year joined by three blanks; for firms the
 // trimmed firm name.
 QString listEntryOf(const ArchiveRecord& record);
+// The entry of a technician or client from its three key values.
+QString personListEntry(QStringView surname, QStringView name, QStringView birthYear);
 
 // The keys back from a technician or client list entry. The surname ends where
 // the first run of three blanks begins and the name where the next run begins,
