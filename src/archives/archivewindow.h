@@ -120,6 +120,11 @@ public:
     QString boxText(const QString& name) const;
     void setBoxText(const QString& name, const QString& text);
 
+    // The record the boxes hold, each text trimmed of blanks.
+    ArchiveRecord recordOnScreen() const;
+    // Puts a record into the boxes, in field order, as choosing its line does.
+    void showRecord(const ArchiveRecord& record);
+
     // The lines of the list, top to bottom.
     QStringList listLines() const;
     bool showsPlaceholder() const { return m_placeholderShown; }
@@ -153,9 +158,7 @@ private:
     int storedLineCount() const;
 
     void chooseLine(int row);
-    void showRecord(const ArchiveRecord& record);
     void clearBoxes();
-    ArchiveRecord recordOnScreen() const;
     // The text of the box of a record field, as typed.
     QString fieldText(QStringView field) const;
     // The box of the field that names the record (surname, firm name).
