@@ -291,16 +291,16 @@ void CommonDataWindow::buildPeopleFrames() {
         places.push_back({clients, 2880, y, 3375});
 
     for (std::size_t i = 0; i < peopleLists().size(); ++i) {
-        const PeopleList& spec = peopleLists()[i];
+        const PeopleList& roleList = peopleLists()[i];
         const Place& place = places[i];
         const QRect rect = twips(place.x, place.y, place.width, ListHeight);
-        ChoiceList* list = addList(place.frame, spec.name, rect);
-        addLabel(place.frame, spec.label,
+        ChoiceList* list = addList(place.frame, roleList.name, rect);
+        addLabel(place.frame, roleList.label,
                  twips(240, place.y, place.x - 240 - LabelGap, ListHeight));
         connect(list, &QComboBox::activated, this,
-                [this, &spec, list](int row) { personChosen(spec, list, row); });
+                [this, &roleList, list](int row) { personChosen(roleList, list, row); });
         m_people.append(list);
-        m_lists.append({spec.value, list});
+        m_lists.append({roleList.value, list});
     }
 
     // The roles of the two further technicians, each under its list.
@@ -397,10 +397,10 @@ void CommonDataWindow::fillPeopleLists() {
     }
     const PracticeMemory& memory = programValues().practiceMemory;
     for (std::size_t i = 0; i < peopleLists().size(); ++i) {
-        const PeopleList& spec = peopleLists()[i];
+        const PeopleList& roleList = peopleLists()[i];
         const QStringList tail =
-            offersMemoryEntry(spec, memory) ? QStringList{spec.memoryEntry} : QStringList();
-        m_people.at(qsizetype(i))->setEntries({BlankEntry}, entries.at(spec.archive), tail);
+            offersMemoryEntry(roleList, memory) ? QStringList{roleList.memoryEntry} : QStringList();
+        m_people.at(qsizetype(i))->setEntries({BlankEntry}, entries.at(roleList.archive), tail);
     }
 }
 

@@ -61,6 +61,13 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
     CommonDataWindow* open() {
         window.showWindow(CommonDataName);
         return common();
@@ -341,8 +348,8 @@ void TestCommonDataWindow::loadFillsTheLists() {
 void TestCommonDataWindow::emptyArchivesGiveBlankOnly() {
     Fixture f;
     f.open();
-    for (const PeopleList& spec : peopleLists())
-        QCOMPARE(entriesOf(f.list(spec.name)), QStringList{" "});
+    for (const PeopleList& roleList : peopleLists())
+        QCOMPARE(entriesOf(f.list(roleList.name)), QStringList{" "});
 }
 
 void TestCommonDataWindow::memoryEntriesFollowTheSlots_data() {
@@ -368,10 +375,10 @@ void TestCommonDataWindow::memoryEntriesFollowTheSlots() {
             QStringLiteral("Tizio"));
     });
     f.open();
-    for (const PeopleList& spec : peopleLists()) {
-        const QStringList entries = entriesOf(f.list(spec.name));
-        const bool offered = offering.contains(spec.name);
-        QCOMPARE(entries.last() == spec.memoryEntry, offered);
+    for (const PeopleList& roleList : peopleLists()) {
+        const QStringList entries = entriesOf(f.list(roleList.name));
+        const bool offered = offering.contains(roleList.name);
+        QCOMPARE(entries.last() == roleList.memoryEntry, offered);
         QCOMPARE(entries.count(TechnicianInMemory) + entries.count(ClientInMemory),
                  offered && table != ArchiveKind::Firms ? 1 : 0);
     }
