@@ -111,6 +111,10 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
 MainWindow::~MainWindow()
 {
     printDispatch().setActiveWindowSource({});
+    // Child windows still report focus changes while they are torn down; the
+    // status line may already be gone by then.
+    disconnect(m_registry, nullptr, this, nullptr);
+    disconnect(m_strip, nullptr, this, nullptr);
 }
 
 QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption) {

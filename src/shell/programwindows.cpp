@@ -4,7 +4,10 @@
 #include "archives/drawingtitleswindow.h"
 #include "archives/firmswindow.h"
 #include "archives/technicianswindow.h"
+#include "models/printallwindow.h"
 #include "practice/commondatawindow.h"
+#include "printing/printdispatch.h"
+#include "shell/clock.h"
 #include "shell/mainwindow.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
@@ -21,4 +24,21 @@ void registerProgramWindows(MainWindow& mainWindow)
 
     // The current work.
     registry.setFactory(WindowNames::CommonData, [] { return new CommonDataWindow; });
+    const auto commonData = [&registry] { return currentCommonData(registry); };
+
+    // Print-all.
+    registry.setFactory(WindowNames::PrintAll, [&registry, commonData] {
+        return new PrintAllWindow(registry, commonData);
+    });
+    printDispatch().registerPrintAllRun([&registry](Sheet& sheet) {
+        if (auto* window = static_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))
+            window->printOn(sheet);
+    });
+}
+
+CommonData currentCommonData(WindowRegistry& registry)
+{
+    if (auto* window = static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
+        return window->state();
+    return CommonData::atLoad(today());
 }
