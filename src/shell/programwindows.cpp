@@ -11,9 +11,11 @@
 #include "shell/mainwindow.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
+#include "work/worksession.h"
 
-void registerProgramWindows(MainWindow& mainWindow)
-{
+#include <QAction>
+
+void registerProgramWindows(MainWindow& mainWindow) {
     WindowRegistry& registry = mainWindow.registry();
 
     // Archives.
@@ -26,6 +28,16 @@ void registerProgramWindows(MainWindow& mainWindow)
     registry.setFactory(WindowNames::CommonData, [] { return new CommonDataWindow; });
     const auto commonData = [&registry] { return currentCommonData(registry); };
 
+    // Opening and storing the work.
+    auto* session = new WorkSession(mainWindow, &mainWindow);
+    session->setObjectName(QStringLiteral("workSession"));
+    QObject::connect(mainWindow.entry(QStringLiteral("mnufapri")), &QAction::triggered, session,
+                     &WorkSession::open);
+    QObject::connect(mainWindow.entry(QStringLiteral("mnufsalva")), &QAction::triggered, session,
+                     &WorkSession::save);
+    QObject::connect(mainWindow.entry(QStringLiteral("mnufsalnome")), &QAction::triggered, session,
+                     &WorkSession::saveAs);
+
     // Print-all.
     registry.setFactory(WindowNames::PrintAll, [&registry, commonData] {
         return new PrintAllWindow(registry, commonData);
@@ -36,8 +48,7 @@ void registerProgramWindows(MainWindow& mainWindow)
     });
 }
 
-CommonData currentCommonData(WindowRegistry& registry)
-{
+CommonData currentCommonData(WindowRegistry& registry) {
     if (auto* window = static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
         return window->state();
     return CommonData::atLoad(today());

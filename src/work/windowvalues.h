@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class ChildWindow;
+
+// How the values of one window of the current work go into a work file and
+// come back: through the window's state struct, never through its widgets, so
+// that no interactive rule runs on the way in.
+struct WindowValues {
+    QString windowName;
+    // The window's values now.
+    std::function<QJsonObject(const ChildWindow&)> save;
+    // Checks an object's types without touching any window; gives the first
+    // key of the wrong type, or an empty string.
+    std::function<QString(const QJsonObject&)> check;
+    // Sets the stored values on the window; keys absent keep the window's value.
+    std::function<void(ChildWindow&, const QJsonObject&)> restore;
+};
+
+// The windows a work holds, in the order in which they are reopened.
+const QList<WindowValues>& workWindows();
+const WindowValues* workWindow(const QString& windowName);

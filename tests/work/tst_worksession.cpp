@@ -1,0 +1,163 @@
+#include "work/windowvalues.h"
+#include "work/worksession.h"
+
+#include "shell/clock.h"
+#include "shell/mainwindow.h"
+#include "shell/programwindows.h"
+#include "shell/windowcatalog.h"
+#include "shell/windowregistry.h"
+#include "support/scripteddialogs.h"
+#include "support/tempappdir.h"
+
+#include <QAction>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace W = WindowNames;
+
+namespace {
+
+struct Fixture {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    FixedToday day{QDate(2026, 3, 5)};
+    MainWindow window;
+    WorkSession* session = nullptr;
+
+    Fixture() {
+        appDir.write(QStringLiteral("specroc"), "2\r\n");
+        registerProgramWindows(window);
+        session = window.findChild<WorkSession*>(QStringLiteral("workSession"));
+        window.startUp();
+    }
+    QString path(const QString& name) const { return appDir.filePath(name); }
+    void writeWork(const QString& name, const QJsonObject& windows,
+                   const QJsonObject& memory = {}) {
+        QJsonObject root{{"format", "pratelia-lavoro"}, {"version", 1}, {"windows", windows}};
+        if (!memory.isEmpty())
+            root.insert("memory", memory);
+        appDir.write(name, QJsonDocument(root).toJson());
+    }
+};
+
+} // namespace
+
+class TestWorkSession : public QObject {
+    Q_OBJECT
+private slots:
+    void everyStoredValueComesBack_data();
+    void everyStoredValueComesBack();
+    void memoryComesBackAsStored();
+    void badFilesLeaveTheWorkAsItWas_data();
+    void badFilesLeaveTheWorkAsItWas();
+    void openAsksBeforeClosingTheWork();
+    void saveWithoutNameAsksForOne();
+};
+
+void TestWorkSession::everyStoredValueComesBack_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QJsonObject>("values");
+    QTest::newRow("common data, both exclusive boxes ticked")
+        << W::CommonData
+        << QJsonObject{{"cmbgenio", "Salerno"},
+                       {"txtcomune", "Vietri sul Mare"},
+                       {"txtoggetto", "Ampliamento"},
+                       {"Check20", true},
+                       {"Check21", true},
+                       {"Check1", false},
+                       {"txtgiorno", "31"},
+                       {"txtmese", "12"},
+                       {"txtanno", "1999"},
+                       {"txtnprec4", "P-44"},
+                       {"cmbinc1", "Geologo"},
+                       {"Combo3", "Nessuno   In archivio   1900"}};
+}
+
+void TestWorkSession::everyStoredValueComesBack() {
+    QFETCH(QString, window);
+    QFETCH(QJsonObject, values);
+    Fixture f;
+    f.writeWork(QStringLiteral("lavoro.pratelia"), QJsonObject{{window, values}});
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("lavoro.pratelia"))));
+    QVERIFY(f.window.registry().isLoaded(window));
+    QVERIFY(f.dialogs.messages().isEmpty());
+    const QJsonObject saved = f.session->currentWork().windows.value(window);
+    for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+        QCOMPARE(saved.value(it.key()), it.value());
+
+    // Saved and opened again, the whole object is unchanged.
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("copia.pratelia"))));
+    f.dialogs.questionAnswers.enqueue(true);
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("copia.pratelia"))));
+    QCOMPARE(f.session->currentWork().windows.value(window), saved);
+}
+
+void TestWorkSession::memoryComesBackAsStored() {
+    Fixture f;
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 5, u"cognome",
+                                            QStringLiteral("Čapek ☺"));
+    programValues().practiceMemory.setField(ArchiveKind::Clients, 8, u"pec",
+                                            QStringLiteral("x@pec.it"));
+    f.window.showWindow(W::CommonData);
+    const PracticeMemory stored = programValues().practiceMemory;
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("m.pratelia"))));
+    programValues().practiceMemory = PracticeMemory();
+    f.dialogs.questionAnswers.enqueue(true);
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("m.pratelia"))));
+    QCOMPARE(programValues().practiceMemory, stored);
+}
+
+void TestWorkSession::badFilesLeaveTheWorkAsItWas_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("not JSON") << QByteArray("ciao");
+    QTest::newRow("wrong type in a window")
+        << QByteArray(R"({"format": "pratelia-lavoro", "version": 1,
+                          "windows": {"frmAutComuni": {"Check1": "sì"}}})");
+    QTest::newRow("newer version") << QByteArray(R"({"format": "pratelia-lavoro", "version": 9})");
+}
+
+void TestWorkSession::badFilesLeaveTheWorkAsItWas() {
+    QFETCH(QByteArray, bytes);
+    Fixture f;
+    f.window.showWindow(W::CommonData);
+    programValues().practiceMemory.setField(ArchiveKind::Firms, 1, u"denominazione",
+                                            QStringLiteral("Edil Sud"));
+    const PracticeMemory memoryBefore = programValues().practiceMemory;
+    const WorkFile before = f.session->currentWork();
+    const ChildWindow* common = f.window.registry().window(W::CommonData);
+    f.appDir.write(QStringLiteral("bad.pratelia"), bytes);
+    f.dialogs.questionAnswers.enqueue(true);
+    QVERIFY(!f.session->openFile(f.path(QStringLiteral("bad.pratelia"))));
+    QCOMPARE(f.dialogs.messages().size(), 1);
+    QVERIFY(f.dialogs.questions().isEmpty());
+    QCOMPARE(f.window.registry().window(W::CommonData), common);
+    QCOMPARE(f.session->currentWork().windows, before.windows);
+    QCOMPARE(programValues().practiceMemory, memoryBefore);
+}
+
+void TestWorkSession::openAsksBeforeClosingTheWork() {
+    Fixture f;
+    f.writeWork(QStringLiteral("l.pratelia"), QJsonObject{{W::CommonData, QJsonObject{}}});
+    f.window.showWindow(W::CommonData);
+    const ChildWindow* common = f.window.registry().window(W::CommonData);
+    f.dialogs.questionAnswers.enqueue(false);
+    QVERIFY(!f.session->openFile(f.path(QStringLiteral("l.pratelia"))));
+    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("Conferma di nuovo lavoro"));
+    QCOMPARE(f.window.registry().window(W::CommonData), common);
+}
+
+void TestWorkSession::saveWithoutNameAsksForOne() {
+    Fixture f;
+    f.window.showWindow(W::CommonData);
+    f.dialogs.fileAnswers.enqueue(f.path(QStringLiteral("nuovo")));
+    f.window.entry(QStringLiteral("mnufsalva"))->trigger();
+    QCOMPARE(f.dialogs.shown.last().kind, ScriptedDialogs::Kind::SaveFile);
+    QVERIFY(f.appDir.exists(QStringLiteral("nuovo.pratelia")));
+    // Saved once, "Salva lavoro" asks nothing more.
+    f.dialogs.clear();
+    f.window.entry(QStringLiteral("mnufsalva"))->trigger();
+    QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+QTEST_MAIN(TestWorkSession)
+#include "tst_worksession.moc"
