@@ -1,16 +1,109 @@
 #include "shell/mainwindow.h"
 #include "shell/programvalues.h"
 #include "shell/programwindows.h"
+#include "work/pdfexport.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 
-int main(int argc, char* argv[]) {
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Any argument asks for the command line; without arguments the program
+// opens its windows.
+bool runsWithoutWindows(int argc)
+{
+    return argc > 1;
+}
+
+void printLine(std::FILE* stream, const QString& text)
+{
+    std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
+}
+
+int commandLine()
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pratelia: pratiche di autorizzazione sismica.\n"
+                       "Senza argomenti avvia il programma."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Mostra questo aiuto."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Mostra la versione."));
+    const QCommandLineOption exportPdf(
+        QStringLiteral("export-pdf"),
+        QStringLiteral("Stampa in un unico PDF tutti i modelli del lavoro indicato."),
+        QStringLiteral("PDF"));
+    const QCommandLineOption prePrinted(
+        QStringLiteral("preprinted"),
+        QStringLiteral("Stampa solo i dati, per i moduli prestampati."));
+    parser.addOptions({help, version, exportPdf, prePrinted});
+    parser.addPositionalArgument(QStringLiteral("lavoro"),
+                                 QStringLiteral("Il file del lavoro (.pratelia)."));
+
+    if (!parser.parse(QApplication::arguments())) {
+        printLine(stderr, parser.errorText());
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        printLine(stdout,
+                  QStringLiteral(
+                      "Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
+                      "Senza argomenti avvia il programma.\n\n"
+                      "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
+                      "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
+                      "  -h, --help             mostra questo aiuto\n"
+                      "  -v, --version          mostra la versione"));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        printLine(stdout, QStringLiteral("Pratelia %1").arg(QApplication::applicationVersion()));
+        return 0;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        printLine(stderr, QStringLiteral("Indicare un solo file di lavoro da esportare."));
+        return 2;
+    }
+
+    MainWindow mainWindow;
+    registerProgramWindows(mainWindow);
+    const PdfExportResult result =
+        exportWorkToPdf(mainWindow, parser.positionalArguments().constFirst(),
+                        parser.value(exportPdf), parser.isSet(prePrinted));
+    if (!result.ok) {
+        printLine(stderr, QStringLiteral("pratelia: %1").arg(result.error));
+        return 1;
+    }
+    printLine(stdout, QStringLiteral("PDF scritto in %1 (%2 pagine)")
+                          .arg(QDir::current().absoluteFilePath(parser.value(exportPdf)))
+                          .arg(result.pages));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    const bool unattended = runsWithoutWindows(argc);
+    // The export needs no display at all.
+    if (unattended && !std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    // Without windows, the only output is the command's own: one line.
+    if (unattended)
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Pratelia"));
     QApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
-
     programValues().appDir = QDir::currentPath();
+    if (unattended)
+        return commandLine();
+
     MainWindow mainWindow;
     registerProgramWindows(mainWindow);
     mainWindow.show();
