@@ -46,7 +46,11 @@ int commandLine()
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
     if (!parser.parse(QApplication::arguments())) {
-        printLine(stderr, parser.errorText());
+        const QStringList unknown = parser.unknownOptionNames();
+        printLine(stderr, unknown.isEmpty()
+                              ? QStringLiteral("pratelia: argomenti non validi; vedere --help.")
+                              : QStringLiteral("pratelia: opzione sconosciuta: %1; vedere --help.")
+                                    .arg(unknown.constFirst()));
         return 2;
     }
     if (parser.isSet(help)) {
