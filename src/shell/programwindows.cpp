@@ -4,8 +4,15 @@
 #include "archives/drawingtitleswindow.h"
 #include "archives/firmswindow.h"
 #include "archives/technicianswindow.h"
+#include "models/modela5window.h"
+#include "models/modela9window.h"
 #include "practice/commondatawindow.h"
+#include "printing/modela5layout.h"
+#include "printing/modela9layout.h"
+#include "printing/printdispatch.h"
 #include "shell/mainwindow.h"
+#include "shell/printsettings.h"
+#include "shell/programvalues.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 
@@ -17,4 +24,43 @@ void registerProgramWindows(MainWindow& mainWindow)
     registry.setFactory(WindowNames::Firms, [] { return new FirmsWindow; });
     registry.setFactory(WindowNames::Clients, [] { return new ClientsWindow; });
     registry.setFactory(WindowNames::DrawingTitles, [] { return new DrawingTitlesWindow; });
+
+    // Model A5 (geologist's statement) and Model A9 (fee calculation). A
+    // routine reads the model window and the common data window as they are
+    // when it runs, loading either (hidden) when it is not open.
+    {
+        const auto commonData = [&registry] {
+            return static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData))->state();
+        };
+        const auto modelA5 = [&registry] {
+            return static_cast<ModelA5Window*>(registry.load(WindowNames::ModelA5))->state();
+        };
+        const auto modelA9 = [&registry] {
+            return static_cast<ModelA9Window*>(registry.load(WindowNames::ModelA9))->state();
+        };
+        registry.setFactory(WindowNames::ModelA5, [] { return new ModelA5Window; });
+        registry.setFactory(WindowNames::ModelA9, [] { return new ModelA9Window; });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA5, PrintModePrePrinted, [=](Sheet& sheet) {
+                printModelA5PrePrinted(sheet, modelA5(), commonData(),
+                                       programValues().practiceMemory,
+                                       programValues().printOffsets);
+            });
+        printDispatch().registerRoutine(PrintWindows::ModelA5, PrintModeWithForm,
+                                        [=](Sheet& sheet) {
+                                            printModelA5(sheet, modelA5(), commonData(),
+                                                         programValues().practiceMemory);
+                                        });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA9, PrintModePrePrinted, [=](Sheet& sheet) {
+                printModelA9PrePrinted(sheet, modelA9(), commonData(),
+                                       programValues().practiceMemory,
+                                       programValues().printOffsets);
+            });
+        printDispatch().registerRoutine(PrintWindows::ModelA9, PrintModeWithForm,
+                                        [=](Sheet& sheet) {
+                                            printModelA9(sheet, modelA9(), commonData(),
+                                                         programValues().practiceMemory);
+                                        });
+    }
 }
