@@ -31,7 +31,8 @@ Facsimile modelA5Facsimile() {
              "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
              9),
         line(10, 62, "OGGETTO DEI LAVORI", 9, true),
-        line(10, 113, "DATI DEL GEOLOGO", 9, true),
+        line(10, 67.5, "Intervento per il quale è presentata la denuncia dei lavori:"),
+        line(10, 114.5, "DATI DEL GEOLOGO", 9, true),
         line(10, 145,
              "consapevole delle responsabilità penali previste dall'art. 76 del "
              "D.P.R. 28 dicembre 2000, n. 445 in caso di dichiarazioni mendaci,"),
@@ -51,17 +52,16 @@ Facsimile modelA5Facsimile() {
              "negli elaborati sopra elencati sono conformi alla normativa vigente "
              "in materia di costruzioni in zona sismica"),
         line(10, 226, "e sono stati redatti in conformità alle norme tecniche di cui al:"),
+        line(10, 236, "(barrare la casella che interessa)", 7.5),
         line(10, 254, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
-        line(146, 266, "Il Geologo", 9),
-        line(143, 283, "(timbro e firma)", 7),
+        line(150, 270, "Il Geologo", 9),
+        line(148, 285, "(timbro e firma)", 7),
     };
     form.rules = {
         QLineF(10, 59, 190, 59),
-        QLineF(10, 111, 190, 111),
-        QLineF(10, listTop - 4, 190, listTop - 4),
         QLineF(10, 201, 190, 201),
         QLineF(10, 252, 190, 252),
-        QLineF(125, 281, 190, 281),
+        QLineF(130, 283.5, 190, 283.5),
     };
     return form;
 }

@@ -151,9 +151,9 @@ QList<ModelA5Item> buildItems() {
             130, 176, [](const S& s) { return s.model.txtPA; }, "denominazione", 60,
             publicEmployee),
         // ... or practising as a registered member of the order.
-        cross(16, 168, memberOfOrder, "in quanto libero professionista iscritto all'Ordine"),
+        cross(16, 168, memberOfOrder, "iscritto all'Albo"),
         text(
-            95, 165, [](const S& s) { return geologist(s, "ordine"); }, "dei Geologi della", 58,
+            95, 165, [](const S& s) { return geologist(s, "ordine"); }, "dell'Ordine dei Geologi della Regione", 58,
             memberOfOrder),
         text(
             168, 165, [](const S& s) { return geologist(s, "sez"); }, "sez.", 4, memberOfOrder),

@@ -66,10 +66,8 @@ Facsimile secondPage() {
              "ampliamenti con opere strutturalmente",
              9, true),
         line(10, 59, "connesse all'esistente", 9, true),
-        line(10, 107.5, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
-        line(10, 174,
-             "Il contributo è versato secondo le modalità stabilite dalla Regione "
-             "Campania; si allega la ricevuta del versamento."),
+        line(21.5, 107.9, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
+        line(10, 174, "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
         line(140, 184, "Il tecnico asseverante", 9),
         line(146, 217, "(timbro e firma)", 7),
     };
