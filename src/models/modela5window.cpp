@@ -70,7 +70,7 @@ ModelA5Window::~ModelA5Window() = default;
 void ModelA5Window::buildControls() {
     QGroupBox* employer =
         addFrame(this, QStringLiteral("Caso di dipendente da P.A."), twips(120, 240, 5775, 855));
-    addLabel(employer, QStringLiteral("Pubblica amministrazione"), twips(240, 360, 1860, 285));
+    addLabel(employer, QStringLiteral("Pubblica amministrazione"), twips(240, 360, 1905, 285));
     m_pa = new QLineEdit(employer);
     m_pa->setObjectName(QStringLiteral("txtPA"));
     m_pa->setFont(formFont(11, false));
@@ -112,12 +112,15 @@ void ModelA5Window::buildControls() {
     m_print = new QPushButton(QStringLiteral("Stampa"), this);
     m_print->setObjectName(QStringLiteral("Command1"));
     m_print->setGeometry(twips(7200, 2280, 1215, 615));
+    // Enter on a focused button presses it, as the window's users expect.
+    m_print->setAutoDefault(true);
     connect(m_print, &QPushButton::clicked, this,
             [this] { printDispatch().printWindow(windowName()); });
 
     m_exit = new QPushButton(QStringLiteral("Esci"), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
     m_exit->setGeometry(twips(9120, 2280, 1215, 615));
+    m_exit->setAutoDefault(true);
     connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
 }
 

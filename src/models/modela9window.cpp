@@ -286,12 +286,15 @@ void ModelA9Window::buildSideFrames() {
     m_print = new QPushButton(QStringLiteral("Stampa"), this);
     m_print->setObjectName(QStringLiteral("Command1"));
     m_print->setGeometry(twips(10080, 6360, 1215, 615));
+    // Enter on a focused button presses it, as the window's users expect.
+    m_print->setAutoDefault(true);
     connect(m_print, &QPushButton::clicked, this,
             [this] { printDispatch().printWindow(windowName()); });
 
     m_exit = new QPushButton(QStringLiteral("Esci"), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
     m_exit->setGeometry(twips(12000, 6360, 1215, 615));
+    m_exit->setAutoDefault(true);
     connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
 }
 

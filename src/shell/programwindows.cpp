@@ -26,8 +26,9 @@ void registerProgramWindows(MainWindow& mainWindow)
     registry.setFactory(WindowNames::DrawingTitles, [] { return new DrawingTitlesWindow; });
 
     // Model A5 (geologist's statement) and Model A9 (fee calculation). A
-    // routine reads the model window and the common data window as they are
-    // when it runs, loading either (hidden) when it is not open.
+    // routine reads the common data window and the model window as they are
+    // when it runs, loading either, hidden, when it is not open (the common
+    // data window first, as the model commands do).
     {
         const auto commonData = [&registry] {
             return static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData))->state();
@@ -40,26 +41,30 @@ void registerProgramWindows(MainWindow& mainWindow)
         };
         registry.setFactory(WindowNames::ModelA5, [] { return new ModelA5Window; });
         registry.setFactory(WindowNames::ModelA9, [] { return new ModelA9Window; });
-        printDispatch().registerRoutine(
-            PrintWindows::ModelA5, PrintModePrePrinted, [=](Sheet& sheet) {
-                printModelA5PrePrinted(sheet, modelA5(), commonData(),
-                                       programValues().practiceMemory,
-                                       programValues().printOffsets);
-            });
+        printDispatch().registerRoutine(PrintWindows::ModelA5, PrintModePrePrinted,
+                                        [=](Sheet& sheet) {
+                                            const CommonData common = commonData();
+                                            printModelA5PrePrinted(sheet, modelA5(), common,
+                                                                   programValues().practiceMemory,
+                                                                   programValues().printOffsets);
+                                        });
         printDispatch().registerRoutine(PrintWindows::ModelA5, PrintModeWithForm,
                                         [=](Sheet& sheet) {
-                                            printModelA5(sheet, modelA5(), commonData(),
+                                            const CommonData common = commonData();
+                                            printModelA5(sheet, modelA5(), common,
                                                          programValues().practiceMemory);
                                         });
-        printDispatch().registerRoutine(
-            PrintWindows::ModelA9, PrintModePrePrinted, [=](Sheet& sheet) {
-                printModelA9PrePrinted(sheet, modelA9(), commonData(),
-                                       programValues().practiceMemory,
-                                       programValues().printOffsets);
-            });
+        printDispatch().registerRoutine(PrintWindows::ModelA9, PrintModePrePrinted,
+                                        [=](Sheet& sheet) {
+                                            const CommonData common = commonData();
+                                            printModelA9PrePrinted(sheet, modelA9(), common,
+                                                                   programValues().practiceMemory,
+                                                                   programValues().printOffsets);
+                                        });
         printDispatch().registerRoutine(PrintWindows::ModelA9, PrintModeWithForm,
                                         [=](Sheet& sheet) {
-                                            printModelA9(sheet, modelA9(), commonData(),
+                                            const CommonData common = commonData();
+                                            printModelA9(sheet, modelA9(), common,
                                                          programValues().practiceMemory);
                                         });
     }

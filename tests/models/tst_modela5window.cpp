@@ -98,6 +98,8 @@ private slots:
     void typedTextIsKeptButNotAdded();
     void enterRunsDownToPrint_data();
     void enterRunsDownToPrint();
+    void enterOnPrintPrints();
+    void nothingIsClipped();
     void helpTextsWhileFocused_data();
     void helpTextsWhileFocused();
     void restoreRoundTrip();
@@ -238,6 +240,41 @@ void TestModelA5Window::enterRunsDownToPrint() {
     QVERIFY(f.output.calls.isEmpty());
 }
 
+void TestModelA5Window::enterOnPrintPrints() {
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.list(0)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>("Command1"));
+    QVERIFY(f.output.calls.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+}
+
+void TestModelA5Window::nothingIsClipped() {
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
+    });
+    ModelA5Window* w = f.open();
+    const QRect client(0, 0, 992, 633);
+    for (const QWidget* control : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    for (const QGroupBox* frame : w->findChildren<QGroupBox*>())
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(frame->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+    for (const QLabel* label : w->findChildren<QLabel*>()) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()), label->text());
+        QVERIFY2(label->contentsRect().contains(needed), qPrintable(label->text()));
+    }
+    for (const QRadioButton* option : w->findChildren<QRadioButton*>())
+        QVERIFY2(option->fontMetrics().horizontalAdvance(option->text()) + 22 <= option->width(),
+                 qPrintable(option->text()));
+}
+
 void TestModelA5Window::helpTextsWhileFocused_data() {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("help");
@@ -349,10 +386,13 @@ void TestModelA5Window::printRoutineLoadsClosedWindows() {
     Fixture f;
     QVERIFY(!f.window.registry().isLoaded(ModelA5));
     QVERIFY(!f.window.registry().isLoaded(WindowNames::CommonData));
+    QSignalSpy loaded(&f.window.registry(), &WindowRegistry::windowLoaded);
     QVERIFY(printDispatch().printWindow(ModelA5));
-    // Both windows were loaded without being shown, and printed their load values.
-    QVERIFY(f.window.registry().isLoaded(ModelA5));
-    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
+    // Both windows were loaded without being shown, the common data window
+    // first as the model commands do, and printed their load values.
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded.at(0).at(0).toString(), WindowNames::CommonData);
+    QCOMPARE(loaded.at(1).at(0).toString(), ModelA5);
     QVERIFY(!f.model()->isVisible());
     const QStringList items = f.output.sheets.last()->items();
     QVERIFY(items.contains(QStringLiteral("1 X 16,248 w2")));

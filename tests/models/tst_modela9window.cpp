@@ -90,6 +90,7 @@ private slots:
     void printButtonPrintsTwoPages_data();
     void printButtonPrintsTwoPages();
     void exitButtonCloses();
+    void enterOnExitCloses();
 };
 
 void TestModelA9Window::loadShowsStartValues() {
@@ -395,6 +396,16 @@ void TestModelA9Window::exitButtonCloses() {
     QVERIFY(!f.window.registry().isLoaded(ModelA9));
     QVERIFY(!f.window.entry(QStringLiteral("mnuf11"))->isVisible());
     QVERIFY(f.output.calls.isEmpty());
+}
+
+void TestModelA9Window::enterOnExitCloses() {
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QPushButton* exit = f.child<QPushButton>("Command2");
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, Qt::Key_Return);
+    QVERIFY(!f.window.registry().isLoaded(ModelA9));
 }
 
 QTEST_MAIN(TestModelA9Window)
