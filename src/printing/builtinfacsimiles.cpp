@@ -1,6 +1,12 @@
 #include "printing/facsimile.h"
 
+#include "printing/modela5facsimile.h"
+#include "printing/modela9facsimile.h"
+
 // Each model's page descriptions are registered here, under the name of the
 // page image they stand in for, e.g.
 //     registerFacsimile(QStringLiteral("ModD1.jpg"), modelDPage1Facsimile());
-void registerBuiltInFacsimiles() {}
+void registerBuiltInFacsimiles() {
+    registerModelA5Facsimile();
+    registerModelA9Facsimiles();
+}

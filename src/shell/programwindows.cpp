@@ -4,11 +4,17 @@
 #include "archives/drawingtitleswindow.h"
 #include "archives/firmswindow.h"
 #include "archives/technicianswindow.h"
+#include "models/modela5window.h"
+#include "models/modela9window.h"
 #include "models/printallwindow.h"
 #include "practice/commondatawindow.h"
+#include "printing/modela5layout.h"
+#include "printing/modela9layout.h"
 #include "printing/printdispatch.h"
 #include "shell/clock.h"
 #include "shell/mainwindow.h"
+#include "shell/printsettings.h"
+#include "shell/programvalues.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 #include "work/worksession.h"
@@ -46,6 +52,43 @@ void registerProgramWindows(MainWindow& mainWindow) {
         if (auto* window = static_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))
             window->printOn(sheet);
     });
+
+    // Model A5 (geologist's statement) and Model A9 (fee calculation). A
+    // routine reads the common data window and the model window as they are
+    // when it runs, loading either, hidden, when it is not open (the common
+    // data window first, as the model commands do).
+    {
+        const auto modelA5 = [&registry] {
+            return static_cast<ModelA5Window*>(registry.load(WindowNames::ModelA5))->state();
+        };
+        const auto modelA9 = [&registry] {
+            return static_cast<ModelA9Window*>(registry.load(WindowNames::ModelA9))->state();
+        };
+        registry.setFactory(WindowNames::ModelA5, [] { return new ModelA5Window; });
+        registry.setFactory(WindowNames::ModelA9, [] { return new ModelA9Window; });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA5, PrintModePrePrinted, [=](Sheet& sheet) {
+                const CommonData common = commonData();
+                printModelA5PrePrinted(sheet, modelA5(), common, programValues().practiceMemory,
+                                       programValues().printOffsets);
+            });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA5, PrintModeWithForm, [=](Sheet& sheet) {
+                const CommonData common = commonData();
+                printModelA5(sheet, modelA5(), common, programValues().practiceMemory);
+            });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA9, PrintModePrePrinted, [=](Sheet& sheet) {
+                const CommonData common = commonData();
+                printModelA9PrePrinted(sheet, modelA9(), common, programValues().practiceMemory,
+                                       programValues().printOffsets);
+            });
+        printDispatch().registerRoutine(
+            PrintWindows::ModelA9, PrintModeWithForm, [=](Sheet& sheet) {
+                const CommonData common = commonData();
+                printModelA9(sheet, modelA9(), common, programValues().practiceMemory);
+            });
+    }
 }
 
 CommonData currentCommonData(WindowRegistry& registry) {

@@ -4,6 +4,7 @@
 #include "printing/facsimile.h"
 #include "printing/paintersheet.h"
 #include "printing/printjob.h"
+#include "support/pdfreading.h"
 #include "support/tempappdir.h"
 
 #include <QImage>
@@ -13,17 +14,11 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace PdfReading;
+
 namespace {
 
 constexpr double Tolerance = 0.3; // mm
-constexpr double MmPerPoint = 25.4 / 72;
-
-struct Word {
-    QString text;
-    double left = 0; // mm
-    double top = 0;  // mm
-    int page = 0;
-};
 
 struct Segment {
     QLineF line; // mm
@@ -33,36 +28,6 @@ struct Segment {
 struct PlacedImage {
     QRectF rect; // mm
 };
-
-QString tool(const QString& name) {
-    return QStandardPaths::findExecutable(name);
-}
-
-QString run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-QList<Word> wordsOf(const QString& pdf) {
-    QList<Word> words;
-    const QString html =
-        run(tool(QStringLiteral("pdftotext")), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression pageOrWord(QStringLiteral(
-        R"re(<page |<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="[\d.]+" yMax="[\d.]+">([^<]*)</word>)re"));
-    int page = 0;
-    for (const QRegularExpressionMatch& m : pageOrWord.globalMatch(html)) {
-        if (m.captured(0).startsWith(QStringLiteral("<page"))) {
-            ++page;
-            continue;
-        }
-        words.append({m.captured(3), m.captured(1).toDouble() * MmPerPoint,
-                      m.captured(2).toDouble() * MmPerPoint, page});
-    }
-    return words;
-}
 
 // mutool trace lists what a page draws in device space (points, y down),
 // each path or image with its transform.
@@ -110,11 +75,6 @@ QList<PlacedImage> imagesOf(const QString& trace) {
         images.append({QRectF(unit.topLeft() * MmPerPoint, unit.size() * MmPerPoint)});
     }
     return images;
-}
-
-int pageCountOf(const QString& pdf) {
-    static const QRegularExpression pages(QStringLiteral(R"re(Pages:\s+(\d+))re"));
-    return pages.match(run(tool(QStringLiteral("pdfinfo")), {pdf})).captured(1).toInt();
 }
 
 bool near(double a, double b) {
