@@ -128,7 +128,7 @@ void ModelA3Window::buildControls() {
     m_pa = new QLineEdit(employer);
     m_pa->setObjectName(QStringLiteral("txtPA"));
     m_pa->setFont(formFont(11, false));
-    m_pa->setGeometry(twips(2160, 360, 3600, TextHeight));
+    m_pa->setGeometry(twips(2280, 360, 3480, TextHeight));
     m_pa->setMaxLength(55);
 
     QGroupBox* assignment =

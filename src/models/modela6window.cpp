@@ -130,10 +130,10 @@ void ModelA6Window::buildControls() {
     // The labels wrap; their first line sits level with the text of the box.
     QLabel* original =
         addLabel(takingOver, QStringLiteral("Provvedimento sismico originario numero"),
-                 twips(240, 525, BoxX - 300, 540), Qt::AlignLeft | Qt::AlignTop);
+                 twips(240, 525, BoxX - 420, 540), Qt::AlignLeft | Qt::AlignTop);
     QLabel* earlier = addLabel(
         takingOver, QStringLiteral("Precedenti provvedimenti sismici in variante/integrazione"),
-        twips(240, 1125, BoxX - 300, 900), Qt::AlignLeft | Qt::AlignTop);
+        twips(240, 1125, BoxX - 420, 900), Qt::AlignLeft | Qt::AlignTop);
     original->setWordWrap(true);
     earlier->setWordWrap(true);
     m_original = addTextBox(takingOver, QStringLiteral("txtnorigine"),

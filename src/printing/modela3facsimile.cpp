@@ -34,7 +34,7 @@ Facsimile page1() {
              "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
              "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
         line(10, 62, "OGGETTO DEI LAVORI", 9, true),
-        line(10, 113, "IL DICHIARANTE", 9, true),
+        line(10, 116, "IL DICHIARANTE", 9, true),
         line(10, 144.9, "in qualità di"),
         line(10, 153, "abilitato all'esercizio della professione in quanto:"),
         line(10, 187, "INCARICO RICEVUTO DA", 9, true),
@@ -51,7 +51,7 @@ Facsimile page1() {
         line(10, 281, "Modello A3 - pagina 1 di 2", 7),
     };
     form.rules = {
-        QLineF(10, 59, 190, 59),   QLineF(10, 111, 190, 111), QLineF(10, 185, 190, 185),
+        QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 185, 190, 185),
         QLineF(10, 205, 190, 205), QLineF(10, 279, 190, 279),
     };
     return form;

@@ -36,6 +36,8 @@ bool samePerson(const PracticeMemory& memory, int a, int b) {
 }
 
 QString declarantField(const S& s, const char* field) {
+    if (s.declarant.slot == 0)
+        return QString();
     return s.memory.field(ArchiveKind::Technicians, s.declarant.slot, QString::fromLatin1(field));
 }
 
@@ -161,7 +163,7 @@ QList<ModelA3Item> page1Items() {
 
         // Either a freelance member of a professional order...
         cross(16, 163, freelance, "libero professionista iscritto all'Ordine / Collegio dei"),
-        text(100, 159.5, field("ordine"), "", 30, freelance),
+        text(86, 159.5, field("ordine"), "", 40, freelance),
         text(160, 159.5, field("provincia"), "della provincia di", 30, freelance),
         text(35, 165, field("sez"), "sezione", 15, freelance),
         text(70, 165, field("sett"), "settore", 15, freelance),
@@ -226,8 +228,8 @@ QList<ModelA3Item> page2Items() {
     items.append({
         // The identity document, printed whether or not a declarant is named.
         text(24, 183, field("tipodoc"), "tipo", 40),
-        text(70, 183, field("ndoc"), "n.", 48),
-        text(138, 183, field("dataril"), "rilasciato il", 16),
+        text(70, 183, field("ndoc"), "n.", 40),
+        text(130, 183, field("dataril"), "rilasciato il", 22),
         text(159, 183, field("dachi"), "da", 31),
 
         // The date of the work, when the common data ask for it.

@@ -34,9 +34,9 @@ Facsimile page1() {
              "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
              "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
         line(10, 62, "OGGETTO DEI LAVORI", 9, true),
-        line(10, 113, "IL DIRETTORE DEI LAVORI", 9, true),
-        line(10, 164, "ACCETTA", 9, true),
-        line(10, 170,
+        line(10, 116, "IL DIRETTORE DEI LAVORI", 9, true),
+        line(10, 165, "ACCETTA", 9, true),
+        line(10, 170.5,
              "l'incarico di Direttore dei Lavori delle opere strutturali relative ai "
              "lavori in oggetto, conferitogli dal Committente,"),
         line(10, 186,
@@ -49,7 +49,7 @@ Facsimile page1() {
         line(10, 281, "Modello A6 - pagina 1 di 2", 7),
     };
     form.rules = {
-        QLineF(10, 59, 190, 59),   QLineF(10, 111, 190, 111), QLineF(10, 162, 190, 162),
+        QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 163, 190, 163),
         QLineF(10, 184, 190, 184), QLineF(10, 279, 190, 279),
     };
     return form;

@@ -197,9 +197,9 @@ QList<ModelA6Item> page2Items() {
         text(
             24, 117, [](const S& s) { return director(s, "tipodoc"); }, "tipo", 40),
         text(
-            70, 117, [](const S& s) { return director(s, "ndoc"); }, "n.", 48),
+            70, 117, [](const S& s) { return director(s, "ndoc"); }, "n.", 40),
         text(
-            138, 117, [](const S& s) { return director(s, "dataril"); }, "rilasciato il", 16),
+            130, 117, [](const S& s) { return director(s, "dataril"); }, "rilasciato il", 22),
         text(
             159, 117, [](const S& s) { return director(s, "dachi"); }, "da", 31),
 
