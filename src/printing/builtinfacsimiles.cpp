@@ -1,6 +1,8 @@
 #include "printing/facsimile.h"
 
+#include "printing/modela3facsimile.h"
 #include "printing/modela5facsimile.h"
+#include "printing/modela6facsimile.h"
 #include "printing/modela9facsimile.h"
 
 // Each model's page descriptions are registered here, under the name of the
@@ -9,4 +11,6 @@
 void registerBuiltInFacsimiles() {
     registerModelA5Facsimile();
     registerModelA9Facsimiles();
+    registerModelA3Facsimiles();
+    registerModelA6Facsimiles();
 }
