@@ -8,11 +8,31 @@ namespace {
 
 using Kind = ModelA5Item::Kind;
 using S = ModelA5Sources;
+using Source = std::function<QString(const S&)>;
+using Condition = std::function<bool(const S&)>;
 
 constexpr int Geologist = TechnicianSlot::Geologist;
 
 QString geologist(const S& s, const char* field) {
     return s.memory.field(ArchiveKind::Technicians, Geologist, QString::fromLatin1(field));
+}
+
+// Sources of the items: a field of the geologist, of the common data, of the
+// model window.
+Source geologistField(const char* field) {
+    return [field](const S& s) { return geologist(s, field); };
+}
+
+Source commonField(QString CommonData::*field) {
+    return [field](const S& s) { return s.common.*field; };
+}
+
+Source drawing(std::size_t i) {
+    return [i](const S& s) { return s.model.cmbElab[i]; };
+}
+
+Condition optionChosen(bool ModelA5State::*option) {
+    return [option](const S& s) { return s.model.*option; };
 }
 
 bool geologistChosen(const S& s) {
@@ -27,180 +47,132 @@ bool memberOfOrder(const S& s) {
     return s.model.txtPA.isEmpty();
 }
 
+// The rows of the table: a text with the label and line length of its place
+// on the form, a cross with the caption of its box, and a condition added to
+// either.
+ModelA5Item text(double x, double y, const char* label, double length, Source source) {
+    return {Kind::Text, {x, y}, {}, std::move(source), QString::fromUtf8(label), length};
+}
+
+ModelA5Item cross(double x, double y, const char* caption, Condition printed) {
+    return {Kind::Cross, {x, y}, std::move(printed), {}, QString::fromUtf8(caption), 0};
+}
+
+ModelA5Item when(Condition printed, ModelA5Item item) {
+    item.printed = std::move(printed);
+    return item;
+}
+
 double drawingLine(int line) {
     return ModelA5DrawingListTop + line * ModelA5DrawingListStep;
 }
 
 QList<ModelA5Item> buildItems() {
-    // Shorthands for the three kinds of row of the table.
-    const auto text = [](double x, double y, QString (*source)(const S&), const char* label,
-                         double length, bool (*printed)(const S&) = nullptr) {
-        return ModelA5Item{Kind::Text, {x, y}, printed, source, QString::fromUtf8(label), length};
-    };
-    const auto cross = [](double x, double y, bool (*printed)(const S&), const char* caption) {
-        return ModelA5Item{Kind::Cross, {x, y}, printed, nullptr, QString::fromUtf8(caption), 0};
-    };
-
-    QList<ModelA5Item> items{
+    return {
         // The seat of the office, in the heading's font.
         {Kind::Heading,
          {160, 10},
-         nullptr,
-         [](const S& s) { return s.common.cmbgenio; },
+         {},
+         commonField(&CommonData::cmbgenio),
          QStringLiteral("Al Settore Provinciale del Genio Civile di"),
          32},
 
         // The works and their site.
-        text(
-            27, 74, [](const S& s) { return s.common.txtcomune; }, "Comune di", 128),
-        text(
-            168, 74, [](const S& s) { return s.common.txtcap; }, "CAP", 22),
-        text(
-            31, 79, [](const S& s) { return s.common.txtoggetto; }, "Lavori di", 159),
-        text(
-            50, 87, [](const S& s) { return s.common.txtvia; }, "Ubicazione: via/località", 140),
-        text(
-            50, 96, [](const S& s) { return s.common.txtf1; }, "foglio", 14),
-        text(
-            80, 96, [](const S& s) { return s.common.txtp1; }, "particelle", 110),
-        text(
-            50, 100, [](const S& s) { return s.common.txtf2; }, "foglio", 14),
-        text(
-            80, 100, [](const S& s) { return s.common.txtp2; }, "particelle", 110),
-        text(
-            66, 104, [](const S& s) { return s.common.txtf3; }, "foglio", 12),
-        text(
-            95, 104, [](const S& s) { return s.common.txtp3; }, "particella", 8),
-        text(
-            109, 104, [](const S& s) { return s.common.txts1; }, "sub", 81),
-        text(
-            66, 108, [](const S& s) { return s.common.txtf4; }, "foglio", 12),
-        text(
-            95, 108, [](const S& s) { return s.common.txtp4; }, "particella", 8),
-        text(
-            109, 108, [](const S& s) { return s.common.txts2; }, "sub", 81),
-        cross(
-            13, 99,
-            [](const S& s) { return !s.common.txtf1.isEmpty() || !s.common.txtf2.isEmpty(); },
-            "Catasto Terreni"),
-        cross(
-            13, 108,
-            [](const S& s) { return !s.common.txtf3.isEmpty() || !s.common.txtf4.isEmpty(); },
-            "Catasto Fabbricati"),
+        text(27, 74, "Comune di", 128, commonField(&CommonData::txtcomune)),
+        text(168, 74, "CAP", 22, commonField(&CommonData::txtcap)),
+        text(31, 79, "Lavori di", 159, commonField(&CommonData::txtoggetto)),
+        text(50, 87, "Ubicazione: via/località", 140, commonField(&CommonData::txtvia)),
+        text(50, 96, "foglio", 14, commonField(&CommonData::txtf1)),
+        text(80, 96, "particelle", 110, commonField(&CommonData::txtp1)),
+        text(50, 100, "foglio", 14, commonField(&CommonData::txtf2)),
+        text(80, 100, "particelle", 110, commonField(&CommonData::txtp2)),
+        text(66, 104, "foglio", 12, commonField(&CommonData::txtf3)),
+        text(95, 104, "particella", 8, commonField(&CommonData::txtp3)),
+        text(109, 104, "sub", 81, commonField(&CommonData::txts1)),
+        text(66, 108, "foglio", 12, commonField(&CommonData::txtf4)),
+        text(95, 108, "particella", 8, commonField(&CommonData::txtp4)),
+        text(109, 108, "sub", 81, commonField(&CommonData::txts2)),
+        cross(13, 99, "Catasto Terreni",
+              [](const S& s) { return !s.common.txtf1.isEmpty() || !s.common.txtf2.isEmpty(); }),
+        cross(13, 108, "Catasto Fabbricati",
+              [](const S& s) { return !s.common.txtf3.isEmpty() || !s.common.txtf4.isEmpty(); }),
 
         // The geologist, when one was chosen.
-        text(
-            85, 121,
-            [](const S& s) {
-                return titledName(geologist(s, "titolo"), geologist(s, "cognome"),
-                                  geologist(s, "nome"));
-            },
-            "Il/La sottoscritto/a", 105, geologistChosen),
-        text(
-            27, 125, [](const S& s) { return geologist(s, "nascita"); }, "nato/a a", 78,
-            geologistChosen),
-        text(
-            112, 125,
-            [](const S& s) {
-                return dashedDate(geologist(s, "ngiorno"), geologist(s, "nmese"),
-                                  geologist(s, "nanno"));
-            },
-            "il", 24, geologistChosen),
-        text(
-            145, 125, [](const S& s) { return geologist(s, "cf"); }, "C.F.", 47, geologistChosen),
-        text(
-            35, 129,
-            [](const S& s) {
-                return cityWithProvince(geologist(s, "citta"), geologist(s, "prov"));
-            },
-            "residente a", 56, geologistChosen),
-        text(
-            103, 129, [](const S& s) { return geologist(s, "indirizzo"); }, "via", 62,
-            geologistChosen),
-        text(
-            178, 129, [](const S& s) { return geologist(s, "cap"); }, "CAP", 14, geologistChosen),
-        text(
-            40, 133,
-            [](const S& s) {
-                return cityWithProvince(geologist(s, "cittadom"), geologist(s, "provdom"));
-            },
-            "con studio in", 51, geologistChosen),
-        text(
-            103, 133, [](const S& s) { return geologist(s, "indirizzodom"); }, "via", 62,
-            geologistChosen),
-        text(
-            178, 133, [](const S& s) { return geologist(s, "capdom"); }, "CAP", 14,
-            geologistChosen),
-        text(
-            22, 138, [](const S& s) { return geologist(s, "tel"); }, "tel.", 32, geologistChosen),
-        text(
-            62, 138, [](const S& s) { return geologist(s, "cell"); }, "cell.", 34, geologistChosen),
-        text(
-            103, 138, [](const S& s) { return geologist(s, "fax"); }, "fax", 33, geologistChosen),
-        text(
-            145, 138, [](const S& s) { return geologist(s, "pec"); }, "PEC", 47, geologistChosen),
+        when(geologistChosen, text(85, 121, "Il/La sottoscritto/a", 105,
+                                   [](const S& s) {
+                                       return titledName(geologist(s, "titolo"),
+                                                         geologist(s, "cognome"),
+                                                         geologist(s, "nome"));
+                                   })),
+        when(geologistChosen, text(27, 125, "nato/a a", 78, geologistField("nascita"))),
+        when(geologistChosen, text(112, 125, "il", 24,
+                                   [](const S& s) {
+                                       return dashedDate(geologist(s, "ngiorno"),
+                                                         geologist(s, "nmese"),
+                                                         geologist(s, "nanno"));
+                                   })),
+        when(geologistChosen, text(145, 125, "C.F.", 47, geologistField("cf"))),
+        when(geologistChosen, text(35, 129, "residente a", 56,
+                                   [](const S& s) {
+                                       return cityWithProvince(geologist(s, "citta"),
+                                                               geologist(s, "prov"));
+                                   })),
+        when(geologistChosen, text(103, 129, "via", 62, geologistField("indirizzo"))),
+        when(geologistChosen, text(178, 129, "CAP", 14, geologistField("cap"))),
+        when(geologistChosen, text(40, 133, "con studio in", 51,
+                                   [](const S& s) {
+                                       return cityWithProvince(geologist(s, "cittadom"),
+                                                               geologist(s, "provdom"));
+                                   })),
+        when(geologistChosen, text(103, 133, "via", 62, geologistField("indirizzodom"))),
+        when(geologistChosen, text(178, 133, "CAP", 14, geologistField("capdom"))),
+        when(geologistChosen, text(22, 138, "tel.", 32, geologistField("tel"))),
+        when(geologistChosen, text(62, 138, "cell.", 34, geologistField("cell"))),
+        when(geologistChosen, text(103, 138, "fax", 33, geologistField("fax"))),
+        when(geologistChosen, text(145, 138, "PEC", 47, geologistField("pec"))),
 
         // The order every geologist belongs to.
-        text(
-            100, 158, [](const S&) { return QStringLiteral("Geologi"); },
-            "abilitato all'esercizio della professione e iscritto all'Ordine dei", 40),
+        text(100, 158, "abilitato all'esercizio della professione e iscritto all'Ordine dei", 40,
+             [](const S&) { return QStringLiteral("Geologi"); }),
 
         // Either employed by a public administration...
-        cross(16, 180, publicEmployee, "in quanto dipendente della Pubblica Amministrazione"),
-        text(
-            130, 176, [](const S& s) { return s.model.txtPA; }, "denominazione", 60,
-            publicEmployee),
+        cross(16, 180, "in quanto dipendente della Pubblica Amministrazione", publicEmployee),
+        when(publicEmployee,
+             text(130, 176, "denominazione", 60, [](const S& s) { return s.model.txtPA; })),
         // ... or practising as a registered member of the order.
-        cross(16, 168, memberOfOrder, "iscritto all'Albo"),
-        text(
-            95, 165, [](const S& s) { return geologist(s, "ordine"); }, "dell'Ordine dei Geologi della Regione", 58,
-            memberOfOrder),
-        text(
-            168, 165, [](const S& s) { return geologist(s, "sez"); }, "sez.", 4, memberOfOrder),
-        text(
-            180, 165, [](const S& s) { return geologist(s, "sett"); }, "sett.", 12, memberOfOrder),
-        text(
-            22, 169, [](const S& s) { return geologist(s, "niscr"); }, "n.", 40, memberOfOrder),
+        cross(16, 168, "iscritto all'Albo", memberOfOrder),
+        when(memberOfOrder,
+             text(95, 165, "dell'Ordine dei Geologi della Regione", 58, geologistField("ordine"))),
+        when(memberOfOrder, text(168, 165, "sez.", 4, geologistField("sez"))),
+        when(memberOfOrder, text(180, 165, "sett.", 12, geologistField("sett"))),
+        when(memberOfOrder, text(22, 169, "n.", 40, geologistField("niscr"))),
 
         // The project documents, left column then right column.
-        text(
-            20, drawingLine(1), [](const S& s) { return s.model.cmbElab[0]; }, "1.", 88),
-        text(
-            20, drawingLine(2), [](const S& s) { return s.model.cmbElab[1]; }, "2.", 88),
-        text(
-            115, drawingLine(1), [](const S& s) { return s.model.cmbElab[2]; }, "3.", 77),
-        text(
-            115, drawingLine(2), [](const S& s) { return s.model.cmbElab[3]; }, "4.", 77),
+        text(20, drawingLine(1), "1.", 88, drawing(0)),
+        text(20, drawingLine(2), "2.", 88, drawing(1)),
+        text(115, drawingLine(1), "3.", 77, drawing(2)),
+        text(115, drawingLine(2), "4.", 77, drawing(3)),
 
         // The body of rules followed.
-        cross(
-            16, 248, [](const S& s) { return s.model.Option1; }, "D.M. 14 gennaio 2008"),
-        cross(
-            81, 248, [](const S& s) { return s.model.Option2; }, "D.M. 14 settembre 2005"),
-        cross(
-            126, 248, [](const S& s) { return s.model.Option3; },
-            "Norme previgenti al D.M. 14 settembre 2005"),
+        cross(16, 248, "D.M. 14 gennaio 2008", optionChosen(&ModelA5State::Option1)),
+        cross(81, 248, "D.M. 14 settembre 2005", optionChosen(&ModelA5State::Option2)),
+        cross(126, 248, "Norme previgenti al D.M. 14 settembre 2005",
+              optionChosen(&ModelA5State::Option3)),
 
         // The identity document, printed whether or not a geologist was chosen.
-        text(
-            24, 261, [](const S& s) { return geologist(s, "tipodoc"); }, "tipo", 40),
-        text(
-            70, 261, [](const S& s) { return geologist(s, "ndoc"); }, "n.", 48),
-        text(
-            138, 261, [](const S& s) { return geologist(s, "dataril"); }, "rilasciato il", 16),
-        text(
-            159, 261, [](const S& s) { return geologist(s, "dachi"); }, "da", 33),
+        text(24, 261, "tipo", 40, geologistField("tipodoc")),
+        text(70, 261, "n.", 48, geologistField("ndoc")),
+        text(138, 261, "rilasciato il", 16, geologistField("dataril")),
+        text(159, 261, "da", 33, geologistField("dachi")),
 
         // The date of the work, when the common data ask for it.
-        text(
-            30, 273,
-            [](const S& s) {
-                return workDate(s.common.txtgiorno, s.common.txtmese, s.common.txtanno, true)
-                    .value_or(QString());
-            },
-            "Data", 40, [](const S& s) { return s.common.Check1; }),
+        text(30, 273, "Data", 40,
+             [](const S& s) {
+                 return workDate(s.common.txtgiorno, s.common.txtmese, s.common.txtanno,
+                                 s.common.Check1)
+                     .value_or(QString());
+             }),
     };
-    return items;
 }
 
 void drawModelA5(Sheet& sheet, const ModelA5Sources& sources, const QString& pageImage) {

@@ -9,6 +9,8 @@
 #include <QPointF>
 #include <QString>
 
+#include <functional>
+
 class Sheet;
 
 // What the Model A5 page is printed from: the Model A5 window, the common
@@ -29,10 +31,10 @@ struct ModelA5Item {
     Kind kind = Kind::Text;
     // Top-left of a text's line, or the anchor of a cross mark (mm).
     QPointF at;
-    // Whether the item is printed; null: always.
-    bool (*printed)(const ModelA5Sources&) = nullptr;
-    // The text printed; null for cross marks.
-    QString (*text)(const ModelA5Sources&) = nullptr;
+    // Whether the item is printed; empty: always.
+    std::function<bool(const ModelA5Sources&)> printed;
+    // The text printed; empty for cross marks.
+    std::function<QString(const ModelA5Sources&)> text;
     // On the blank form: the label before a text's line, or the caption
     // right of a cross's box. Items that share a place leave it empty.
     QString formLabel;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class Sheet;
 
 // What the Model A9 pages are printed from: the Model A9 window, the common
@@ -31,10 +33,10 @@ struct ModelA9Item {
     Kind kind = Kind::Text;
     // Top-left of a text's line, or the anchor of a cross mark (mm).
     QPointF at;
-    // Whether the item is printed; null: always.
-    bool (*printed)(const ModelA9Sources&) = nullptr;
-    // The text printed; null for cross marks.
-    QString (*text)(const ModelA9Sources&) = nullptr;
+    // Whether the item is printed; empty: always.
+    std::function<bool(const ModelA9Sources&)> printed;
+    // The text printed; empty for cross marks.
+    std::function<QString(const ModelA9Sources&)> text;
     // On the blank form: the label before a text's line, or the caption
     // right of a cross's box.
     QString formLabel;

@@ -58,6 +58,13 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
     ModelA5Window* open() {
         window.openModelWindow(ModelA5);
         return model();
