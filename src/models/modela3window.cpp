@@ -167,12 +167,15 @@ void ModelA3Window::buildControls() {
 
     m_print = new QPushButton(QStringLiteral("Stampa"), this);
     m_print->setObjectName(QStringLiteral("Command1"));
+    // Enter on a focused button presses it, as the window's users expect.
+    m_print->setAutoDefault(true);
     m_print->setGeometry(twips(12000, 6960, 1215, 615));
     connect(m_print, &QPushButton::clicked, this,
             [this] { printDispatch().printWindow(windowName()); });
 
     m_exit = new QPushButton(QStringLiteral("Esci"), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
+    m_exit->setAutoDefault(true);
     m_exit->setGeometry(twips(13440, 6960, 1215, 615));
     connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
 }

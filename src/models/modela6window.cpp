@@ -144,18 +144,22 @@ void ModelA6Window::buildControls() {
                        twips(BoxX, 1080 + 360 * i, BoxWidth, TextHeight), 25);
     m_copy = new QPushButton(QStringLiteral("Copia dalla finestra dei dati comuni"), takingOver);
     m_copy->setObjectName(QStringLiteral("Command4"));
+    m_copy->setAutoDefault(true);
     m_copy->setFont(formFont(11, false));
     m_copy->setGeometry(twips(BoxX, 2640, BoxWidth, 495));
     connect(m_copy, &QPushButton::clicked, this, &ModelA6Window::copyFromCommonData);
 
     m_print = new QPushButton(QStringLiteral("Stampa"), this);
     m_print->setObjectName(QStringLiteral("Command1"));
+    // Enter on a focused button presses it, as the window's users expect.
+    m_print->setAutoDefault(true);
     m_print->setGeometry(twips(9480, 3720, 1215, 615));
     connect(m_print, &QPushButton::clicked, this,
             [this] { printDispatch().printWindow(windowName()); });
 
     m_exit = new QPushButton(QStringLiteral("Esci"), this);
     m_exit->setObjectName(QStringLiteral("Command2"));
+    m_exit->setAutoDefault(true);
     m_exit->setGeometry(twips(11040, 3720, 1215, 615));
     connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
 }

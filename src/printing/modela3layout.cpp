@@ -4,6 +4,8 @@
 #include "printing/offsetsheet.h"
 #include "printing/sheet.h"
 
+#include <algorithm>
+
 namespace {
 
 using Kind = ModelA3Item::Kind;

@@ -59,6 +59,13 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
     ModelA3Window* open() {
         window.openModelWindow(ModelA3);
         return model();
@@ -126,6 +133,8 @@ private slots:
     void printButtonPrintsByMode_data();
     void printButtonPrintsByMode();
     void printRoutineLoadsClosedWindows();
+    void menuAndToolbarPrintTheActiveModel();
+    void enterOnTheButtons();
     void exitButtonCloses();
 };
 
@@ -448,6 +457,38 @@ void TestModelA3Window::printRoutineLoadsClosedWindows() {
     QVERIFY(items.contains(QStringLiteral("1 X 16,199 w2"))); // "Proprietario"
     QVERIFY(items.contains(QStringLiteral("2 X 16,50 w2")));  // drawings as for the permit
     QVERIFY(items.contains(QStringLiteral("2 T 30,205 10 5-3-2024")));
+}
+
+void TestModelA3Window::menuAndToolbarPrintTheActiveModel() {
+    Fixture f;
+    f.open();
+    QCOMPARE(printDispatch().activeWindow(), ModelA3);
+    // The toolbar prints the active model without a dialog...
+    QVERIFY(printDispatch().toolbarPrint());
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Setup), 0);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A3"));
+    QCOMPARE(f.output.sheets.last()->pageImages().first(), QStringLiteral("ModA31.jpg"));
+    // ... while File "Stampa" shows the printer dialog and prints nothing.
+    QVERIFY(!printDispatch().filePrint());
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Setup), 1);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+}
+
+void TestModelA3Window::enterOnTheButtons() {
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget* last = f.child<QWidget>(elab(29));
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key_Return);
+    QPushButton* print = f.child<QPushButton>("Command1");
+    QVERIFY(print->hasFocus());
+    QVERIFY(f.output.calls.isEmpty());
+    // Enter again presses "Stampa".
+    QTest::keyClick(print, Qt::Key_Return);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A3"));
 }
 
 void TestModelA3Window::exitButtonCloses() {

@@ -42,6 +42,13 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
     ModelA6Window* open() {
         window.openModelWindow(ModelA6);
         return model();
@@ -116,6 +123,8 @@ private slots:
     void printButtonPrintsByMode_data();
     void printButtonPrintsByMode();
     void printRoutineLoadsClosedWindows();
+    void menuAndToolbarPrintTheActiveModel();
+    void enterOnTheButtons();
     void exitButtonCloses();
 };
 
@@ -391,6 +400,47 @@ void TestModelA6Window::printRoutineLoadsClosedWindows() {
     QVERIFY(items.contains(QStringLiteral("1 X 16,220 w2"))); // "i lavori progettati"
     QVERIFY(!items.contains(QStringLiteral("2 X 16,50 w2"))); // not taking over
     QVERIFY(items.contains(QStringLiteral("2 T 30,140 10 5-3-2024")));
+}
+
+void TestModelA6Window::menuAndToolbarPrintTheActiveModel() {
+    Fixture f;
+    f.open();
+    QCOMPARE(printDispatch().activeWindow(), ModelA6);
+    // The toolbar prints the active model without a dialog...
+    QVERIFY(printDispatch().toolbarPrint());
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Setup), 0);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A6"));
+    QCOMPARE(f.output.sheets.last()->pageImages().first(), QStringLiteral("ModA61.jpg"));
+    // ... while File "Stampa" shows the printer dialog and prints nothing.
+    QVERIFY(!printDispatch().filePrint());
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Setup), 1);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+}
+
+void TestModelA6Window::enterOnTheButtons() {
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget* last = f.child<QWidget>(QStringLiteral("txtnprec4"));
+    last->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(last, Qt::Key_Return);
+    QPushButton* print = f.child<QPushButton>("Command1");
+    QVERIFY(print->hasFocus());
+    QVERIFY(f.output.calls.isEmpty());
+    // Enter again presses "Stampa".
+    QTest::keyClick(print, Qt::Key_Return);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A6"));
+
+    // Enter on the copy button copies.
+    CommonData data = f.common()->state();
+    data.txtnorigine = QStringLiteral("GC/BN/7");
+    f.common()->restore(data);
+    QPushButton* copyButton = f.child<QPushButton>("Command4");
+    copyButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(copyButton, Qt::Key_Return);
+    QCOMPARE(f.model()->state().txtnorigine, QStringLiteral("GC/BN/7"));
 }
 
 void TestModelA6Window::exitButtonCloses() {
