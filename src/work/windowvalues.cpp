@@ -1,5 +1,9 @@
 #include "work/windowvalues.h"
 
+#include "models/modela3window.h"
+#include "models/modela5window.h"
+#include "models/modela6window.h"
+#include "models/modela9window.h"
 #include "practice/commondatawindow.h"
 #include "shell/windowcatalog.h"
 #include "work/statefields.h"
@@ -60,6 +64,81 @@ const StateFields<CommonData>& commonDataFields() {
     return fields;
 }
 
+const StateFields<ModelA3State>& modelA3Fields()
+{
+    using S = ModelA3State;
+    static const StateFields<S> fields = StateFields<S>()
+        .text("txtPA", &S::txtPA)
+        .flag("Option1", &S::Option1)
+        .flag("Option2", &S::Option2)
+        .flag("Option3", &S::Option3)
+        .flag("Check20", &S::Check20)
+        .flag("Check21", &S::Check21)
+        .flag("Check22", &S::Check22)
+        .flag("Check23", &S::Check23)
+        .flag("Check1", &S::Check1)
+        .texts("cmbElab", &S::cmbElab);
+    return fields;
+}
+
+const StateFields<ModelA5State>& modelA5Fields()
+{
+    using S = ModelA5State;
+    static const StateFields<S> fields = StateFields<S>()
+        .text("txtPA", &S::txtPA)
+        .texts("cmbElab", &S::cmbElab)
+        .flag("Option1", &S::Option1)
+        .flag("Option2", &S::Option2)
+        .flag("Option3", &S::Option3);
+    return fields;
+}
+
+const StateFields<ModelA6State>& modelA6Fields()
+{
+    using S = ModelA6State;
+    static const StateFields<S> fields = StateFields<S>()
+        .text("txtdata", &S::txtdata)
+        .flag("Option1", &S::Option1)
+        .flag("Option2", &S::Option2)
+        .flag("Option3", &S::Option3)
+        .flag("Option4", &S::Option4)
+        .text("txtnorigine", &S::txtnorigine)
+        .text("txtnprec1", &S::txtnprec1)
+        .text("txtnprec2", &S::txtnprec2)
+        .text("txtnprec3", &S::txtnprec3)
+        .text("txtnprec4", &S::txtnprec4);
+    return fields;
+}
+
+const StateFields<ModelA9State>& modelA9Fields()
+{
+    using S = ModelA9State;
+    static const StateFields<S> fields = [] {
+        StateFields<S> table;
+        table.text("txtvolume1", &S::txtvolume1).text("txtvolume2", &S::txtvolume2);
+        bool S::*const options[] = {&S::Option1,  &S::Option2,  &S::Option3,  &S::Option4,
+                                    &S::Option5,  &S::Option6,  &S::Option7,  &S::Option8,
+                                    &S::Option9,  &S::Option10, &S::Option11, &S::Option12,
+                                    &S::Option13, &S::Option14, &S::Option15, &S::Option16,
+                                    &S::Option17, &S::Option18};
+        static QList<QByteArray> optionKeys;
+        for (int i = 0; i < int(std::size(options)); ++i) {
+            optionKeys << QByteArray("Option") + QByteArray::number(i + 1);
+            table.flag(optionKeys.last().constData(), options[i]);
+        }
+        table.flag("Check1", &S::Check1)
+            .flag("Check2", &S::Check2)
+            .flag("Check3", &S::Check3)
+            .flag("Check4", &S::Check4)
+            .flag("Check5", &S::Check5)
+            .texts("txtcontr", &S::txtcontr)
+            .text("txttot1", &S::txttot1)
+            .text("txttot2", &S::txttot2);
+        return table;
+    }();
+    return fields;
+}
+
 // Ties a window class, its state struct and the struct's field table.
 template<class Window, class State>
 WindowValues windowValues(const QString& name, const StateFields<State>& fields) {
@@ -86,6 +165,10 @@ WindowValues windowValues(const QString& name, const StateFields<State>& fields)
 const QList<WindowValues>& workWindows() {
     static const QList<WindowValues> windows{
         windowValues<CommonDataWindow>(WindowNames::CommonData, commonDataFields()),
+        windowValues<ModelA3Window>(WindowNames::ModelA3, modelA3Fields()),
+        windowValues<ModelA5Window>(WindowNames::ModelA5, modelA5Fields()),
+        windowValues<ModelA6Window>(WindowNames::ModelA6, modelA6Fields()),
+        windowValues<ModelA9Window>(WindowNames::ModelA9, modelA9Fields()),
     };
     return windows;
 }
