@@ -1,10 +1,11 @@
 #include "shell/programwindows.h"
 
+#include "practice/commondatawindow.h"
 #include "shell/mainwindow.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 
 void registerProgramWindows(MainWindow& mainWindow) {
-    [[maybe_unused]] WindowRegistry& registry = mainWindow.registry();
-    // registry.setFactory(WindowNames::..., [] { return new ...; });
+    WindowRegistry& registry = mainWindow.registry();
+    registry.setFactory(WindowNames::CommonData, [] { return new CommonDataWindow; });
 }

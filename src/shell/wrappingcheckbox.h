@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QCheckBox>
+
+// A check box whose caption wraps onto further lines when the box is too
+// narrow for it, as the captions of the program's forms do. The box is centred
+// on the control's height, and a click anywhere on the control toggles it.
+class WrappingCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
