@@ -334,7 +334,7 @@ std::vector<ModelDItem> page5() {
     return {
         text(160, 13, Always, commonText(&CommonData::cmbgenio), "GENIO CIVILE DI"),
         blocks([](Sheet& sheet, const Sources& s) {
-            printClientsPage5(sheet, s.memory, modelDClientCount(s.common));
+            printClientsPage5(sheet, s.memory, modelDClientSlots(s.common));
         }),
         text(30, 250, dateWanted, workDateText, "Data"),
     };
@@ -384,6 +384,15 @@ void drawModelDItems(Sheet& sheet, const std::vector<ModelDItem>& items,
 
 int modelDClientCount(const CommonData& common) {
     return clientCount(common);
+}
+
+QList<int> modelDClientSlots(const CommonData& common) {
+    QList<int> clientSlots;
+    const QStringList lists = clientListTexts(common);
+    for (qsizetype i = 0; i < lists.size(); ++i)
+        if (listNamesSomeone(lists.at(i)))
+            clientSlots << ClientSlot::FirstClient + int(i);
+    return clientSlots;
 }
 
 ModelDRoleCounts modelDRoleCounts(const CommonData& common, const PracticeMemory& memory) {

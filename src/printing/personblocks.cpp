@@ -301,9 +301,9 @@ void printTechniciansPage3(Sheet& sheet, const CommonData& common, const Practic
     }
 }
 
-void printClientsPage5(Sheet& sheet, const PracticeMemory& memory, int clientCount) {
-    const int count = qBound(0, clientCount, int(ClientBasesPage5.size()));
-    for (int i = 1; i <= count; ++i)
-        drawBlock(sheet, clientBlockPage5(ClientBasesPage5[std::size_t(i - 1)]),
-                  SlotFields(memory, ArchiveKind::Clients, i));
+void printClientsPage5(Sheet& sheet, const PracticeMemory& memory, const QList<int>& clientSlots) {
+    const qsizetype count = qMin(clientSlots.size(), qsizetype(ClientBasesPage5.size()));
+    for (qsizetype i = 0; i < count; ++i)
+        drawBlock(sheet, clientBlockPage5(ClientBasesPage5[std::size_t(i)]),
+                  SlotFields(memory, ArchiveKind::Clients, clientSlots.at(i)));
 }

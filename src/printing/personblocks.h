@@ -3,6 +3,7 @@
 #include "archives/records.h"
 #include "practice/practicememory.h"
 
+#include <QList>
 #include <QPointF>
 #include <QString>
 #include <QStringView>
@@ -112,5 +113,6 @@ void printFirmsPage3(Sheet& sheet, const PracticeMemory& memory);
 // Page 3: the further technicians of slots 8 and 9 that are filled, each
 // after the kind of assignment chosen for it (cmbinc1, cmbinc2).
 void printTechniciansPage3(Sheet& sheet, const CommonData& common, const PracticeMemory& memory);
-// Page 5: client slots 1 to clientCount, filled or not.
-void printClientsPage5(Sheet& sheet, const PracticeMemory& memory, int clientCount);
+// Page 5: the client slots given (at most seven), filled or not, each at the
+// next base line.
+void printClientsPage5(Sheet& sheet, const PracticeMemory& memory, const QList<int>& clientSlots);

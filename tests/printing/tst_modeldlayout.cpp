@@ -698,7 +698,9 @@ void TestModelDLayout::page5_data() {
         fill(in.memory, ArchiveKind::Clients, 1, {{"cognome", "Primo"}, {"nome", "A"}});
         fill(in.memory, ArchiveKind::Clients, 3, {{"cognome", "Terzo"}, {"nome", "C"}});
     };
-    QTest::newRow("clients in Combo1 and Combo3: slots 1 and 2 print, slot 3 does not")
+    // The chosen clients are listed, not the empty slot of the list left blank
+    // between them (which would leave the third client out of the form).
+    QTest::newRow("clients in Combo1 and Combo3: slots 1 and 3, no empty block")
         << changed([&](Input& in) {
                clients(in);
                in.common.Combo1 = QStringLiteral("Primo   A   1950");
@@ -706,7 +708,15 @@ void TestModelDLayout::page5_data() {
                in.common.Combo3 = QStringLiteral("Terzo   C   1960");
            })
         << 2 << QStringList{tx(160, 13, "Caserta"), tx(60, 69, "Primo A"), tx(90, 73, "--"),
-                            tx(60, 93, " "),        tx(90, 97, "--"),      tx(30, 250, LoadDate)};
+                            tx(60, 93, "Terzo C"),  tx(90, 97, "--"),      tx(30, 250, LoadDate)};
+    QTest::newRow("clients in Combo2 and Combo7") << changed([&](Input& in) {
+        clients(in);
+        fill(in.memory, ArchiveKind::Clients, 2, {{"cognome", "Secondo"}, {"nome", "B"}});
+        fill(in.memory, ArchiveKind::Clients, 7, {{"cognome", "Settimo"}, {"nome", "G"}});
+        in.common.Combo2 = QStringLiteral("Secondo   B   1955");
+        in.common.Combo7 = QStringLiteral("Settimo   G   1970");
+    }) << 2 << QStringList{tx(160, 13, "Caserta"),  tx(60, 69, "Secondo B"), tx(90, 73, "--"),
+                           tx(60, 93, "Settimo G"), tx(90, 97, "--"),        tx(30, 250, LoadDate)};
     QTest::newRow("three clients, no date") << changed([&](Input& in) {
         clients(in);
         in.common.Check1 = false;

@@ -358,36 +358,38 @@ void TestPersonBlocks::firstClientOnPage2() {
 }
 
 void TestPersonBlocks::clientsOnPage5_data() {
-    QTest::addColumn<int>("count");
-    QTest::addColumn<QList<double>>("bases");
-    QTest::newRow("none") << 0 << QList<double>{};
-    QTest::newRow("three") << 3 << QList<double>{65, 89, 115};
-    QTest::newRow("all seven") << 7 << QList<double>{65, 89, 115, 141, 167, 192, 218};
+    QTest::addColumn<QList<int>>("clientSlots");
+    QTest::addColumn<QStringList>("names"); // one per block, at the bases in order
+    QTest::newRow("none") << QList<int>{} << QStringList{};
+    QTest::newRow("slots 1 to 3, the second empty")
+        << QList<int>{1, 2, 3}
+        << QStringList{t(60, 69, "Primo Anna"), t(60, 93, " "), t(60, 119, "Terzo Anna")};
+    QTest::newRow("slots 1 and 3")
+        << QList<int>{1, 3} << QStringList{t(60, 69, "Primo Anna"), t(60, 93, "Terzo Anna")};
+    QTest::newRow("all seven") << QList<int>{1, 2, 3, 4, 5, 6, 7}
+                               << QStringList{t(60, 69, "Primo Anna"),  t(60, 93, " "),
+                                              t(60, 119, "Terzo Anna"), t(60, 145, " "),
+                                              t(60, 171, " "),          t(60, 196, " "),
+                                              t(60, 222, " ")};
 }
 
 void TestPersonBlocks::clientsOnPage5() {
-    QFETCH(int, count);
-    QFETCH(QList<double>, bases);
+    QFETCH(QList<int>, clientSlots);
+    QFETCH(QStringList, names);
     PracticeMemory memory;
     fillClient(memory, 1, "Primo");
     fillClient(memory, 3, "Terzo"); // slot 2 stays empty
     fill(memory, ArchiveKind::Clients, 3, {{"pec", "terzo@pec.it"}, {"email", "terzo@mail.it"}});
     BlockSheet sheet;
-    printClientsPage5(sheet, memory, count);
+    printClientsPage5(sheet, memory, clientSlots);
     const QStringList items = sheet.items();
 
-    QStringList names;
-    for (double b : bases)
-        names << t(60, b + 4,
-                   b == 65    ? QStringLiteral("Primo Anna")
-                   : b == 115 ? QStringLiteral("Terzo Anna")
-                              : QStringLiteral(" "));
     QStringList printedNames;
     for (const QString& line : items)
         if (line.startsWith(QStringLiteral("1 T 60,")))
             printedNames << line;
     QCOMPARE(printedNames, names);
-    if (count < 3)
+    if (clientSlots != QList<int>{1, 2, 3})
         return;
 
     // Client 2 is not filled: its block still prints a blank and the dashes.
