@@ -148,14 +148,14 @@ enum class Frame {
     Annexes,
 };
 
-struct FlagSpec {
+struct FlagPlace {
     Frame frame;
     int x, y, width, height;
     const char* caption;
 };
 
 // Option1 to Option35.
-const FlagSpec OptionSpecs[35] = {
+const FlagPlace OptionPlaces[35] = {
     {Frame::Procedure, 120, 360, 1455, TwoLineHeight, "Ordinario"},
     {Frame::Procedure, 1320, 360, 1575, TwoLineHeight, "in sanatoria con lavori"},
     {Frame::Procedure, 3000, 360, 1575, TwoLineHeight, "in sanatoria senza lavori a farsi"},
@@ -194,8 +194,8 @@ const FlagSpec OptionSpecs[35] = {
 };
 
 // The check boxes, keyed by name.
-const std::map<QString, FlagSpec>& checkSpecs() {
-    static const std::map<QString, FlagSpec> specs{
+const std::map<QString, FlagPlace>& checkPlaces() {
+    static const std::map<QString, FlagPlace> places{
         {"Check1", {Frame::Works, 120, 840, 1935, CheckHeight, "Sopraelevazione"}},
         {"Check2", {Frame::Works, 2160, 840, 1815, CheckHeight, "Ampliamento"}},
         {"Check3", {Frame::Works, 4080, 840, 1815, CheckHeight, "Altro"}},
@@ -235,10 +235,10 @@ const std::map<QString, FlagSpec>& checkSpecs() {
         {"Check38", {Frame::Annexes, 2760, 1200, 2295, CheckHeight, "Nota Ordine per terna"}},
         {"Check39", {Frame::Annexes, 5160, 1200, 2415, CheckHeight, "Documento committente"}},
     };
-    return specs;
+    return places;
 }
 
-struct TextSpec {
+struct TextPlace {
     Frame frame;
     int x, y, width;
     int maxLength;     // 0: no limit
@@ -247,7 +247,7 @@ struct TextSpec {
 };
 
 // Text1 to Text26.
-const TextSpec TextSpecs[26] = {
+const TextPlace TextPlaces[26] = {
     {Frame::Amnesty, 4080, 600, 780, 10, "n.", 3780},
     {Frame::Amnesty, 5280, 600, 975, 10, "data", 4860},
     {Frame::Amnesty, 2760, 960, 1020, 28, nullptr, 0},
@@ -348,6 +348,10 @@ ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
     buildFrames();
     buildDelegatesAndButtons();
     setUpHelp();
+    // Typing another structure deselects the structure options. restore()
+    // sets the box without signals, so only the user's changes get here.
+    connect(findChild<QLineEdit*>(QStringLiteral("Text14")), &QLineEdit::textChanged, this,
+            &ModelDWindow::text14Changed);
 
     restore(ModelDState::atLoad(commonData ? commonData() : CommonData()));
 }
@@ -355,13 +359,13 @@ ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
 ModelDWindow::~ModelDWindow() = default;
 
 void ModelDWindow::buildFrames() {
-    struct FrameSpec {
+    struct FramePlace {
         Frame which;
         const char* caption; // nullptr: a frame without caption inside the one before
         int x, y, width, height;
     };
     // In the order the user goes through them.
-    static const FrameSpec frames[] = {
+    static const FramePlace frames[] = {
         {Frame::Procedure, "Tipo di procedimento", 240, 120, 6375, 975},
         {Frame::Amnesty, "Per le sanatorie", 240, 1200, 6375, 2175},
         {Frame::Works, "Tipo di denuncia", 240, 3480, 6375, 2775},
@@ -378,12 +382,12 @@ void ModelDWindow::buildFrames() {
     };
 
     QWidget* previous = nullptr;
-    for (const FrameSpec& spec : frames) {
-        const QRect rect = twips(spec.x, spec.y, spec.width, spec.height);
-        QGroupBox* frame = spec.caption ? addFrame(this, QString::fromUtf8(spec.caption), rect)
-                                        : addFrame(previous, QString(), rect);
+    for (const FramePlace& place : frames) {
+        const QRect rect = twips(place.x, place.y, place.width, place.height);
+        QGroupBox* frame = place.caption ? addFrame(this, QString::fromUtf8(place.caption), rect)
+                                         : addFrame(previous, QString(), rect);
         previous = frame;
-        buildControls(frame, int(spec.which));
+        buildControls(frame, int(place.which));
     }
 
     // One exclusive group per set of options that exclude each other.
@@ -405,16 +409,16 @@ void ModelDWindow::buildControls(QWidget* frame, int which) {
         std::function<void()> create;
     };
     std::vector<Control> controls;
-    for (int number = 1; number <= int(std::size(OptionSpecs)); ++number) {
-        const FlagSpec& spec = OptionSpecs[number - 1];
-        if (int(spec.frame) != which)
+    for (int number = 1; number <= int(std::size(OptionPlaces)); ++number) {
+        const FlagPlace& place = OptionPlaces[number - 1];
+        if (int(place.frame) != which)
             continue;
         controls.push_back(
-            {spec.y, spec.x, [this, frame, number, &spec] {
-                 auto* button = new WrappingRadioButton(QString::fromUtf8(spec.caption), frame);
+            {place.y, place.x, [this, frame, number, &place] {
+                 auto* button = new WrappingRadioButton(QString::fromUtf8(place.caption), frame);
                  button->setObjectName(QStringLiteral("Option%1").arg(number));
                  button->setFont(regularFont());
-                 button->setGeometry(twips(spec.x, spec.y, spec.width, spec.height));
+                 button->setGeometry(twips(place.x, place.y, place.width, place.height));
                  m_options[std::size_t(number - 1)] = button;
                  m_flags.append({modelDOptions()[std::size_t(number - 1)].value, button});
                  connect(button, &QAbstractButton::clicked, this,
@@ -423,33 +427,33 @@ void ModelDWindow::buildControls(QWidget* frame, int which) {
     }
     for (const ModelDFlag& flag : modelDChecks()) {
         const QString name = QString::fromLatin1(flag.name);
-        const FlagSpec& spec = checkSpecs().at(name);
-        if (int(spec.frame) != which)
-            continue;
-        controls.push_back({spec.y, spec.x, [this, frame, name, &spec, &flag] {
-                                auto* box =
-                                    new WrappingCheckBox(QString::fromUtf8(spec.caption), frame);
-                                box->setObjectName(name);
-                                box->setFont(regularFont());
-                                box->setGeometry(twips(spec.x, spec.y, spec.width, spec.height));
-                                m_flags.append({flag.value, box});
-                            }});
-    }
-    for (int number = 1; number <= int(std::size(TextSpecs)); ++number) {
-        const TextSpec& spec = TextSpecs[number - 1];
-        if (int(spec.frame) != which)
+        const FlagPlace& place = checkPlaces().at(name);
+        if (int(place.frame) != which)
             continue;
         controls.push_back(
-            {spec.y, spec.x, [this, frame, number, &spec] {
+            {place.y, place.x, [this, frame, name, &place, &flag] {
+                 auto* box = new WrappingCheckBox(QString::fromUtf8(place.caption), frame);
+                 box->setObjectName(name);
+                 box->setFont(regularFont());
+                 box->setGeometry(twips(place.x, place.y, place.width, place.height));
+                 m_flags.append({flag.value, box});
+             }});
+    }
+    for (int number = 1; number <= int(std::size(TextPlaces)); ++number) {
+        const TextPlace& place = TextPlaces[number - 1];
+        if (int(place.frame) != which)
+            continue;
+        controls.push_back(
+            {place.y, place.x, [this, frame, number, &place] {
                  auto* edit = new QLineEdit(frame);
                  edit->setObjectName(QStringLiteral("Text%1").arg(number));
                  edit->setFont(regularFont());
-                 const QRect rect = twips(spec.x, spec.y, spec.width, TextHeight);
+                 const QRect rect = twips(place.x, place.y, place.width, TextHeight);
                  edit->setGeometry(rect);
-                 if (spec.maxLength > 0)
-                     edit->setMaxLength(spec.maxLength);
-                 if (spec.label)
-                     addLabelBefore(frame, QString::fromUtf8(spec.label), rect, spec.labelLeft);
+                 if (place.maxLength > 0)
+                     edit->setMaxLength(place.maxLength);
+                 if (place.label)
+                     addLabelBefore(frame, QString::fromUtf8(place.label), rect, place.labelLeft);
                  m_texts.append({modelDTexts()[std::size_t(number - 1)].value, edit});
              }});
     }
@@ -502,10 +506,6 @@ void ModelDWindow::setUpHelp() {
     // The other boxes show no help but select their text like every text box.
     for (const TextField& field : m_texts)
         conventions.watch(field.edit);
-
-    for (const TextField& field : m_texts)
-        if (field.value == &ModelDState::Text14)
-            connect(field.edit, &QLineEdit::textChanged, this, &ModelDWindow::text14Changed);
 }
 
 void ModelDWindow::optionClicked(int option) {

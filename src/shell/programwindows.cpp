@@ -14,6 +14,8 @@
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 
+#include <QPointer>
+
 void registerProgramWindows(MainWindow& mainWindow)
 {
     WindowRegistry& registry = mainWindow.registry();
@@ -34,11 +36,14 @@ void registerProgramWindows(MainWindow& mainWindow)
                             [commonData] { return new ModelDWindow(commonData); });
         // A window that is not open is loaded hidden, so that the layout reads
         // what its load step gives.
-        const auto modelDRoutine = [&registry](int printMode) {
-            return [&registry, printMode](Sheet& sheet) {
+        const QPointer<WindowRegistry> windows(&registry);
+        const auto modelDRoutine = [windows](int printMode) {
+            return [windows, printMode](Sheet& sheet) {
+                if (!windows)
+                    return;
                 const auto* common =
-                    static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData));
-                const auto* model = static_cast<ModelDWindow*>(registry.load(WindowNames::ModelD));
+                    static_cast<CommonDataWindow*>(windows->load(WindowNames::CommonData));
+                const auto* model = static_cast<ModelDWindow*>(windows->load(WindowNames::ModelD));
                 if (!common || !model)
                     return;
                 const ProgramValues& values = programValues();
