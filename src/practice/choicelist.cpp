@@ -8,6 +8,9 @@ ChoiceList::ChoiceList(QWidget* parent)
     // Measuring thirty thousand entries to size the box would take longer than
     // loading them; the box has its width from the window's layout.
     setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // Drop down below the box with eight entries at a time, as such lists do,
+    // rather than as a menu as tall as the screen laid over the box.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     setMaxVisibleItems(8);
     setEntries({});
 }

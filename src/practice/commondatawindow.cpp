@@ -63,7 +63,6 @@ QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
     label->setFont(regularFont());
     label->setGeometry(rect);
     label->setAlignment(alignment);
-    label->setMouseTracking(true);
     return label;
 }
 
@@ -156,7 +155,7 @@ void CommonDataWindow::buildSiteFrame() {
 
     struct Box {
         const char* name;
-        const char* label; // nullptr: none of its own
+        const char* label; // the label on its left, ending just before the box
         int labelLeft;
         int x, y, width, maxLength;
         QString CommonData::*value;
@@ -292,16 +291,16 @@ void CommonDataWindow::buildPeopleFrames() {
         places.push_back({clients, 2880, y, 3375});
 
     for (std::size_t i = 0; i < peopleLists().size(); ++i) {
-        const PeopleList& spec = peopleLists()[i];
+        const PeopleList& roleList = peopleLists()[i];
         const Place& place = places[i];
         const QRect rect = twips(place.x, place.y, place.width, ListHeight);
-        ChoiceList* list = addList(place.frame, spec.name, rect);
-        addLabel(place.frame, spec.label,
+        ChoiceList* list = addList(place.frame, roleList.name, rect);
+        addLabel(place.frame, roleList.label,
                  twips(240, place.y, place.x - 240 - LabelGap, ListHeight));
         connect(list, &QComboBox::activated, this,
-                [this, &spec, list](int row) { choosePerson(spec, list, row); });
+                [this, &roleList, list](int row) { personChosen(roleList, list, row); });
         m_people.append(list);
-        m_lists.append({spec.value, list});
+        m_lists.append({roleList.value, list});
     }
 
     // The roles of the two further technicians, each under its list.
@@ -334,6 +333,9 @@ void CommonDataWindow::setUpKeyboardAndHelp() {
           "Combo1",   "Combo2",    "Combo3",  "Combo4",     "Combo5",  "Combo6", "Combo7"})
         chain.append(field(name));
     conventions.setChain(chain);
+    // Tab follows the same order (each further technician's role after its list).
+    for (qsizetype i = 0; i + 1 < chain.size(); ++i)
+        setTabOrder(chain.at(i), chain.at(i + 1));
 
     // The variant numbers form a column of their own, closed at both ends: Up
     // in the first and Enter in the last leave the focus where it is.
@@ -395,10 +397,10 @@ void CommonDataWindow::fillPeopleLists() {
     }
     const PracticeMemory& memory = programValues().practiceMemory;
     for (std::size_t i = 0; i < peopleLists().size(); ++i) {
-        const PeopleList& spec = peopleLists()[i];
+        const PeopleList& roleList = peopleLists()[i];
         const QStringList tail =
-            offersMemoryEntry(spec, memory) ? QStringList{spec.memoryEntry} : QStringList();
-        m_people.at(qsizetype(i))->setEntries({BlankEntry}, entries.at(spec.archive), tail);
+            offersMemoryEntry(roleList, memory) ? QStringList{roleList.memoryEntry} : QStringList();
+        m_people.at(qsizetype(i))->setEntries({BlankEntry}, entries.at(roleList.archive), tail);
     }
 }
 
@@ -410,12 +412,12 @@ void CommonDataWindow::makeExclusive(QCheckBox* box, QCheckBox* partner) {
     });
 }
 
-void CommonDataWindow::choosePerson(const PeopleList& list, ChoiceList* box, int row) {
+void CommonDataWindow::personChosen(const PeopleList& list, ChoiceList* box, int row) {
     const ChoiceListModel* entries = box->entries();
     ArchiveStore store(programValues().appDir, programValues().archiveCounts);
     const ArchiveStatus done =
-        ::choosePerson(list, originOf(entries->sectionOf(row)), entries->textAt(row), store,
-                       programValues().practiceMemory);
+        choosePerson(list, originOf(entries->sectionOf(row)), entries->textAt(row), store,
+                     programValues().practiceMemory);
     if (!done)
         warn(done.message());
 }

@@ -46,7 +46,7 @@ private:
     void setUpKeyboardAndHelp();
     void fillPeopleLists();
     void makeExclusive(QCheckBox* box, QCheckBox* partner);
-    void choosePerson(const PeopleList& list, ChoiceList* box, int row);
+    void personChosen(const PeopleList& list, ChoiceList* box, int row);
     void askToClose();
 
     struct TextField {

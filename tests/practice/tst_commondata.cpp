@@ -400,12 +400,12 @@ void TestCommonData::archiveChoiceStoresFirstMatch() {
     Folder f;
     for (auto it = archives.cbegin(); it != archives.cend(); ++it)
         f.write(it.key(), it.value());
-    const PeopleList& spec = *peopleList(list);
-    QVERIFY(choosePerson(spec, EntryOrigin::Archive, entry, f.store, f.memory));
+    const PeopleList& roleList = *peopleList(list);
+    QVERIFY(choosePerson(roleList, EntryOrigin::Archive, entry, f.store, f.memory));
     // Only the list's own role slot was written, with the record's fields.
     PracticeMemory expected;
-    expected.storeRecordInSlot(spec.archive, spec.roleSlot,
-                               archives.value(spec.archive).at(record - 1));
+    expected.storeRecordInSlot(roleList.archive, roleList.roleSlot,
+                               archives.value(roleList.archive).at(record - 1));
     QCOMPARE(f.memory, expected);
 }
 

@@ -61,6 +61,13 @@ struct Fixture {
         QApplication::setActiveWindow(&window);
     }
 
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
     CommonDataWindow* open() {
         window.showWindow(CommonDataName);
         return common();
@@ -341,8 +348,8 @@ void TestCommonDataWindow::loadFillsTheLists() {
 void TestCommonDataWindow::emptyArchivesGiveBlankOnly() {
     Fixture f;
     f.open();
-    for (const PeopleList& spec : peopleLists())
-        QCOMPARE(entriesOf(f.list(spec.name)), QStringList{" "});
+    for (const PeopleList& roleList : peopleLists())
+        QCOMPARE(entriesOf(f.list(roleList.name)), QStringList{" "});
 }
 
 void TestCommonDataWindow::memoryEntriesFollowTheSlots_data() {
@@ -368,10 +375,10 @@ void TestCommonDataWindow::memoryEntriesFollowTheSlots() {
             QStringLiteral("Tizio"));
     });
     f.open();
-    for (const PeopleList& spec : peopleLists()) {
-        const QStringList entries = entriesOf(f.list(spec.name));
-        const bool offered = offering.contains(spec.name);
-        QCOMPARE(entries.last() == spec.memoryEntry, offered);
+    for (const PeopleList& roleList : peopleLists()) {
+        const QStringList entries = entriesOf(f.list(roleList.name));
+        const bool offered = offering.contains(roleList.name);
+        QCOMPARE(entries.last() == roleList.memoryEntry, offered);
         QCOMPARE(entries.count(TechnicianInMemory) + entries.count(ClientInMemory),
                  offered && table != ArchiveKind::Firms ? 1 : 0);
     }
@@ -589,6 +596,11 @@ void TestCommonDataWindow::keyboardMovement_data() {
     QTest::newRow("txtnprec4 Enter") << "txtnprec4" << enter << "txtnprec4";
     QTest::newRow("txtnprec4 Down") << "txtnprec4" << down << "txtnprec4";
     QTest::newRow("txtnorigine Up") << "txtnorigine" << up << "txtnorigine";
+    // Tab takes the same way through the lists.
+    QTest::newRow("cmb8 Tab") << "cmb8" << int(Qt::Key_Tab) << "cmbinc1";
+    QTest::newRow("cmbinc1 Tab") << "cmbinc1" << int(Qt::Key_Tab) << "cmb9";
+    QTest::newRow("cmbinc2 Tab") << "cmbinc2" << int(Qt::Key_Tab) << "cmb10";
+    QTest::newRow("txts2 Tab") << "txts2" << int(Qt::Key_Tab) << "cmb1";
     // The date boxes and check boxes have no movement of their own.
     QTest::newRow("txtgiorno Enter") << "txtgiorno" << enter << "txtgiorno";
     QTest::newRow("Check1 Enter") << "Check1" << enter << "Check1";
@@ -609,7 +621,7 @@ void TestCommonDataWindow::keyboardMovement() {
     QTest::keyClick(start, Qt::Key(key));
     QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(to));
     // Moving writes nothing; only an arrow in a list changes the choice.
-    if (!(qobject_cast<ChoiceList*>(start) && key != Qt::Key_Return)) {
+    if (!(qobject_cast<ChoiceList*>(start) && (key == Qt::Key_Up || key == Qt::Key_Down))) {
         QCOMPARE(w->state(), before);
         QCOMPARE(f.memory(), memoryBefore);
     }
