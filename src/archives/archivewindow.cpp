@@ -42,9 +42,9 @@ QWidget* ArchiveWindow::Box::widget() const {
     return combo ? static_cast<QWidget*>(combo) : edit;
 }
 
-ArchiveWindow::ArchiveWindow(ArchiveWindowSpec spec, QWidget* parent)
-    : ChildWindow(spec.windowName, parent)
-    , m_spec(std::move(spec))
+ArchiveWindow::ArchiveWindow(ArchiveWindowDescription description, QWidget* parent)
+    : ChildWindow(description.windowName, parent)
+    , m_description(std::move(description))
     , m_store(programValues().appDir, programValues().archiveCounts)
     , m_collator(displayCollator()) {
     buildBoxes();
@@ -62,9 +62,9 @@ ArchiveWindow::ArchiveWindow(ArchiveWindowSpec spec, QWidget* parent)
 ArchiveWindow::~ArchiveWindow() = default;
 
 void ArchiveWindow::buildBoxes() {
-    const RecordLayout& record = recordLayout(m_spec.kind);
+    const RecordLayout& record = recordLayout(m_description.kind);
     m_boxes.resize(std::size_t(record.fieldCount()));
-    for (const ArchiveWindowSpec::Control& control : std::as_const(m_spec.controls)) {
+    for (const ArchiveWindowDescription::Control& control : std::as_const(m_description.controls)) {
         const int number = record.fieldNumber(control.field);
         Q_ASSERT_X(number > 0, "ArchiveWindow", "a box for a field the record does not have");
         if (number == 0)
@@ -91,7 +91,7 @@ void ArchiveWindow::buildBoxes() {
     for ([[maybe_unused]] const Box& box : m_boxes)
         Q_ASSERT_X(box.edit, "ArchiveWindow", "a record field without a box");
 
-    if (m_spec.exclusiveEmails) {
+    if (m_description.exclusiveEmails) {
         if (const Box* pec = box(PecBox))
             connect(pec->edit, &QLineEdit::textChanged, this,
                     [this] { keepEmailsExclusive(PecBox, EmailBox); });
@@ -107,7 +107,7 @@ QWidget* ArchiveWindow::buildTop() {
     layout->setContentsMargins(0, 0, 0, 0);
 
     auto* listColumn = new QVBoxLayout;
-    auto* title = new QLabel(m_spec.listTitle, top);
+    auto* title = new QLabel(m_description.listTitle, top);
     m_list = new QListWidget(top);
     m_list->setObjectName(QStringLiteral("lstElenco"));
     m_list->setUniformItemSizes(true);
@@ -131,8 +131,8 @@ QWidget* ArchiveWindow::buildTop() {
         m_pressChangedLine = false;
     });
 
-    if (!m_spec.deleteAllCaption.isEmpty()) {
-        auto* deleteAll = new QPushButton(m_spec.deleteAllCaption, top);
+    if (!m_description.deleteAllCaption.isEmpty()) {
+        auto* deleteAll = new QPushButton(m_description.deleteAllCaption, top);
         deleteAll->setObjectName(QStringLiteral("Command9"));
         connect(deleteAll, &QPushButton::clicked, this, &ArchiveWindow::deleteAll);
         auto* column = new QVBoxLayout;
@@ -146,9 +146,9 @@ QWidget* ArchiveWindow::buildTop() {
     auto* buttons = new QVBoxLayout(frame->content());
     buttons->setContentsMargins(0, 0, 0, 0);
     const std::pair<const char*, const QString*> commands[] = {
-        {"Command1", &m_spec.newCaption},
-        {"Command2", &m_spec.deleteCaption},
-        {"Command3", &m_spec.insertCaption},
+        {"Command1", &m_description.newCaption},
+        {"Command2", &m_description.deleteCaption},
+        {"Command3", &m_description.insertCaption},
     };
     for (const auto& [name, caption] : commands) {
         auto* button = new QPushButton(*caption, frame->content());
@@ -173,8 +173,8 @@ QWidget* ArchiveWindow::buildFrames() {
     auto* grid = new QGridLayout(area);
     grid->setContentsMargins(0, 0, 0, 0);
     int columns = 0;
-    for (const ArchiveWindowSpec::Frame& frame : std::as_const(m_spec.frames)) {
-        const ArchiveWindowSpec::Cell& cell = frame.cell;
+    for (const ArchiveWindowDescription::Frame& frame : std::as_const(m_description.frames)) {
+        const ArchiveWindowDescription::Cell& cell = frame.cell;
         grid->addWidget(buildFrame(frame), cell.row, cell.column, cell.rowSpan, cell.columnSpan);
         columns = qMax(columns, cell.column + cell.columnSpan);
     }
@@ -183,14 +183,14 @@ QWidget* ArchiveWindow::buildFrames() {
     return area;
 }
 
-QGroupBox* ArchiveWindow::buildFrame(const ArchiveWindowSpec::Frame& spec) {
-    auto* frame = new CaptionedFrame(spec.caption, this);
+QGroupBox* ArchiveWindow::buildFrame(const ArchiveWindowDescription::Frame& described) {
+    auto* frame = new CaptionedFrame(described.caption, this);
     QWidget* content = frame->content();
     auto* grid = new QGridLayout(content);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(4);
     int row = 0;
-    for (const ArchiveWindowSpec::Line& line : spec.lines) {
+    for (const ArchiveWindowDescription::Line& line : described.lines) {
         if (line.items.isEmpty())
             continue;
         const bool headed = !line.heading.isEmpty();
@@ -198,7 +198,7 @@ QGroupBox* ArchiveWindow::buildFrame(const ArchiveWindowSpec::Frame& spec) {
         grid->addWidget(heading, row, 0);
         auto* boxes = new QHBoxLayout;
         for (qsizetype i = 0; i < line.items.size(); ++i) {
-            const ArchiveWindowSpec::Item& item = line.items.at(i);
+            const ArchiveWindowDescription::Item& item = line.items.at(i);
             QWidget* box = boxWidget(item.control);
             Q_ASSERT_X(box, "ArchiveWindow", "a frame names a box that does not exist");
             if (!box)
@@ -230,17 +230,17 @@ QWidget* ArchiveWindow::buildBottom() {
     auto* layout = new QHBoxLayout(bottom);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    auto* frame = new CaptionedFrame(m_spec.memoryFrameCaption, bottom);
+    auto* frame = new CaptionedFrame(m_description.memoryFrameCaption, bottom);
     auto* grid = new QGridLayout(frame->content());
     grid->setContentsMargins(0, 0, 0, 0);
-    const int columns = qMax(1, m_spec.memoryColumns);
-    for (qsizetype i = 0; i < m_spec.memoryButtons.size(); ++i) {
-        const ArchiveWindowSpec::MemoryButton& spec = m_spec.memoryButtons.at(i);
-        auto* button = new QPushButton(spec.caption, frame->content());
-        button->setObjectName(spec.name);
+    const int columns = qMax(1, m_description.memoryColumns);
+    for (qsizetype i = 0; i < m_description.memoryButtons.size(); ++i) {
+        const ArchiveWindowDescription::MemoryButton& memory = m_description.memoryButtons.at(i);
+        auto* button = new QPushButton(memory.caption, frame->content());
+        button->setObjectName(memory.name);
         grid->addWidget(button, int(i) / columns, int(i) % columns);
         connect(button, &QPushButton::clicked, this,
-                [this, i] { copyToMemory(m_spec.memoryButtons.at(i)); });
+                [this, i] { copyToMemory(m_description.memoryButtons.at(i)); });
     }
     layout->addWidget(frame, 1);
 
@@ -253,12 +253,12 @@ QWidget* ArchiveWindow::buildBottom() {
 
 void ArchiveWindow::buildChain() {
     QList<QWidget*> chain;
-    for (const QString& name : std::as_const(m_spec.chain)) {
+    for (const QString& name : std::as_const(m_description.chain)) {
         if (QWidget* widget = boxWidget(name))
             chain.append(widget);
     }
     fields().setChain(chain, m_insertButton);
-    if (!m_spec.downLeavesLastBox && !chain.isEmpty()) {
+    if (!m_description.downLeavesLastBox && !chain.isEmpty()) {
         // Installed after the conventions, so it sees the key first.
         chain.last()->installEventFilter(new DownArrowStop(chain.last()));
     }
@@ -278,7 +278,7 @@ QWidget* ArchiveWindow::boxWidget(const QString& name) const {
 }
 
 QWidget* ArchiveWindow::initialFocus() const {
-    return m_spec.chain.isEmpty() ? nullptr : boxWidget(m_spec.chain.first());
+    return m_description.chain.isEmpty() ? nullptr : boxWidget(m_description.chain.first());
 }
 
 QString ArchiveWindow::boxText(const QString& name) const {
@@ -308,7 +308,7 @@ bool ArchiveWindow::eventFilter(QObject* watched, QEvent* event) {
 // ---- the list ---------------------------------------------------------------
 
 void ArchiveWindow::fillList() {
-    const ArchiveResult<QStringList> entries = m_store.loadListEntries(m_spec.kind);
+    const ArchiveResult<QStringList> entries = m_store.loadListEntries(m_description.kind);
     if (!entries) {
         setListLines({});
         warn(entries.message());
@@ -329,7 +329,7 @@ void ArchiveWindow::setListLines(const QStringList& lines) {
 }
 
 void ArchiveWindow::showPlaceholder() {
-    setListLines({m_spec.placeholder});
+    setListLines({m_description.placeholder});
     m_placeholderShown = true;
 }
 
@@ -357,14 +357,15 @@ void ArchiveWindow::chooseLine(int row) {
         clearBoxes();
         return;
     }
-    const ArchiveResult<std::optional<int>> found = m_store.findRecordByEntry(m_spec.kind, line);
+    const ArchiveResult<std::optional<int>> found =
+        m_store.findRecordByEntry(m_description.kind, line);
     if (!found) {
         warn(found.message());
         return;
     }
     if (!found->has_value())
         return;
-    const ArchiveResult<ArchiveRecord> record = m_store.readRecord(m_spec.kind, **found);
+    const ArchiveResult<ArchiveRecord> record = m_store.readRecord(m_description.kind, **found);
     if (!record) {
         warn(record.message());
         return;
@@ -391,20 +392,21 @@ void ArchiveWindow::clearBoxes() {
 }
 
 ArchiveRecord ArchiveWindow::recordOnScreen() const {
-    ArchiveRecord record(m_spec.kind);
+    ArchiveRecord record(m_description.kind);
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
         record.setField(int(i) + 1, trimBlanks(m_boxes[i].edit->text()));
     return record;
 }
 
 QString ArchiveWindow::fieldText(QStringView field) const {
-    const int number = recordLayout(m_spec.kind).fieldNumber(field);
+    const int number = recordLayout(m_description.kind).fieldNumber(field);
     return number > 0 ? m_boxes[std::size_t(number - 1)].edit->text() : QString();
 }
 
 QWidget* ArchiveWindow::keyBox() const {
-    const QStringView key = m_spec.kind == ArchiveKind::Firms ? u"denominazione" : u"cognome";
-    return m_boxes[std::size_t(recordLayout(m_spec.kind).fieldNumber(key) - 1)].widget();
+    const QStringView key =
+        m_description.kind == ArchiveKind::Firms ? u"denominazione" : u"cognome";
+    return m_boxes[std::size_t(recordLayout(m_description.kind).fieldNumber(key) - 1)].widget();
 }
 
 void ArchiveWindow::keepEmailsExclusive(const QString& changed, const QString& other) {
@@ -415,7 +417,8 @@ void ArchiveWindow::keepEmailsExclusive(const QString& changed, const QString& o
 // ---- the commands -----------------------------------------------------------
 
 void ArchiveWindow::insertRecord() {
-    for (const ArchiveWindowSpec::Required& required : std::as_const(m_spec.insertRequired)) {
+    for (const ArchiveWindowDescription::Required& required :
+         std::as_const(m_description.insertRequired)) {
         if (boxText(required.control).isEmpty()) {
             warn(required.message);
             return;
@@ -439,34 +442,34 @@ void ArchiveWindow::insertRecord() {
 }
 
 void ArchiveWindow::deleteRecord() {
-    for (const QString& key : std::as_const(m_spec.deleteKeys)) {
+    for (const QString& key : std::as_const(m_description.deleteKeys)) {
         if (boxText(key).isEmpty()) {
-            warn(m_spec.deleteKeysMessage);
+            warn(m_description.deleteKeysMessage);
             return;
         }
     }
-    if (m_store.counts().count(m_spec.kind) <= 0) {
-        warn(m_spec.emptyArchiveMessage);
+    if (m_store.counts().count(m_description.kind) <= 0) {
+        warn(m_description.emptyArchiveMessage);
         return;
     }
-    if (!dialogs().question(m_spec.deleteQuestion, DeletionQuestionTitle))
+    if (!dialogs().question(m_description.deleteQuestion, DeletionQuestionTitle))
         return;
 
     const ArchiveResult<std::optional<int>> found =
-        m_spec.kind == ArchiveKind::Firms
-            ? m_store.findRecordByKeys(m_spec.kind, fieldText(u"denominazione"))
+        m_description.kind == ArchiveKind::Firms
+            ? m_store.findRecordByKeys(m_description.kind, fieldText(u"denominazione"))
             : m_store.findRecordByKeys(
-                  m_spec.kind,
+                  m_description.kind,
                   PersonKeys{fieldText(u"cognome"), fieldText(u"nome"), fieldText(u"nanno")});
     if (!found) {
         warn(found.message());
         return;
     }
     if (!found->has_value()) {
-        warn(m_spec.notStoredMessage);
+        warn(m_description.notStoredMessage);
         return;
     }
-    const ArchiveStatus deleted = m_store.deleteRecord(m_spec.kind, **found);
+    const ArchiveStatus deleted = m_store.deleteRecord(m_description.kind, **found);
     if (!deleted) {
         warn(deleted.message());
         // Only a count left unwritten means the record is gone all the same.
@@ -480,7 +483,7 @@ void ArchiveWindow::deleteRecord() {
 void ArchiveWindow::deleteAll() {
     if (!dialogs().question(DeleteAllQuestion, DeletionQuestionTitle))
         return;
-    const ArchiveStatus deleted = m_store.deleteAllRecords(m_spec.kind);
+    const ArchiveStatus deleted = m_store.deleteAllRecords(m_description.kind);
     if (!deleted) {
         warn(deleted.message());
         if (deleted.error() != ArchiveError::CountNotWritten)
@@ -489,12 +492,13 @@ void ArchiveWindow::deleteAll() {
     showPlaceholder();
 }
 
-void ArchiveWindow::copyToMemory(const ArchiveWindowSpec::MemoryButton& button) {
-    const QString key =
-        m_spec.kind == ArchiveKind::Firms ? fieldText(u"denominazione") : fieldText(u"cognome");
+void ArchiveWindow::copyToMemory(const ArchiveWindowDescription::MemoryButton& button) {
+    const QString key = m_description.kind == ArchiveKind::Firms ? fieldText(u"denominazione")
+                                                                 : fieldText(u"cognome");
     if (key.isEmpty())
         warn(button.emptyKeyMessage);
     PracticeMemory& memory = programValues().practiceMemory;
     for (std::size_t i = 0; i < m_boxes.size(); ++i)
-        memory.setField(m_spec.kind, button.slot, int(i) + 1, trimBlanks(m_boxes[i].edit->text()));
+        memory.setField(m_description.kind, button.slot, int(i) + 1,
+                        trimBlanks(m_boxes[i].edit->text()));
 }

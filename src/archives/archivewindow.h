@@ -20,7 +20,7 @@ class QPushButton;
 
 // What one archive window shows and says. The windows of technicians, firms
 // and clients behave alike; each one is this description and nothing more.
-struct ArchiveWindowSpec {
+struct ArchiveWindowDescription {
     // A box that shows and edits one field of the record.
     struct Control {
         QString name;             // objectName, e.g. "txtcognome"
@@ -107,10 +107,10 @@ inline const QString DeleteAllQuestion =
 class ArchiveWindow : public ChildWindow {
     Q_OBJECT
 public:
-    explicit ArchiveWindow(ArchiveWindowSpec spec, QWidget* parent = nullptr);
+    explicit ArchiveWindow(ArchiveWindowDescription description, QWidget* parent = nullptr);
     ~ArchiveWindow() override;
 
-    const ArchiveWindowSpec& spec() const { return m_spec; }
+    const ArchiveWindowDescription& description() const { return m_description; }
     // The store the window works through (tests make its steps fail).
     ArchiveStore& store() { return m_store; }
 
@@ -143,7 +143,7 @@ private:
     void buildBoxes();
     QWidget* buildTop();
     QWidget* buildFrames();
-    QGroupBox* buildFrame(const ArchiveWindowSpec::Frame& frame);
+    QGroupBox* buildFrame(const ArchiveWindowDescription::Frame& frame);
     QWidget* buildBottom();
     void buildChain();
 
@@ -166,10 +166,10 @@ private:
     void insertRecord();
     void deleteRecord();
     void deleteAll();
-    void copyToMemory(const ArchiveWindowSpec::MemoryButton& button);
+    void copyToMemory(const ArchiveWindowDescription::MemoryButton& button);
     void keepEmailsExclusive(const QString& changed, const QString& other);
 
-    ArchiveWindowSpec m_spec;
+    ArchiveWindowDescription m_description;
     ArchiveStore m_store;
     QCollator m_collator;
 

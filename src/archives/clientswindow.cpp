@@ -5,14 +5,14 @@
 
 namespace {
 
-ArchiveWindowSpec clientsSpec() {
-    ArchiveWindowSpec spec;
-    spec.windowName = WindowNames::Clients;
-    spec.kind = ArchiveKind::Clients;
-    spec.listTitle = QStringLiteral("Elenco totale dei Committenti in archivio");
-    spec.placeholder = QStringLiteral("Nessun committente in elenco.");
+ArchiveWindowDescription clientsDescription() {
+    ArchiveWindowDescription d;
+    d.windowName = WindowNames::Clients;
+    d.kind = ArchiveKind::Clients;
+    d.listTitle = QStringLiteral("Elenco totale dei Committenti in archivio");
+    d.placeholder = QStringLiteral("Nessun committente in elenco.");
 
-    spec.controls = {
+    d.controls = {
         {"txtcognome", "cognome", 29}, {"txtnome", "nome", 29},       {"txtc3", "indirizzo", 40},
         {"txtc4", "citta", 35},        {"txtc5", "prov", 2},          {"txtc6", "cap", 5},
         {"txtcf", "cf", 16},           {"Text5", "indirizzodom", 40}, {"Text6", "cittadom", 35},
@@ -21,7 +21,7 @@ ArchiveWindowSpec clientsSpec() {
         {"txtpec2", "email", 40},      {"txtnascita", "nascita", 35}, {"txtngiorno", "ngiorno", 2},
         {"txtnmese", "nmese", 2},      {"txtnanno", "nanno", 4},
     };
-    spec.frames = {
+    d.frames = {
         {"Dati principali del Committente",
          {0, 0},
          {{{}, {{"Cognome", "txtcognome"}}},
@@ -48,16 +48,16 @@ ArchiveWindowSpec clientsSpec() {
           {{}, {{"Città", "Text6"}}},
           {{}, {{"CAP", "Text8"}, {"Prov.", "Text7"}}}}},
     };
-    spec.chain = {"txtcognome", "txtnome", "txtnascita", "txtngiorno", "txtnmese",
-                  "txtnanno",   "txtcf",   "txtc3",      "txtc4",      "txtc6",
-                  "txtc5",      "txttel",  "txtcell",    "txtfax",     "txtpec",
-                  "txtpec2",    "Text5",   "Text6",      "Text8",      "Text7"};
+    d.chain = {"txtcognome", "txtnome", "txtnascita", "txtngiorno", "txtnmese",
+               "txtnanno",   "txtcf",   "txtc3",      "txtc4",      "txtc6",
+               "txtc5",      "txttel",  "txtcell",    "txtfax",     "txtpec",
+               "txtpec2",    "Text5",   "Text6",      "Text8",      "Text7"};
 
-    spec.newCaption = QStringLiteral("Nuovo committente");
-    spec.deleteCaption = QStringLiteral("Cancella committente dall'elenco");
-    spec.insertCaption = QStringLiteral("Inserisci committente nell'elenco");
-    spec.memoryFrameCaption = QStringLiteral("Memorizzazione temporanea dei committenti");
-    spec.memoryButtons = {
+    d.newCaption = QStringLiteral("Nuovo committente");
+    d.deleteCaption = QStringLiteral("Cancella committente dall'elenco");
+    d.insertCaption = QStringLiteral("Inserisci committente nell'elenco");
+    d.memoryFrameCaption = QStringLiteral("Memorizzazione temporanea dei committenti");
+    d.memoryButtons = {
         {"Command4",
          QStringLiteral("Inserimento in memoria del committente senza salvataggio nell'elenco"),
          ClientSlot::MemoryClient,
@@ -65,7 +65,7 @@ ArchiveWindowSpec clientsSpec() {
                         "memoria. Eventuale committente già in memoria sarà cancellato.")},
     };
 
-    spec.insertRequired = {
+    d.insertRequired = {
         {"txtcognome", QStringLiteral("Non c'è il cognome del committente, per cui non è "
                                       "possibile inserirlo nella lista.")},
         {"txtnome", QStringLiteral("Non c'è il nome del committente, per cui non è possibile "
@@ -73,19 +73,19 @@ ArchiveWindowSpec clientsSpec() {
         {"txtnanno", QStringLiteral("Non c'è l'anno di nascita del committente, per cui non è "
                                     "possibile inserirlo nella lista.")},
     };
-    spec.deleteKeys = {"txtcognome", "txtnome", "txtnanno"};
-    spec.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare un committente "
-                                            "dall'elenco c'è bisogno di cognome, nome e anno di "
-                                            "nascita.");
-    spec.emptyArchiveMessage = QStringLiteral("Non ci sono committenti inseriti nell'elenco.");
-    spec.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare il committente?");
-    spec.notStoredMessage =
+    d.deleteKeys = {"txtcognome", "txtnome", "txtnanno"};
+    d.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare un committente "
+                                         "dall'elenco c'è bisogno di cognome, nome e anno di "
+                                         "nascita.");
+    d.emptyArchiveMessage = QStringLiteral("Non ci sono committenti inseriti nell'elenco.");
+    d.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare il committente?");
+    d.notStoredMessage =
         QStringLiteral("Il nome del committente da cancellare non è mai stato salvato nell'elenco");
-    spec.exclusiveEmails = true;
-    return spec;
+    d.exclusiveEmails = true;
+    return d;
 }
 
 } // namespace
 
 ClientsWindow::ClientsWindow(QWidget* parent)
-    : ArchiveWindow(clientsSpec(), parent) {}
+    : ArchiveWindow(clientsDescription(), parent) {}

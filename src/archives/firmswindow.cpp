@@ -5,14 +5,14 @@
 
 namespace {
 
-ArchiveWindowSpec firmsSpec() {
-    ArchiveWindowSpec spec;
-    spec.windowName = WindowNames::Firms;
-    spec.kind = ArchiveKind::Firms;
-    spec.listTitle = QStringLiteral("Elenco totale delle Ditte in archivio");
-    spec.placeholder = QStringLiteral("Nessuna ditta in elenco.");
+ArchiveWindowDescription firmsDescription() {
+    ArchiveWindowDescription d;
+    d.windowName = WindowNames::Firms;
+    d.kind = ArchiveKind::Firms;
+    d.listTitle = QStringLiteral("Elenco totale delle Ditte in archivio");
+    d.placeholder = QStringLiteral("Nessuna ditta in elenco.");
 
-    spec.controls = {
+    d.controls = {
         {"txtcognome", "denominazione", 40},
         {"txtc3", "indirizzo", 40},
         {"txtc4", "citta", 35},
@@ -36,7 +36,7 @@ ArchiveWindowSpec firmsSpec() {
         {"txtdataril", "dataril", 0},
         {"txtdachi", "dachi", 0},
     };
-    spec.frames = {
+    d.frames = {
         {"Dati della Ditta esecutrice",
          {0, 0},
          {{{}, {{"Denominazione", "txtcognome"}}},
@@ -68,17 +68,17 @@ ArchiveWindowSpec firmsSpec() {
           {{}, {{"Data rilascio", "txtdataril"}}},
           {{}, {{"Emittente", "txtdachi"}}}}},
     };
-    spec.chain = {"txtcognome", "txtc3",      "txtc4",      "txtc6",    "txtc5",  "txtnome",
-                  "txtnascita", "txtngiorno", "txtnmese",   "txtnanno", "txtcf",  "txtprovincia",
-                  "txtniscr",   "txttel",     "txtcell",    "txtfax",   "txtpec", "txtpec2",
-                  "txttipodoc", "txtndoc",    "txtdataril", "txtdachi"};
+    d.chain = {"txtcognome", "txtc3",      "txtc4",      "txtc6",    "txtc5",  "txtnome",
+               "txtnascita", "txtngiorno", "txtnmese",   "txtnanno", "txtcf",  "txtprovincia",
+               "txtniscr",   "txttel",     "txtcell",    "txtfax",   "txtpec", "txtpec2",
+               "txttipodoc", "txtndoc",    "txtdataril", "txtdachi"};
 
-    spec.newCaption = QStringLiteral("Nuova Ditta");
-    spec.deleteCaption = QStringLiteral("Cancella Ditta dall'elenco");
-    spec.insertCaption = QStringLiteral("Inserisci Ditta nell'elenco");
-    spec.memoryFrameCaption =
+    d.newCaption = QStringLiteral("Nuova Ditta");
+    d.deleteCaption = QStringLiteral("Cancella Ditta dall'elenco");
+    d.insertCaption = QStringLiteral("Inserisci Ditta nell'elenco");
+    d.memoryFrameCaption =
         QStringLiteral("Memorizzazione temporanea dell'Impresa esecutrice dei lavori");
-    spec.memoryButtons = {
+    d.memoryButtons = {
         {"Command4",
          QStringLiteral("Inserimento in memoria della Ditta costruttrice senza salvataggio "
                         "nell'elenco"),
@@ -87,22 +87,22 @@ ArchiveWindowSpec firmsSpec() {
                         "memoria. Eventuale ditta già in memoria sarà cancellata.")},
     };
 
-    spec.insertRequired = {
+    d.insertRequired = {
         {"txtcognome", QStringLiteral("Non c'è il cognome della ditta, per cui non è possibile "
                                       "inserirlo nella lista.")},
     };
-    spec.deleteKeys = {"txtcognome"};
-    spec.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare una ditta costruttrice "
-                                            "dall'elenco c'è bisogno della denominazione.");
-    spec.emptyArchiveMessage = QStringLiteral("Non ci sono ditte inseriti nell'elenco.");
-    spec.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare la ditta?");
-    spec.notStoredMessage =
+    d.deleteKeys = {"txtcognome"};
+    d.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare una ditta costruttrice "
+                                         "dall'elenco c'è bisogno della denominazione.");
+    d.emptyArchiveMessage = QStringLiteral("Non ci sono ditte inseriti nell'elenco.");
+    d.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare la ditta?");
+    d.notStoredMessage =
         QStringLiteral("Il nome della ditta da cancellare non è mai stato salvato nell'elenco");
-    spec.exclusiveEmails = true;
-    return spec;
+    d.exclusiveEmails = true;
+    return d;
 }
 
 } // namespace
 
 FirmsWindow::FirmsWindow(QWidget* parent)
-    : ArchiveWindow(firmsSpec(), parent) {}
+    : ArchiveWindow(firmsDescription(), parent) {}

@@ -5,14 +5,14 @@
 
 namespace {
 
-ArchiveWindowSpec techniciansSpec() {
-    ArchiveWindowSpec spec;
-    spec.windowName = WindowNames::Technicians;
-    spec.kind = ArchiveKind::Technicians;
-    spec.listTitle = QStringLiteral("Elenco totale dei tecnici in archivio");
-    spec.placeholder = QStringLiteral("Nessun tecnico in elenco.");
+ArchiveWindowDescription techniciansDescription() {
+    ArchiveWindowDescription d;
+    d.windowName = WindowNames::Technicians;
+    d.kind = ArchiveKind::Technicians;
+    d.listTitle = QStringLiteral("Elenco totale dei tecnici in archivio");
+    d.placeholder = QStringLiteral("Nessun tecnico in elenco.");
 
-    spec.controls = {
+    d.controls = {
         {"cmbtit",
          "titolo",
          0,
@@ -53,7 +53,7 @@ ArchiveWindowSpec techniciansSpec() {
         {"txtdachi", "dachi", 0},
     };
 
-    spec.frames = {
+    d.frames = {
         {"Dati principali del tecnico",
          {0, 0, 2},
          {{{}, {{"Titolo", "cmbtit"}}},
@@ -94,20 +94,20 @@ ArchiveWindowSpec techniciansSpec() {
           {{}, {{"Città", "Text6"}}},
           {{}, {{"CAP", "Text8"}, {"Prov.", "Text7"}}}}},
     };
-    spec.chain = {"cmbtit",   "txtcognome", "txtnome",    "txtnascita", "txtngiorno",   "txtnmese",
-                  "txtnanno", "txtcf",      "txtiva",     "txtc3",      "txtc4",        "txtc6",
-                  "txtc5",    "cmbordine",  "txtsez",     "txtsett",    "txtprovincia", "txtniscr",
-                  "txttel",   "txtcell",    "txtfax",     "txtpec",     "Text5",        "Text6",
-                  "Text8",    "Text7",      "txttipodoc", "txtndoc",    "txtdataril",   "txtdachi"};
-    spec.downLeavesLastBox = false;
+    d.chain = {"cmbtit",   "txtcognome", "txtnome",    "txtnascita", "txtngiorno",   "txtnmese",
+               "txtnanno", "txtcf",      "txtiva",     "txtc3",      "txtc4",        "txtc6",
+               "txtc5",    "cmbordine",  "txtsez",     "txtsett",    "txtprovincia", "txtniscr",
+               "txttel",   "txtcell",    "txtfax",     "txtpec",     "Text5",        "Text6",
+               "Text8",    "Text7",      "txttipodoc", "txtndoc",    "txtdataril",   "txtdachi"};
+    d.downLeavesLastBox = false;
 
-    spec.newCaption = QStringLiteral("Nuovo tecnico");
-    spec.deleteCaption = QStringLiteral("Cancella tecnico dall'elenco");
-    spec.insertCaption = QStringLiteral("Inserisci tecnico nell'elenco");
-    spec.deleteAllCaption = QStringLiteral("Cancella intero elenco");
-    spec.memoryFrameCaption = QStringLiteral("Memorizzazione temporanea dei tecnici");
+    d.newCaption = QStringLiteral("Nuovo tecnico");
+    d.deleteCaption = QStringLiteral("Cancella tecnico dall'elenco");
+    d.insertCaption = QStringLiteral("Inserisci tecnico nell'elenco");
+    d.deleteAllCaption = QStringLiteral("Cancella intero elenco");
+    d.memoryFrameCaption = QStringLiteral("Memorizzazione temporanea dei tecnici");
     const auto memoryButton = [](const char* name, const char* role, int slot) {
-        return ArchiveWindowSpec::MemoryButton{
+        return ArchiveWindowDescription::MemoryButton{
             QLatin1StringView(name),
             QStringLiteral("Inserimento in memoria del %1 senza salvataggio nell'elenco")
                 .arg(QLatin1StringView(role)),
@@ -116,15 +116,15 @@ ArchiveWindowSpec techniciansSpec() {
                            "Eventuale tecnico già in memoria sarà cancellato.")
                 .arg(QLatin1StringView(role))};
     };
-    spec.memoryButtons = {
+    d.memoryButtons = {
         memoryButton("Command4", "progettista", TechnicianSlot::MemoryDesigner),
         memoryButton("Command5", "calcolatore", TechnicianSlot::MemoryStructuralDesigner),
         memoryButton("Command6", "collaudatore", TechnicianSlot::MemoryTester),
         memoryButton("Command8", "geologo", TechnicianSlot::MemoryGeologist),
     };
-    spec.memoryColumns = 2;
+    d.memoryColumns = 2;
 
-    spec.insertRequired = {
+    d.insertRequired = {
         {"txtcognome", QStringLiteral("Non c'è il cognome del tecnico, per cui non è possibile "
                                       "inserirlo nella lista.")},
         {"txtnome", QStringLiteral("Non c'è il nome del tecnico, per cui non è possibile "
@@ -132,17 +132,17 @@ ArchiveWindowSpec techniciansSpec() {
         {"txtnanno", QStringLiteral("Non c'è l'anno di nascita del tecnico, per cui non è "
                                     "possibile inserirlo nella lista.")},
     };
-    spec.deleteKeys = {"txtcognome", "txtnome", "txtnanno"};
-    spec.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare un tecnico dall'elenco "
-                                            "c'è bisogno di cognome, nome e anno di nascita.");
-    spec.emptyArchiveMessage = QStringLiteral("Non ci sono tecnici inseriti nell'elenco.");
-    spec.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare il tecnico?");
-    spec.notStoredMessage =
+    d.deleteKeys = {"txtcognome", "txtnome", "txtnanno"};
+    d.deleteKeysMessage = QStringLiteral("Per riconoscere e cancellare un tecnico dall'elenco "
+                                         "c'è bisogno di cognome, nome e anno di nascita.");
+    d.emptyArchiveMessage = QStringLiteral("Non ci sono tecnici inseriti nell'elenco.");
+    d.deleteQuestion = QStringLiteral("Sei sicuro di voler cancellare il tecnico?");
+    d.notStoredMessage =
         QStringLiteral("Il nome del tecnico da cancellare non è mai stato salvato nell'elenco");
-    return spec;
+    return d;
 }
 
 } // namespace
 
 TechniciansWindow::TechniciansWindow(QWidget* parent)
-    : ArchiveWindow(techniciansSpec(), parent) {}
+    : ArchiveWindow(techniciansDescription(), parent) {}
