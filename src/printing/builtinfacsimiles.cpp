@@ -1,4 +1,5 @@
 #include "printing/facsimile.h"
+#include "printing/modeldfacsimile.h"
 
 #include "printing/modela3facsimile.h"
 #include "printing/modela5facsimile.h"
@@ -9,8 +10,9 @@
 // page image they stand in for, e.g.
 //     registerFacsimile(QStringLiteral("ModD1.jpg"), modelDPage1Facsimile());
 void registerBuiltInFacsimiles() {
-    registerModelA5Facsimile();
-    registerModelA9Facsimiles();
+    registerModelDFacsimiles();
     registerModelA3Facsimiles();
+    registerModelA5Facsimile();
     registerModelA6Facsimiles();
+    registerModelA9Facsimiles();
 }

@@ -5,8 +5,8 @@
 #include "shell/dialogs.h"
 #include "shell/editcommands.h"
 #include "shell/infowindow.h"
-#include "shell/programicon.h"
 #include "shell/printsettings.h"
+#include "shell/programicon.h"
 #include "shell/programvalues.h"
 #include "shell/toolbar.h"
 #include "shell/twips.h"
@@ -108,9 +108,10 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
         showWindow(CommonData);
 }
 
-MainWindow::~MainWindow()
-{
+MainWindow::~MainWindow() {
+    // The print routines read this main window's windows.
     printDispatch().setActiveWindowSource({});
+    printDispatch().clearRoutines();
     // Child windows still report focus changes while they are torn down; the
     // status line may already be gone by then.
     disconnect(m_registry, nullptr, this, nullptr);
@@ -285,8 +286,7 @@ void MainWindow::startUp() {
     m_registry->show(Information);
 }
 
-void MainWindow::readCrossLineWidth()
-{
+void MainWindow::readCrossLineWidth() {
     if (!loadCrossLineWidth())
         warn(MissingFileMessage);
 }

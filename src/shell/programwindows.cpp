@@ -8,12 +8,14 @@
 #include "models/modela5window.h"
 #include "models/modela6window.h"
 #include "models/modela9window.h"
+#include "models/modeldwindow.h"
 #include "models/printallwindow.h"
 #include "practice/commondatawindow.h"
 #include "printing/modela3layout.h"
 #include "printing/modela5layout.h"
 #include "printing/modela6layout.h"
 #include "printing/modela9layout.h"
+#include "printing/modeldlayout.h"
 #include "printing/printdispatch.h"
 #include "shell/clock.h"
 #include "shell/mainwindow.h"
@@ -24,6 +26,7 @@
 #include "work/worksession.h"
 
 #include <QAction>
+#include <QPointer>
 
 void registerProgramWindows(MainWindow& mainWindow) {
     WindowRegistry& registry = mainWindow.registry();
@@ -56,6 +59,41 @@ void registerProgramWindows(MainWindow& mainWindow) {
         if (auto* window = static_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))
             window->printOn(sheet);
     });
+
+    // Model D: the works notification.
+    {
+        const auto openCommonData = [&registry] {
+            const auto* common =
+                static_cast<CommonDataWindow*>(registry.window(WindowNames::CommonData));
+            return common ? common->state() : CommonData::atLoad(today());
+        };
+        registry.setFactory(WindowNames::ModelD,
+                            [openCommonData] { return new ModelDWindow(openCommonData); });
+        // A window that is not open is loaded hidden, so that the layout reads
+        // what its load step gives.
+        const QPointer<WindowRegistry> windows(&registry);
+        const auto modelDRoutine = [windows](int printMode) {
+            return [windows, printMode](Sheet& sheet) {
+                if (!windows)
+                    return;
+                const auto* common =
+                    static_cast<CommonDataWindow*>(windows->load(WindowNames::CommonData));
+                const auto* model = static_cast<ModelDWindow*>(windows->load(WindowNames::ModelD));
+                if (!common || !model)
+                    return;
+                const ProgramValues& values = programValues();
+                if (printMode == PrintModePrePrinted)
+                    printModelDPrePrinted(sheet, model->state(), common->state(),
+                                          values.practiceMemory, values.printOffsets);
+                else
+                    printModelD(sheet, model->state(), common->state(), values.practiceMemory);
+            };
+        };
+        printDispatch().registerRoutine(PrintWindows::ModelD, PrintModePrePrinted,
+                                        modelDRoutine(PrintModePrePrinted));
+        printDispatch().registerRoutine(PrintWindows::ModelD, PrintModeWithForm,
+                                        modelDRoutine(PrintModeWithForm));
+    }
 
     // Model A5 (geologist's statement) and Model A9 (fee calculation). A
     // routine reads the common data window and the model window as they are

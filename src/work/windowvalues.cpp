@@ -4,6 +4,7 @@
 #include "models/modela5window.h"
 #include "models/modela6window.h"
 #include "models/modela9window.h"
+#include "models/modeldwindow.h"
 #include "practice/commondatawindow.h"
 #include "shell/windowcatalog.h"
 #include "work/statefields.h"
@@ -64,68 +65,80 @@ const StateFields<CommonData>& commonDataFields() {
     return fields;
 }
 
-const StateFields<ModelA3State>& modelA3Fields()
-{
+const StateFields<ModelDState>& modelDFields() {
+    static const StateFields<ModelDState> fields = [] {
+        StateFields<ModelDState> table;
+        for (const ModelDFlag& flag : modelDOptions())
+            table.flag(flag.name, flag.value);
+        for (const ModelDFlag& flag : modelDChecks())
+            table.flag(flag.name, flag.value);
+        for (const ModelDText& text : modelDTexts())
+            table.text(text.name, text.value);
+        for (const ModelDText& list : modelDLists())
+            table.text(list.name, list.value);
+        return table;
+    }();
+    return fields;
+}
+
+const StateFields<ModelA3State>& modelA3Fields() {
     using S = ModelA3State;
     static const StateFields<S> fields = StateFields<S>()
-        .text("txtPA", &S::txtPA)
-        .flag("Option1", &S::Option1)
-        .flag("Option2", &S::Option2)
-        .flag("Option3", &S::Option3)
-        .flag("Check20", &S::Check20)
-        .flag("Check21", &S::Check21)
-        .flag("Check22", &S::Check22)
-        .flag("Check23", &S::Check23)
-        .flag("Check1", &S::Check1)
-        .texts("cmbElab", &S::cmbElab);
+                                             .text("txtPA", &S::txtPA)
+                                             .flag("Option1", &S::Option1)
+                                             .flag("Option2", &S::Option2)
+                                             .flag("Option3", &S::Option3)
+                                             .flag("Check20", &S::Check20)
+                                             .flag("Check21", &S::Check21)
+                                             .flag("Check22", &S::Check22)
+                                             .flag("Check23", &S::Check23)
+                                             .flag("Check1", &S::Check1)
+                                             .texts("cmbElab", &S::cmbElab);
     return fields;
 }
 
-const StateFields<ModelA5State>& modelA5Fields()
-{
+const StateFields<ModelA5State>& modelA5Fields() {
     using S = ModelA5State;
     static const StateFields<S> fields = StateFields<S>()
-        .text("txtPA", &S::txtPA)
-        .texts("cmbElab", &S::cmbElab)
-        .flag("Option1", &S::Option1)
-        .flag("Option2", &S::Option2)
-        .flag("Option3", &S::Option3);
+                                             .text("txtPA", &S::txtPA)
+                                             .texts("cmbElab", &S::cmbElab)
+                                             .flag("Option1", &S::Option1)
+                                             .flag("Option2", &S::Option2)
+                                             .flag("Option3", &S::Option3);
     return fields;
 }
 
-const StateFields<ModelA6State>& modelA6Fields()
-{
+const StateFields<ModelA6State>& modelA6Fields() {
     using S = ModelA6State;
     static const StateFields<S> fields = StateFields<S>()
-        .text("txtdata", &S::txtdata)
-        .flag("Option1", &S::Option1)
-        .flag("Option2", &S::Option2)
-        .flag("Option3", &S::Option3)
-        .flag("Option4", &S::Option4)
-        .text("txtnorigine", &S::txtnorigine)
-        .text("txtnprec1", &S::txtnprec1)
-        .text("txtnprec2", &S::txtnprec2)
-        .text("txtnprec3", &S::txtnprec3)
-        .text("txtnprec4", &S::txtnprec4);
+                                             .text("txtdata", &S::txtdata)
+                                             .flag("Option1", &S::Option1)
+                                             .flag("Option2", &S::Option2)
+                                             .flag("Option3", &S::Option3)
+                                             .flag("Option4", &S::Option4)
+                                             .text("txtnorigine", &S::txtnorigine)
+                                             .text("txtnprec1", &S::txtnprec1)
+                                             .text("txtnprec2", &S::txtnprec2)
+                                             .text("txtnprec3", &S::txtnprec3)
+                                             .text("txtnprec4", &S::txtnprec4);
     return fields;
 }
 
-const StateFields<ModelA9State>& modelA9Fields()
-{
+const StateFields<ModelA9State>& modelA9Fields() {
     using S = ModelA9State;
     static const StateFields<S> fields = [] {
         StateFields<S> table;
         table.text("txtvolume1", &S::txtvolume1).text("txtvolume2", &S::txtvolume2);
-        bool S::*const options[] = {&S::Option1,  &S::Option2,  &S::Option3,  &S::Option4,
-                                    &S::Option5,  &S::Option6,  &S::Option7,  &S::Option8,
-                                    &S::Option9,  &S::Option10, &S::Option11, &S::Option12,
-                                    &S::Option13, &S::Option14, &S::Option15, &S::Option16,
-                                    &S::Option17, &S::Option18};
-        static QList<QByteArray> optionKeys;
-        for (int i = 0; i < int(std::size(options)); ++i) {
-            optionKeys << QByteArray("Option") + QByteArray::number(i + 1);
-            table.flag(optionKeys.last().constData(), options[i]);
-        }
+        bool S::*const options[] = {
+            &S::Option1,  &S::Option2,  &S::Option3,  &S::Option4,  &S::Option5,  &S::Option6,
+            &S::Option7,  &S::Option8,  &S::Option9,  &S::Option10, &S::Option11, &S::Option12,
+            &S::Option13, &S::Option14, &S::Option15, &S::Option16, &S::Option17, &S::Option18};
+        static const char* const optionKeys[] = {
+            "Option1",  "Option2",  "Option3",  "Option4",  "Option5",  "Option6",
+            "Option7",  "Option8",  "Option9",  "Option10", "Option11", "Option12",
+            "Option13", "Option14", "Option15", "Option16", "Option17", "Option18"};
+        for (std::size_t i = 0; i < std::size(options); ++i)
+            table.flag(optionKeys[i], options[i]);
         table.flag("Check1", &S::Check1)
             .flag("Check2", &S::Check2)
             .flag("Check3", &S::Check3)
@@ -165,6 +178,7 @@ WindowValues windowValues(const QString& name, const StateFields<State>& fields)
 const QList<WindowValues>& workWindows() {
     static const QList<WindowValues> windows{
         windowValues<CommonDataWindow>(WindowNames::CommonData, commonDataFields()),
+        windowValues<ModelDWindow>(WindowNames::ModelD, modelDFields()),
         windowValues<ModelA3Window>(WindowNames::ModelA3, modelA3Fields()),
         windowValues<ModelA5Window>(WindowNames::ModelA5, modelA5Fields()),
         windowValues<ModelA6Window>(WindowNames::ModelA6, modelA6Fields()),

@@ -4,78 +4,20 @@
 #include "printing/facsimile.h"
 #include "printing/paintersheet.h"
 #include "printing/printjob.h"
-#include "support/pdfreading.h"
+#include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 
+#include <QFileInfo>
 #include <QImage>
 #include <QLineF>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTest>
-
-using namespace PdfReading;
 
 namespace {
 
+using namespace pdfprobe;
+
 constexpr double Tolerance = 0.3; // mm
-
-struct Segment {
-    QLineF line; // mm
-    double widthMm = 0;
-};
-
-struct PlacedImage {
-    QRectF rect; // mm
-};
-
-// mutool trace lists what a page draws in device space (points, y down),
-// each path or image with its transform.
-QString traceOf(const QString& pdf, int page) {
-    return run(tool(QStringLiteral("mutool")),
-               {QStringLiteral("trace"), pdf, QString::number(page)});
-}
-
-QTransform transformOf(const QString& text) {
-    const QStringList n = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    if (n.size() != 6)
-        return {};
-    return QTransform(n[0].toDouble(), n[1].toDouble(), n[2].toDouble(), n[3].toDouble(),
-                      n[4].toDouble(), n[5].toDouble());
-}
-
-QList<Segment> segmentsOf(const QString& trace) {
-    QList<Segment> segments;
-    static const QRegularExpression path(
-        QStringLiteral(
-            R"re(<stroke_path linewidth="([\d.]+)"[^>]*transform="([^"]*)">(.*?)</stroke_path>)re"),
-        QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression point(
-        QStringLiteral(R"re(<(moveto|lineto) x="([-\d.]+)" y="([-\d.]+)"/>)re"));
-    for (const QRegularExpressionMatch& p : path.globalMatch(trace)) {
-        const QTransform toPoints = transformOf(p.captured(2));
-        QList<QPointF> points;
-        for (const QRegularExpressionMatch& m : point.globalMatch(p.captured(3)))
-            points << toPoints.map(QPointF(m.captured(2).toDouble(), m.captured(3).toDouble())) *
-                          MmPerPoint;
-        const double width = p.captured(1).toDouble() * toPoints.m11() * MmPerPoint;
-        for (int i = 1; i < points.size(); ++i)
-            segments.append({QLineF(points[i - 1], points[i]), width});
-    }
-    return segments;
-}
-
-QList<PlacedImage> imagesOf(const QString& trace) {
-    QList<PlacedImage> images;
-    static const QRegularExpression image(
-        QStringLiteral(R"re(<fill_image [^>]*transform="([^"]*)")re"));
-    for (const QRegularExpressionMatch& m : image.globalMatch(trace)) {
-        const QTransform t = transformOf(m.captured(1));
-        const QRectF unit = t.mapRect(QRectF(0, 0, 1, 1));
-        images.append({QRectF(unit.topLeft() * MmPerPoint, unit.size() * MmPerPoint)});
-    }
-    return images;
-}
 
 bool near(double a, double b) {
     return qAbs(a - b) <= Tolerance;
@@ -120,12 +62,10 @@ private:
 };
 
 void TestPdfOutput::initTestCase() {
-    for (const char* name : {"pdftotext", "pdffonts", "pdfinfo", "mutool"}) {
-        if (tool(QString::fromLatin1(name)).isEmpty())
-            QSKIP(qPrintable(QStringLiteral("%1 is not installed (packages poppler-utils and "
-                                            "mupdf-tools; scripts/install-deps installs them)")
-                                 .arg(QString::fromLatin1(name))));
-    }
+    if (const QStringList missing = missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed (packages poppler-utils and "
+                                        "mupdf-tools; scripts/install-deps installs them)")
+                             .arg(missing.join(QStringLiteral(", ")))));
     m_dir = std::make_unique<TempAppDir>();
     Facsimile form;
     form.titleLines << QStringLiteral("MODULO DI PROVA");

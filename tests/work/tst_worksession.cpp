@@ -10,6 +10,7 @@
 #include "support/tempappdir.h"
 
 #include <QAction>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -71,6 +72,67 @@ void TestWorkSession::everyStoredValueComesBack_data() {
                        {"txtnprec4", "P-44"},
                        {"cmbinc1", "Geologo"},
                        {"Combo3", "Nessuno   In archivio   1900"}};
+    QTest::newRow("Model D, values no click would give")
+        << W::ModelD
+        << QJsonObject{{"Text13", "N. 1234/2019"},
+                       {"Text14", ""},
+                       {"Option1", false},
+                       {"Option2", false},
+                       {"Check25", true},
+                       {"Text1", "Verbale 7"},
+                       {"Combo1", "Delegato non in elenco"}};
+    QTest::newRow("Model A3") << W::ModelA3
+                              << QJsonObject{{"txtPA", "Comune di Amalfi"},
+                                             {"Check20", true},
+                                             {"Check21", true},
+                                             {"Option1", false},
+                                             {"cmbElab", QJsonArray{"Pianta piano terra",
+                                                                    "",
+                                                                    "Sezione A-A",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "",
+                                                                    "Titolo fuori elenco"}}};
+    QTest::newRow("Model A5") << W::ModelA5
+                              << QJsonObject{{"txtPA", "Provincia di Salerno"},
+                                             {"cmbElab", QJsonArray{"Relazione geologica", "",
+                                                                    "Tav. G2", "Altro"}},
+                                             {"Option1", false},
+                                             {"Option3", true}};
+    QTest::newRow("Model A6") << W::ModelA6
+                              << QJsonObject{{"txtdata", "1-2-2026"},
+                                             {"Option1", true},
+                                             {"Option2", true},
+                                             {"txtnprec3", "P-3"}};
+    QTest::newRow("Model A9, totals that do not add up")
+        << W::ModelA9
+        << QJsonObject{
+               {"txtvolume1", " 1500"}, {"Option13", true},
+               {"Option14", false},     {"txtcontr", QJsonArray{" 1", " 2", "", "", "", "", " 3"}},
+               {"txttot1", " 999"},     {"txttot2", " 7"}};
 }
 
 void TestWorkSession::everyStoredValueComesBack() {

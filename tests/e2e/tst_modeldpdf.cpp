@@ -1,0 +1,152 @@
+// A whole Model D printed to a PDF file over the built-in facsimile of the
+// form, read back with poppler and mupdf: pages, texts and crosses where the
+// layout puts them, the blank form under them.
+
+#include "printing/modeldlayout.h"
+#include "printing/paintersheet.h"
+#include "printing/printjob.h"
+#include "support/modeldsample.h"
+#include "support/pdfprobe.h"
+#include "support/tempappdir.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace pdfprobe;
+
+namespace {
+
+constexpr double Tolerance = 0.3; // mm
+
+bool near(QPointF a, QPointF b) {
+    return qAbs(a.x() - b.x()) <= Tolerance && qAbs(a.y() - b.y()) <= Tolerance;
+}
+
+} // namespace
+
+class TestModelDPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void pagesCount();
+    void textsAtTheirPlaces_data();
+    void textsAtTheirPlaces();
+    void crossesAtTheirAnchors_data();
+    void crossesAtTheirAnchors();
+    void theBlankFormIsUnderTheData();
+
+private:
+    std::unique_ptr<TempAppDir> m_dir;
+    QString m_pdf;
+    QList<Word> m_words;
+};
+
+void TestModelDPdf::initTestCase() {
+    if (const QStringList missing = missingTools(); !missing.isEmpty())
+        QSKIP(qPrintable(QStringLiteral("%1 is not installed (packages poppler-utils and "
+                                        "mupdf-tools; scripts/install-deps installs them)")
+                             .arg(missing.join(QStringLiteral(", ")))));
+    m_dir = std::make_unique<TempAppDir>();
+    programValues().crossLineWidth = 12;
+    m_pdf = m_dir->filePath(QStringLiteral("ModelloD.pdf"));
+
+    const ModelDSample sample = realisticModelD();
+    {
+        PdfSheet sheet(m_pdf, QStringLiteral("Modello D"));
+        const PrintJob job{QStringLiteral("Modello D"), [&sample](Sheet& on) {
+                               printModelD(on, sample.model, sample.common, sample.memory);
+                           }};
+        QVERIFY2(runPrintJob(job, sheet), qPrintable(sheet.failure()));
+        QVERIFY(sheet.written());
+    }
+    // Set PRATELIA_KEEP_PDF to a path to look at the pages.
+    if (const QString keep = qEnvironmentVariable("PRATELIA_KEEP_PDF"); !keep.isEmpty()) {
+        QFile::remove(keep);
+        QFile::copy(m_pdf, keep);
+    }
+    m_words = wordsOf(m_pdf);
+    QVERIFY(!m_words.isEmpty());
+}
+
+void TestModelDPdf::pagesCount() {
+    // Three clients: the fifth page lists them.
+    QCOMPARE(pageCountOf(m_pdf), 5);
+}
+
+void TestModelDPdf::textsAtTheirPlaces_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QPointF>("at");
+    QTest::newRow("seat of the office, page 1") << 1 << "Napoli" << QPointF(158, 74);
+    QTest::newRow("office's measure number") << 1 << "4567" << QPointF(135, 134);
+    QTest::newRow("first earlier measure") << 1 << "2020/567" << QPointF(140, 210);
+    QTest::newRow("municipality") << 1 << "Pozzuoli" << QPointF(27, 229);
+    QTest::newRow("first client's name") << 2 << "Cuomo" << QPointF(60, 54);
+    QTest::newRow("geologist's title") << 2 << "Dott." << QPointF(60, 195);
+    QTest::newRow("geologist's order's region") << 2 << "Campania" << QPointF(130, 200);
+    QTest::newRow("main constructor") << 3 << "Costruzioni" << QPointF(70, 12);
+    QTest::newRow("second firm") << 3 << "Impianti" << QPointF(20, 116);
+    QTest::newRow("assignment of slot 8") << 3 << "Progettista" << QPointF(25, 48);
+    QTest::newRow("total of documents") << 3 << "31" << QPointF(42, 255);
+    QTest::newRow("number of clients") << 4 << "3" << QPointF(92, 81);
+    QTest::newRow("date") << 4 << "5-3-2024" << QPointF(35, 223);
+    QTest::newRow("seat on page 5") << 5 << "Napoli" << QPointF(160, 13);
+    QTest::newRow("third client") << 5 << "Antonio" << QPointF(0, 119);
+}
+
+void TestModelDPdf::textsAtTheirPlaces() {
+    QFETCH(int, page);
+    QFETCH(QString, word);
+    QFETCH(QPointF, at);
+    QStringList seen;
+    for (const Word& w : std::as_const(m_words)) {
+        if (w.page != page || w.text != word)
+            continue;
+        // A word inside a text: only its line is known.
+        if (at.x() == 0 ? qAbs(w.top - at.y()) <= Tolerance : near({w.left, w.top}, at))
+            return;
+        seen << QStringLiteral("(%1, %2)").arg(w.left, 0, 'f', 2).arg(w.top, 0, 'f', 2);
+    }
+    QFAIL(qPrintable(QStringLiteral("%1 not at its place; seen at %2").arg(word, seen.join(' '))));
+}
+
+void TestModelDPdf::crossesAtTheirAnchors_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPointF>("anchor");
+    QTest::newRow("in sanatoria") << 1 << QPointF(10, 118);
+    QTest::newRow("con lavori") << 1 << QPointF(56, 118);
+    QTest::newRow("measure of the office") << 1 << QPointF(16, 137);
+    QTest::newRow("variant requested") << 1 << QPointF(53, 204);
+    QTest::newRow("seismic class 1") << 2 << QPointF(138, 20);
+    QTest::newRow("main constructor's certified address") << 3 << QPointF(121, 38);
+    QTest::newRow("second firm's e-mail") << 3 << QPointF(136, 142);
+    QTest::newRow("delegate for collection") << 4 << QPointF(154, 171);
+}
+
+void TestModelDPdf::crossesAtTheirAnchors() {
+    QFETCH(int, page);
+    QFETCH(QPointF, anchor);
+    const QList<Segment> segments = segmentsOf(traceOf(m_pdf, page));
+    const QPointF from(anchor.x() - 1, anchor.y() + 1);
+    const QPointF to(anchor.x() + 4, anchor.y() - 4);
+    const bool found = std::any_of(segments.cbegin(), segments.cend(), [&](const Segment& s) {
+        return near(s.line.p1(), from) && near(s.line.p2(), to) &&
+               qAbs(s.widthMm - 12 * 25.4 / 600) < 0.01;
+    });
+    QVERIFY(found);
+}
+
+void TestModelDPdf::theBlankFormIsUnderTheData() {
+    QStringList formWords;
+    for (const Word& w : std::as_const(m_words))
+        formWords << QStringLiteral("%1@%2").arg(w.text).arg(w.page);
+    for (const char* expected : {"GENIO@1", "CAMPANIA@1", "TIPO@1", "COMMITTENTE@2", "GEOLOGO@2",
+                                 "ELABORATI@3", "DELEGA@4", "COMMITTENTI@5"})
+        QVERIFY2(formWords.contains(QString::fromLatin1(expected)), expected);
+    // Vectors, not pictures: no image on any page.
+    for (int page = 1; page <= 5; ++page)
+        QVERIFY(imagesOf(traceOf(m_pdf, page)).isEmpty());
+}
+
+QTEST_MAIN(TestModelDPdf)
+#include "tst_modeldpdf.moc"
