@@ -14,18 +14,15 @@ namespace {
 
 // Any argument asks for the command line; without arguments the program
 // opens its windows.
-bool runsWithoutWindows(int argc)
-{
+bool runsWithoutWindows(int argc) {
     return argc > 1;
 }
 
-void printLine(std::FILE* stream, const QString& text)
-{
+void printLine(std::FILE* stream, const QString& text) {
     std::fprintf(stream, "%s\n", text.toLocal8Bit().constData());
 }
 
-int commandLine()
-{
+int commandLine() {
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Pratelia: pratiche di autorizzazione sismica.\n"
@@ -68,8 +65,9 @@ int commandLine()
         printLine(stdout, QStringLiteral("Pratelia %1").arg(QApplication::applicationVersion()));
         return 0;
     }
-    if (parser.positionalArguments().size() != 1) {
-        printLine(stderr, QStringLiteral("Indicare un solo file di lavoro da esportare."));
+    if (!parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
+        printLine(stderr, QStringLiteral("pratelia: indicare --export-pdf FILE.pdf e un solo "
+                                         "file di lavoro; vedere --help."));
         return 2;
     }
 
@@ -90,8 +88,7 @@ int commandLine()
 
 } // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     const bool unattended = runsWithoutWindows(argc);
     // The export needs no display at all.
     if (unattended && !std::getenv("QT_QPA_PLATFORM"))

@@ -1,0 +1,102 @@
+#include "support/pdfreading.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+Run pratelia(const QStringList& arguments, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The export must work with no display at all.
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(PRATELIA_BINARY_DIR "/pratelia"), arguments);
+    process.waitForFinished(60000);
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+const QString Sample = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+private slots:
+    void exportsTheSamplePractice();
+    void failuresSayWhyInOneLine_data();
+    void failuresSayWhyInOneLine();
+    void helpAndVersion();
+};
+
+void TestCommandLine::exportsTheSamplePractice() {
+    if (PdfReading::tool(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    const Run run = pratelia({"--export-pdf", "esempio.pdf", Sample}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY2(run.out.contains(QStringLiteral("(12 pagine)")), qPrintable(run.out));
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
+    // Model D with its second-client page, A3, A5, A6, A9.
+    QCOMPARE(PdfReading::pageCountOf(pdf), 12);
+
+    const QList<PdfReading::Word> words = PdfReading::wordsOf(pdf);
+    auto findAt = [&words](int page, const QString& text, double x, double y) {
+        for (const PdfReading::Word& word : words)
+            if (word.page == page && word.text == text && qAbs(word.left - x) < 0.3 &&
+                qAbs(word.top - y) < 0.3)
+                return true;
+        return false;
+    };
+    QVERIFY(findAt(1, QStringLiteral("Salerno"), 158, 74));
+    QVERIFY(findAt(1, QStringLiteral("Vietri"), 27, 229));
+    QVERIFY(findAt(8, QStringLiteral("Salerno"), 160, 10));
+    // Nothing is left behind in the folder but the PDF.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"esempio.pdf"});
+}
+
+void TestCommandLine::failuresSayWhyInOneLine_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("missing work") << QStringList{"--export-pdf", "x.pdf", "manca.pratelia"} << 1;
+    QTest::newRow("unknown option") << QStringList{"--stampa"} << 2;
+    QTest::newRow("no work named") << QStringList{"--export-pdf", "x.pdf"} << 2;
+    QTest::newRow("folder not writable")
+        << QStringList{"--export-pdf", "/proc/nessuna/x.pdf", Sample} << 1;
+}
+
+void TestCommandLine::failuresSayWhyInOneLine() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QTemporaryDir folder;
+    const Run run = pratelia(arguments, folder.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY(run.err.startsWith(QStringLiteral("pratelia: ")));
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("x.pdf"))));
+}
+
+void TestCommandLine::helpAndVersion() {
+    QTemporaryDir folder;
+    const Run help = pratelia({"--help"}, folder.path());
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.out.contains(QStringLiteral("--export-pdf")));
+    const Run version = pratelia({"--version"}, folder.path());
+    QCOMPARE(version.exitCode, 0);
+    QVERIFY(version.out.startsWith(QStringLiteral("Pratelia ")));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
