@@ -3,13 +3,16 @@
 #include "printing/paintersheet.h"
 #include "printing/printdispatch.h"
 #include "printing/recordingprintoutput.h"
+#include "printing/recordingsheet.h"
 #include "printing/sheet.h"
 #include "shell/mainwindow.h"
+#include "shell/programwindows.h"
 #include "shell/windowcatalog.h"
 #include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
+#include "work/worksession.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -86,6 +89,7 @@ private slots:
     void rowsOfMissingModelsAreNamed();
     void runPrintsOneJobInRowOrder();
     void runIntoARealPdfHasNoTrailingBlankPage();
+    void pagesPrintedMatchTheAssemblyLines();
 };
 
 void TestPrintAllWindow::assemblyLines_data() {
@@ -241,6 +245,33 @@ void TestPrintAllWindow::runIntoARealPdfHasNoTrailingBlankPage() {
     QVERIFY(info.waitForFinished());
     QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
                 .contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))));
+}
+
+void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    MainWindow window;
+    registerProgramWindows(window);
+    window.startUp();
+    auto* session = window.findChild<WorkSession*>();
+    QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
+    window.openModelWindow(W::PrintAll);
+    auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 6, 9, 10, 13}));
+
+    const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
+    int named = 0;
+    for (int row : printAll->tickedRows()) {
+        const QRegularExpressionMatch match = pages.match(printAll->line(row)->text());
+        QVERIFY2(match.hasMatch(), qPrintable(printAll->line(row)->text()));
+        named += match.captured(1).toInt();
+    }
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QVERIFY(!sheet.failed());
+    QCOMPARE(sheet.pageCount(), named);
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QVERIFY(!programValues().printAllRun);
 }
 
 QTEST_MAIN(TestPrintAllWindow)
