@@ -3,6 +3,7 @@
 #include "archives/drawingtitles.h"
 #include "printing/printdispatch.h"
 #include "shell/fieldconventions.h"
+#include "shell/formwidgets.h"
 #include "shell/programvalues.h"
 #include "shell/twips.h"
 #include "shell/windowcatalog.h"
@@ -15,37 +16,6 @@
 #include <QRadioButton>
 
 namespace {
-
-QRect twips(int x, int y, int width, int height) {
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The window was drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
-// width stands in where it is missing. Sizes in pixels, as the twips are.
-QFont formFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect) {
-    auto* frame = new QGroupBox(caption, window);
-    frame->setFont(formFont(13, true));
-    frame->setGeometry(rect);
-    return frame;
-}
-
-QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect) {
-    auto* label = new QLabel(text, frame);
-    label->setFont(formFont(11, false));
-    label->setGeometry(rect);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
 
 const QString DrawingHelp = QStringLiteral(
     "Indicare il contenuto dell'elaborato progettuale, oppure scegliere dall'elenco. Per "

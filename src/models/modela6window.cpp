@@ -2,6 +2,7 @@
 
 #include "printing/printdispatch.h"
 #include "shell/fieldconventions.h"
+#include "shell/formwidgets.h"
 #include "shell/twips.h"
 #include "shell/windowcatalog.h"
 
@@ -16,38 +17,6 @@ namespace {
 // Heights of the controls, in twips.
 constexpr int TextHeight = 285;
 constexpr int OptionHeight = 255;
-
-QRect twips(int x, int y, int width, int height) {
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The window was drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
-// width stands in where it is missing. Sizes in pixels, as the twips are.
-QFont formFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect) {
-    auto* frame = new QGroupBox(caption, window);
-    frame->setFont(formFont(13, true));
-    frame->setGeometry(rect);
-    return frame;
-}
-
-QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, frame);
-    label->setFont(formFont(11, false));
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
-    return label;
-}
 
 QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect, int maxLength) {
     auto* edit = new QLineEdit(frame);

@@ -2,6 +2,7 @@
 
 #include "printing/printdispatch.h"
 #include "shell/fieldconventions.h"
+#include "shell/formwidgets.h"
 #include "shell/twips.h"
 #include "shell/windowcatalog.h"
 #include "shell/wrappingcheckbox.h"
@@ -15,22 +16,6 @@
 
 namespace {
 
-QRect twips(int x, int y, int width, int height) {
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The window was drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
-// width stands in where it is missing. Sizes in pixels, as the twips are.
-QFont formFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 // Heights of the controls and the places shared by the code frames, in twips.
 constexpr int RowHeight = 300;
 constexpr int LineHeight = 285;
@@ -43,26 +28,17 @@ constexpr int AmountLabelX = 4920;
 constexpr int AmountX = 6960;
 constexpr int AmountWidth = 1200;
 
-QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect) {
-    auto* frame = new QGroupBox(caption, window);
-    frame->setFont(formFont(13, true));
-    frame->setGeometry(rect);
-    return frame;
-}
-
-QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, frame);
-    label->setFont(formFont(11, false));
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
+// A label taller than a row wraps its caption.
+QLabel* addWrappingLabel(QWidget* frame, const QString& text, const QRect& rect,
+                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    QLabel* label = addLabel(frame, text, rect, alignment);
     label->setWordWrap(rect.height() > twipsToPixels(RowHeight));
     return label;
 }
 
 // The label naming the works of a code: light yellow, with a single border.
 QLabel* addWorksLabel(QWidget* frame, const QString& text, const QRect& rect) {
-    QLabel* label = addLabel(frame, text, rect, Qt::AlignLeft | Qt::AlignVCenter);
+    QLabel* label = addWrappingLabel(frame, text, rect, Qt::AlignLeft | Qt::AlignVCenter);
     label->setWordWrap(true);
     label->setFrameStyle(QFrame::Box | QFrame::Plain);
     label->setLineWidth(1);
@@ -197,7 +173,8 @@ void ModelA9Window::buildCodeFrames() {
         case Row::Volume: {
             const auto code = spec.index == 0 ? VolumeCode::A : VolumeCode::B;
             amount = amountIndex(code);
-            addLabel(frame, QStringLiteral("Volume [mc]"), twips(120, row, 1050, RowHeight));
+            addWrappingLabel(frame, QStringLiteral("Volume [mc]"),
+                             twips(120, row, 1050, RowHeight));
             m_volumes[std::size_t(spec.index)] =
                 addTextBox(frame, QStringLiteral("txtvolume%1").arg(spec.index + 1),
                            twips(1200, row, 900, RowHeight));
@@ -221,19 +198,20 @@ void ModelA9Window::buildCodeFrames() {
             break;
         case Row::Typed:
             amount = spec.index;
-            addLabel(frame,
-                     QStringLiteral("50% del contributo versato in occasione dell'originaria "
-                                    "denuncia dei lavori"),
-                     twips(120, row, 6360, RowHeight));
+            addWrappingLabel(
+                frame,
+                QStringLiteral("50% del contributo versato in occasione dell'originaria "
+                               "denuncia dei lavori"),
+                twips(120, row, 6360, RowHeight));
             break;
         }
         if (spec.row == Row::Typed)
-            addLabel(frame, QStringLiteral("[€]"), twips(6480, row, 420, RowHeight),
-                     Qt::AlignRight | Qt::AlignVCenter);
+            addWrappingLabel(frame, QStringLiteral("[€]"), twips(6480, row, 420, RowHeight),
+                             Qt::AlignRight | Qt::AlignVCenter);
         else
-            addLabel(frame, AmountCaption,
-                     twips(AmountLabelX, row, AmountX - AmountLabelX - 90, RowHeight),
-                     Qt::AlignRight | Qt::AlignVCenter);
+            addWrappingLabel(frame, AmountCaption,
+                             twips(AmountLabelX, row, AmountX - AmountLabelX - 90, RowHeight),
+                             Qt::AlignRight | Qt::AlignVCenter);
         m_amounts[std::size_t(amount)] =
             addTextBox(frame, QStringLiteral("txtcontr(%1)").arg(amount),
                        twips(AmountX, row, AmountWidth, RowHeight));
@@ -264,11 +242,12 @@ void ModelA9Window::buildSideFrames() {
 
     QGroupBox* totals = addFrame(this, QStringLiteral("Contributi totali"),
                                  twips(SideFrameX, 3120, SideFrameWidth, 1380));
-    addLabel(totals, QStringLiteral("Somma totale delle caselle dei contributi"),
-             twips(240, 330, 3900, RowHeight));
+    addWrappingLabel(totals, QStringLiteral("Somma totale delle caselle dei contributi"),
+                     twips(240, 330, 3900, RowHeight));
     m_sum = addTextBox(totals, QStringLiteral("txttot1"), twips(4320, 330, 1500, RowHeight));
-    addLabel(totals, QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
-             twips(240, 720, 3900, 480));
+    addWrappingLabel(totals,
+                     QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
+                     twips(240, 720, 3900, 480));
     m_due = addTextBox(totals, QStringLiteral("txttot2"), twips(4320, 810, 1500, RowHeight));
 
     QGroupBox* signer = addFrame(this, QStringLiteral("Chi fa l'asseverazione"),

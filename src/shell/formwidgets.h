@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+// Helpers for the windows laid out control by control at the positions of the
+// form, given in twips.
+
+QRect twips(int x, int y, int width, int height);
+
+// The windows were drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
+// width stands in where it is missing. Sizes in pixels, as the twips are.
+QFont formFont(int pixelSize, bool bold);
+
+// A frame with a bold caption.
+QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect);
+QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
