@@ -79,11 +79,11 @@ const RecordLayout& recordLayout(ArchiveKind kind) {
 QString fieldFromBytes(const RecordLayout& layout, QByteArrayView record, int number) {
     if (number < 1 || number > layout.fieldCount())
         return {};
-    const FieldSpec& spec = layout.field(number);
-    if (spec.offset >= record.size())
+    const FieldSpec& field = layout.field(number);
+    if (field.offset >= record.size())
         return {};
     return decodeField(
-        record.sliced(spec.offset, qMin<qsizetype>(spec.width, record.size() - spec.offset)));
+        record.sliced(field.offset, qMin<qsizetype>(field.width, record.size() - field.offset)));
 }
 
 ArchiveRecord::ArchiveRecord(ArchiveKind kind)

@@ -159,45 +159,45 @@ void ModelA9Window::buildCodeFrames() {
                                                        TickedCode::G};
 
     int top = 120;
-    for (const CodeFrame& spec : frames) {
-        const int worksHeight = spec.worksLines * RowHeight;
+    for (const CodeFrame& codeFrame : frames) {
+        const int worksHeight = codeFrame.worksLines * RowHeight;
         const int row = 270 + worksHeight + 120;
         const int height = row + RowHeight + 150;
-        QGroupBox* frame = addFrame(this, QString::fromUtf8(spec.caption),
+        QGroupBox* frame = addFrame(this, QString::fromUtf8(codeFrame.caption),
                                     twips(CodeFrameX, top, CodeFrameWidth, height));
-        addWorksLabel(frame, QString::fromUtf8(spec.works),
+        addWorksLabel(frame, QString::fromUtf8(codeFrame.works),
                       twips(120, 270, CodeFrameWidth - 240, worksHeight));
 
         int amount = 0;
-        switch (spec.row) {
+        switch (codeFrame.row) {
         case Row::Volume: {
-            const auto code = spec.index == 0 ? VolumeCode::A : VolumeCode::B;
+            const auto code = codeFrame.index == 0 ? VolumeCode::A : VolumeCode::B;
             amount = amountIndex(code);
             addWrappingLabel(frame, QStringLiteral("Volume [mc]"),
                              twips(120, row, 1050, RowHeight));
-            m_volumes[std::size_t(spec.index)] =
-                addTextBox(frame, QStringLiteral("txtvolume%1").arg(spec.index + 1),
+            m_volumes[std::size_t(codeFrame.index)] =
+                addTextBox(frame, QStringLiteral("txtvolume%1").arg(codeFrame.index + 1),
                            twips(1200, row, 900, RowHeight));
             auto* group = new QButtonGroup(frame);
-            m_classGroups[std::size_t(spec.index)] = group;
+            m_classGroups[std::size_t(codeFrame.index)] = group;
             const QChar letter = code == VolumeCode::A ? u'A' : u'B';
             for (int k = 0; k < VolumeClassCount; ++k) {
                 QRadioButton* option =
-                    addOption(frame, 5 + 4 * spec.index + k, letter + QString::number(k + 1),
+                    addOption(frame, 5 + 4 * codeFrame.index + k, letter + QString::number(k + 1),
                               twips(2220 + 660 * k, row, 600, RowHeight));
                 group->addButton(option);
-                m_classes[std::size_t(spec.index)][std::size_t(k)] = option;
+                m_classes[std::size_t(codeFrame.index)][std::size_t(k)] = option;
             }
             break;
         }
         case Row::Tick:
-            amount = amountIndex(tickedCodes[std::size_t(spec.index)]);
-            m_ticks[std::size_t(spec.index)] =
-                addCheck(frame, spec.index + 1, QString::fromUtf8(spec.tickCaption),
+            amount = amountIndex(tickedCodes[std::size_t(codeFrame.index)]);
+            m_ticks[std::size_t(codeFrame.index)] =
+                addCheck(frame, codeFrame.index + 1, QString::fromUtf8(codeFrame.tickCaption),
                          twips(120, row, 1500, RowHeight));
             break;
         case Row::Typed:
-            amount = spec.index;
+            amount = codeFrame.index;
             addWrappingLabel(
                 frame,
                 QStringLiteral("50% del contributo versato in occasione dell'originaria "
@@ -205,7 +205,7 @@ void ModelA9Window::buildCodeFrames() {
                 twips(120, row, 6360, RowHeight));
             break;
         }
-        if (spec.row == Row::Typed)
+        if (codeFrame.row == Row::Typed)
             addWrappingLabel(frame, QStringLiteral("[€]"), twips(6480, row, 420, RowHeight),
                              Qt::AlignRight | Qt::AlignVCenter);
         else

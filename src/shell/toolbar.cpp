@@ -51,16 +51,17 @@ const QList<ToolbarButtonSpec>& toolbarButtons() {
     return buttons;
 }
 
-PictureButton::PictureButton(const ToolbarButtonSpec& spec, QWidget* parent)
+PictureButton::PictureButton(const ToolbarButtonSpec& place, QWidget* parent)
     : QLabel(parent)
-    , m_spec(spec) {
-    setObjectName(spec.name);
+    , m_place(place) {
+    setObjectName(place.name);
     setMouseTracking(true);
-    setGeometry(twipsToPixels(spec.left), 0, twipsToPixels(spec.width), twipsToPixels(spec.height));
+    setGeometry(twipsToPixels(place.left), 0, twipsToPixels(place.width),
+                twipsToPixels(place.height));
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::NoFrame);
-    setPixmap(toolbarPicture(spec.name, size(), devicePixelRatioF()));
-    setAccessibleName(spec.tooltip);
+    setPixmap(toolbarPicture(place.name, size(), devicePixelRatioF()));
+    setAccessibleName(place.tooltip);
 }
 
 void PictureButton::mousePressEvent(QMouseEvent* event) {
@@ -97,8 +98,8 @@ Toolbar::Toolbar(QWidget* parent)
     setPalette(strip);
     setFixedHeight(twipsToPixels(435));
 
-    for (const ToolbarButtonSpec& spec : toolbarButtons()) {
-        auto* button = new PictureButton(spec, this);
+    for (const ToolbarButtonSpec& place : toolbarButtons()) {
+        auto* button = new PictureButton(place, this);
         m_buttons.append(button);
         connect(button, &PictureButton::hovered, this, [this, button] { hovered(button); });
         connect(button, &PictureButton::clicked, this,
@@ -138,8 +139,8 @@ PictureButton* Toolbar::button(const QString& name) const {
 }
 
 void Toolbar::hovered(const PictureButton* button) {
-    emit statusText(button->spec().statusText);
-    m_hoverButton = button->spec().code;
+    emit statusText(button->place().statusText);
+    m_hoverButton = button->place().code;
     if (!m_timer->isActive())
         m_timer->start();
 }
@@ -151,13 +152,13 @@ void Toolbar::hideTip() {
 
 void Toolbar::placeTip() {
     for (const PictureButton* b : m_buttons) {
-        if (b->spec().code != m_hoverButton)
+        if (b->place().code != m_hoverButton)
             continue;
-        const ToolbarButtonSpec& spec = b->spec();
-        const int top = spec.name == QLatin1String("imgnuovo") ? 100 : 150;
-        m_tooltip->setGeometry(twipsToPixels(spec.left + 350), twipsToPixels(top),
-                               twipsToPixels(spec.tooltipWidth), twipsToPixels(285));
-        m_tooltip->setText(spec.tooltip);
+        const ToolbarButtonSpec& place = b->place();
+        const int top = place.name == QLatin1String("imgnuovo") ? 100 : 150;
+        m_tooltip->setGeometry(twipsToPixels(place.left + 350), twipsToPixels(top),
+                               twipsToPixels(place.tooltipWidth), twipsToPixels(285));
+        m_tooltip->setText(place.tooltip);
         m_tooltip->show();
         m_tooltip->raise();
         return;

@@ -26,8 +26,8 @@ const QList<ToolbarButtonSpec>& toolbarButtons();
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
-    explicit PictureButton(const ToolbarButtonSpec& spec, QWidget* parent = nullptr);
-    const ToolbarButtonSpec& spec() const { return m_spec; }
+    explicit PictureButton(const ToolbarButtonSpec& place, QWidget* parent = nullptr);
+    const ToolbarButtonSpec& place() const { return m_place; }
     bool pressedLook() const { return frameShape() != QFrame::NoFrame; }
 
 signals:
@@ -40,7 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    ToolbarButtonSpec m_spec;
+    ToolbarButtonSpec m_place;
 };
 
 // The toolbar strip "Picture1": eighteen picture buttons and a small yellow

@@ -67,8 +67,9 @@ void TestToolbar::buttonsStandWhereTheyShould_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    for (const ToolbarButtonSpec& spec : toolbarButtons())
-        QTest::newRow(qPrintable(spec.name)) << spec.name << spec.left << spec.width << spec.height;
+    for (const ToolbarButtonSpec& place : toolbarButtons())
+        QTest::newRow(qPrintable(button.name))
+            << button.name << button.left << button.width << button.height;
 }
 
 void TestToolbar::buttonsStandWhereTheyShould() {
