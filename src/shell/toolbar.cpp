@@ -111,17 +111,13 @@ Toolbar::Toolbar(QWidget* parent)
     m_tooltip->setEnabled(false);
     m_tooltip->setFocusPolicy(Qt::NoFocus);
     m_tooltip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_tooltip->setFrame(true);
     m_tooltip->setAlignment(Qt::AlignCenter);
-    QPalette yellow = m_tooltip->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        yellow.setColor(group, QPalette::Base, QColor(255, 255, 0));
-        yellow.setColor(group, QPalette::Text, Qt::black);
-    }
-    m_tooltip->setPalette(yellow);
-    QFont small = m_tooltip->font();
-    small.setPixelSize(11);
-    m_tooltip->setFont(small);
+    // A thin border and no inner padding: the short names must fit the
+    // narrow box whole.
+    m_tooltip->setStyleSheet(
+        QStringLiteral("QLineEdit { background: rgb(255, 255, 0); color: black; "
+                       "border: 1px solid black; padding: 0px; font-family: \"Liberation Sans\", "
+                       "Arial; font-size: 10px; }"));
     m_tooltip->setGeometry(twipsToPixels(3600), twipsToPixels(120), twipsToPixels(375),
                            twipsToPixels(285));
     m_tooltip->hide();
@@ -159,6 +155,7 @@ void Toolbar::placeTip() {
         m_tooltip->setGeometry(twipsToPixels(place.left + 350), twipsToPixels(top),
                                twipsToPixels(place.tooltipWidth), twipsToPixels(285));
         m_tooltip->setText(place.tooltip);
+        m_tooltip->setCursorPosition(0);
         m_tooltip->show();
         m_tooltip->raise();
         return;
