@@ -1,4 +1,4 @@
-#include "support/pdfreading.h"
+#include "support/pdfprobe.h"
 
 #include <QDir>
 #include <QProcess>
@@ -42,7 +42,7 @@ private slots:
 };
 
 void TestCommandLine::exportsTheSamplePractice() {
-    if (PdfReading::tool(QStringLiteral("pdftotext")).isEmpty())
+    if (pdfprobe::tool(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext (poppler-utils) is not installed");
     QTemporaryDir folder;
     const Run run = pratelia({"--export-pdf", "esempio.pdf", Sample}, folder.path());
@@ -50,11 +50,11 @@ void TestCommandLine::exportsTheSamplePractice() {
     QVERIFY2(run.out.contains(QStringLiteral("(12 pagine)")), qPrintable(run.out));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
     // Model D with its second-client page, A3, A5, A6, A9.
-    QCOMPARE(PdfReading::pageCountOf(pdf), 12);
+    QCOMPARE(pdfprobe::pageCountOf(pdf), 12);
 
-    const QList<PdfReading::Word> words = PdfReading::wordsOf(pdf);
+    const QList<pdfprobe::Word> words = pdfprobe::wordsOf(pdf);
     auto findAt = [&words](int page, const QString& text, double x, double y) {
-        for (const PdfReading::Word& word : words)
+        for (const pdfprobe::Word& word : words)
             if (word.page == page && word.text == text && qAbs(word.left - x) < 0.3 &&
                 qAbs(word.top - y) < 0.3)
                 return true;

@@ -8,7 +8,7 @@
 #include "printing/paintersheet.h"
 #include "printing/printjob.h"
 #include "printing/recordingsheet.h"
-#include "support/pdfreading.h"
+#include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 
 #include <QRectF>
@@ -16,7 +16,7 @@
 
 #include <map>
 
-using namespace PdfReading;
+using namespace pdfprobe;
 
 namespace {
 

@@ -15,10 +15,12 @@ namespace pdfprobe {
 inline constexpr double MmPerPoint = 25.4 / 72;
 
 struct Word {
-    QString text;
-    double left = 0; // mm
-    double top = 0;  // mm
-    int page = 0;    // from 1
+    QString text;      // as printed, entities decoded
+    double left = 0;   // mm
+    double top = 0;    // mm; pdftotext's top is the line top the program uses
+    double right = 0;  // mm
+    double bottom = 0; // mm
+    int page = 0;      // from 1
 };
 
 struct Segment {
