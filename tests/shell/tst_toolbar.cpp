@@ -68,8 +68,8 @@ void TestToolbar::buttonsStandWhereTheyShould_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     for (const ToolbarButtonSpec& place : toolbarButtons())
-        QTest::newRow(qPrintable(button.name))
-            << button.name << button.left << button.width << button.height;
+        QTest::newRow(qPrintable(place.name))
+            << place.name << place.left << place.width << place.height;
 }
 
 void TestToolbar::buttonsStandWhereTheyShould() {
