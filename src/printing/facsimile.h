@@ -51,6 +51,12 @@ struct Facsimile {
     QList<QRectF> frames; // plain rectangles, e.g. around a section
 };
 
+// A line of the form's own text at (x, y), in the small type of the statements.
+inline Facsimile::Heading formLine(double x, double y, const char* text, double size = 8.5,
+                                   bool bold = false) {
+    return {{x, y}, QString::fromUtf8(text), size, bold};
+}
+
 // Draws the facsimile on a painter in device coordinates, dotsPerMm dots to
 // the millimetre, origin at the top-left of the page image.
 void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm);

@@ -4,11 +4,6 @@
 
 namespace {
 
-Facsimile::Heading line(double x, double y, const char* text, double size = 8.5,
-                        bool bold = false) {
-    return {{x, y}, QString::fromUtf8(text), size, bold};
-}
-
 // Every printed item has its line or box on the form.
 void addItems(Facsimile& form, int page) {
     for (const ModelA3Item& item : modelA3Items(page)) {
@@ -26,29 +21,29 @@ Facsimile page1() {
                        QStringLiteral("ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")};
     addItems(form, 1);
     form.headings = {
-        line(10, 41,
-             "allegata alla denuncia dei lavori per l'autorizzazione sismica "
-             "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
-             9),
-        line(10, 47,
-             "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
-             "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
-        line(10, 62, "OGGETTO DEI LAVORI", 9, true),
-        line(10, 116, "IL DICHIARANTE", 9, true),
-        line(10, 144.9, "in qualità di"),
-        line(10, 153, "abilitato all'esercizio della professione in quanto:"),
-        line(10, 187, "INCARICO RICEVUTO DA", 9, true),
-        line(10, 207,
-             "consapevole delle responsabilità penali previste dall'art. 76 del D.P.R. "
-             "445/2000 in caso di dichiarazioni mendaci, DICHIARA"),
-        line(10, 213, "CASO DI SOPRAELEVAZIONE", 9, true),
-        line(10, 217.5, "che l'intervento di sopraelevazione dell'edificio esistente:"),
-        line(10, 234, "CASO DI AMPLIAMENTO", 9, true),
-        line(10, 238.5, "che l'intervento sull'edificio esistente:"),
-        line(10, 258,
-             "Le caselle dei casi di sopraelevazione e di ampliamento si barrano solo "
-             "quando l'intervento riguarda un edificio esistente."),
-        line(10, 281, "Modello A3 - pagina 1 di 2", 7),
+        formLine(10, 41,
+                 "allegata alla denuncia dei lavori per l'autorizzazione sismica "
+                 "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
+                 9),
+        formLine(10, 47,
+                 "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
+                 "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
+        formLine(10, 62, "OGGETTO DEI LAVORI", 9, true),
+        formLine(10, 116, "IL DICHIARANTE", 9, true),
+        formLine(10, 144.9, "in qualità di"),
+        formLine(10, 153, "abilitato all'esercizio della professione in quanto:"),
+        formLine(10, 187, "INCARICO RICEVUTO DA", 9, true),
+        formLine(10, 207,
+                 "consapevole delle responsabilità penali previste dall'art. 76 del D.P.R. "
+                 "445/2000 in caso di dichiarazioni mendaci, DICHIARA"),
+        formLine(10, 213, "CASO DI SOPRAELEVAZIONE", 9, true),
+        formLine(10, 217.5, "che l'intervento di sopraelevazione dell'edificio esistente:"),
+        formLine(10, 234, "CASO DI AMPLIAMENTO", 9, true),
+        formLine(10, 238.5, "che l'intervento sull'edificio esistente:"),
+        formLine(10, 258,
+                 "Le caselle dei casi di sopraelevazione e di ampliamento si barrano solo "
+                 "quando l'intervento riguarda un edificio esistente."),
+        formLine(10, 281, "Modello A3 - pagina 1 di 2", 7),
     };
     form.rules = {
         QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 185, 190, 185),
@@ -65,27 +60,27 @@ Facsimile page2() {
     addItems(form, 2);
     const double listTop = ModelA3DrawingListTop;
     form.headings = {
-        line(10, 33,
-             "tecnico incaricato dei lavori in oggetto, come dalla prima pagina della "
-             "presente asseverazione,"),
-        line(10, 40, "DICHIARA", 9, true),
-        line(10, listTop - 7,
-             "e che gli elaborati progettuali architettonici allegati alla "
-             "denuncia dei lavori sono i seguenti:"),
-        line(90, 141, "ASSEVERA", 10, true),
-        line(10, 148,
-             "che il progetto architettonico delle opere in oggetto è conforme agli "
-             "strumenti urbanistici ed edilizi vigenti e al titolo"),
-        line(10, 152.5,
-             "abilitativo, e che gli elaborati sopra elencati sono coerenti con gli "
-             "elaborati del progetto strutturale allegati alla denuncia"),
-        line(10, 157,
-             "dei lavori, nel rispetto della normativa per le costruzioni in zona "
-             "sismica."),
-        line(10, 175, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
-        line(125, 198, "Il Progettista / Rilevatore architettonico", 9),
-        line(143, 217, "(timbro e firma)", 7),
-        line(10, 281, "Modello A3 - pagina 2 di 2", 7),
+        formLine(10, 33,
+                 "tecnico incaricato dei lavori in oggetto, come dalla prima pagina della "
+                 "presente asseverazione,"),
+        formLine(10, 40, "DICHIARA", 9, true),
+        formLine(10, listTop - 7,
+                 "e che gli elaborati progettuali architettonici allegati alla "
+                 "denuncia dei lavori sono i seguenti:"),
+        formLine(90, 141, "ASSEVERA", 10, true),
+        formLine(10, 148,
+                 "che il progetto architettonico delle opere in oggetto è conforme agli "
+                 "strumenti urbanistici ed edilizi vigenti e al titolo"),
+        formLine(10, 152.5,
+                 "abilitativo, e che gli elaborati sopra elencati sono coerenti con gli "
+                 "elaborati del progetto strutturale allegati alla denuncia"),
+        formLine(10, 157,
+                 "dei lavori, nel rispetto della normativa per le costruzioni in zona "
+                 "sismica."),
+        formLine(10, 175, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
+        formLine(125, 198, "Il Progettista / Rilevatore architettonico", 9),
+        formLine(143, 217, "(timbro e firma)", 7),
+        formLine(10, 281, "Modello A3 - pagina 2 di 2", 7),
     };
     form.rules = {
         QLineF(10, 38, 190, 38),    QLineF(10, 139, 190, 139), QLineF(10, 172, 190, 172),

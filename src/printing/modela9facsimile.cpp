@@ -4,11 +4,6 @@
 
 namespace {
 
-Facsimile::Heading line(double x, double y, const char* text, double size = 8.5,
-                        bool bold = false) {
-    return {{x, y}, QString::fromUtf8(text), size, bold};
-}
-
 void addItems(Facsimile& form, int page) {
     for (const ModelA9Item& item : modelA9Items()) {
         if (item.page != page)
@@ -27,25 +22,25 @@ Facsimile firstPage() {
                        QStringLiteral("ASSEVERAZIONE PER IL CALCOLO DEL CONTRIBUTO")};
     addItems(form, 1);
     form.headings = {
-        line(10, 39,
-             "per l'esame della denuncia dei lavori ai fini dell'autorizzazione sismica "
-             "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
-             9),
-        line(10, 50, "OGGETTO DEI LAVORI", 9, true),
-        line(10, 97, "IL TECNICO ASSEVERANTE", 9, true),
-        line(10, 136, "in qualità di:", 8.5),
-        line(10, 160, "CATEGORIA DEI LAVORI", 9, true),
-        line(91, 185, "ASSEVERA", 10, true),
-        line(10, 192,
-             "consapevole delle responsabilità penali previste dall'art. 76 del "
-             "D.P.R. 28 dicembre 2000, n. 445 in caso di dichiarazioni mendaci,"),
-        line(10, 197,
-             "che i lavori in oggetto rientrano nei codici identificativi indicati "
-             "alla pagina seguente e che il contributo dovuto"),
-        line(10, 202,
-             "per l'esame della denuncia, calcolato secondo la tabella dei contributi, "
-             "è quello ivi riportato."),
-        line(150, 280, "segue alla pagina 2", 7),
+        formLine(10, 39,
+                 "per l'esame della denuncia dei lavori ai fini dell'autorizzazione sismica "
+                 "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
+                 9),
+        formLine(10, 50, "OGGETTO DEI LAVORI", 9, true),
+        formLine(10, 97, "IL TECNICO ASSEVERANTE", 9, true),
+        formLine(10, 136, "in qualità di:", 8.5),
+        formLine(10, 160, "CATEGORIA DEI LAVORI", 9, true),
+        formLine(91, 185, "ASSEVERA", 10, true),
+        formLine(10, 192,
+                 "consapevole delle responsabilità penali previste dall'art. 76 del "
+                 "D.P.R. 28 dicembre 2000, n. 445 in caso di dichiarazioni mendaci,"),
+        formLine(10, 197,
+                 "che i lavori in oggetto rientrano nei codici identificativi indicati "
+                 "alla pagina seguente e che il contributo dovuto"),
+        formLine(10, 202,
+                 "per l'esame della denuncia, calcolato secondo la tabella dei contributi, "
+                 "è quello ivi riportato."),
+        formLine(150, 280, "segue alla pagina 2", 7),
     };
     form.rules = {QLineF(10, 47, 190, 47), QLineF(10, 94, 190, 94), QLineF(10, 157, 190, 157),
                   QLineF(10, 182, 190, 182)};
@@ -58,18 +53,20 @@ Facsimile secondPage() {
     form.titleLines = {QStringLiteral("MODELLO A9 - CALCOLO DEL CONTRIBUTO")};
     addItems(form, 2);
     form.headings = {
-        line(10, 24, "CODICI IDENTIFICATIVI DEI LAVORI", 9, true),
-        line(160, 24, "Contributo", 9, true),
-        line(10, 31, "Codice A - Nuove costruzioni - Varianti con incremento di volume", 9, true),
-        line(10, 55,
-             "Codice B - Adeguamento sismico, miglioramento sismico, sopraelevazioni, "
-             "ampliamenti con opere strutturalmente",
-             9, true),
-        line(10, 59, "connesse all'esistente", 9, true),
-        line(21.5, 107.9, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
-        line(10, 174, "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
-        line(140, 184, "Il tecnico asseverante", 9),
-        line(146, 217, "(timbro e firma)", 7),
+        formLine(10, 24, "CODICI IDENTIFICATIVI DEI LAVORI", 9, true),
+        formLine(160, 24, "Contributo", 9, true),
+        formLine(10, 31, "Codice A - Nuove costruzioni - Varianti con incremento di volume", 9,
+                 true),
+        formLine(10, 55,
+                 "Codice B - Adeguamento sismico, miglioramento sismico, sopraelevazioni, "
+                 "ampliamenti con opere strutturalmente",
+                 9, true),
+        formLine(10, 59, "connesse all'esistente", 9, true),
+        formLine(21.5, 107.9, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
+        formLine(10, 174,
+                 "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
+        formLine(140, 184, "Il tecnico asseverante", 9),
+        formLine(146, 217, "(timbro e firma)", 7),
     };
     form.rules = {QLineF(10, 28, 190, 28),   QLineF(10, 52, 190, 52),
                   QLineF(10, 80, 190, 80),   QLineF(10, 125.5, 190, 125.5),
