@@ -3,7 +3,7 @@
 // run: each operation should cost a small multiple of reading and writing the
 // file once.
 
-#include "archives/archivestore.h"
+#include "core/archives/archivestore.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,8 +17,7 @@
 
 namespace {
 
-ArchiveRecord numbered(ArchiveKind kind, int n)
-{
+ArchiveRecord numbered(ArchiveKind kind, int n) {
     ArchiveRecord record(kind);
     const QString id = QString::number(n).rightJustified(5, u'0');
     for (int number = 1; number <= record.fieldCount(); ++number)
@@ -33,8 +32,7 @@ ArchiveRecord numbered(ArchiveKind kind, int n)
     return record;
 }
 
-void writeFullArchive(const QString& folder, ArchiveKind kind, ArchiveCounts& counts)
-{
+void writeFullArchive(const QString& folder, ArchiveKind kind, ArchiveCounts& counts) {
     QByteArray bytes;
     bytes.reserve(qsizetype(MaxArchiveRecords) * recordLayout(kind).length);
     for (int n = 1; n <= MaxArchiveRecords; ++n)
@@ -49,8 +47,7 @@ void writeFullArchive(const QString& folder, ArchiveKind kind, ArchiveCounts& co
 
 // Median time in milliseconds of `runs` runs; `prepare` (untimed) runs before each.
 double medianMs(int runs, const std::function<void()>& timed,
-                const std::function<void()>& prepare = {})
-{
+                const std::function<void()>& prepare = {}) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
         if (prepare)
@@ -64,16 +61,14 @@ double medianMs(int runs, const std::function<void()>& timed,
     return times[times.size() / 2];
 }
 
-void check(bool ok, const char* what)
-{
+void check(bool ok, const char* what) {
     if (!ok)
         qFatal("benchmark step failed: %s", what);
 }
 
 } // namespace
 
-int main()
-{
+int main() {
     QTemporaryDir dir;
     const QString folder = dir.path();
     ArchiveCounts counts;
@@ -141,16 +136,9 @@ int main()
     report("DeleteRecord 1 of 32767", deleteTimes[Runs / 2]);
     report("AppendRecord at 32766", appendTimes[Runs / 2]);
 
-    report("DeleteAllRecords technicians", medianMs(
-                                               Runs,
-                                               [&] {
-                                                   check(store.deleteAllRecords().ok(),
-                                                         "delete all");
-                                               },
-                                               [&] {
-                                                   writeFullArchive(folder,
-                                                                    ArchiveKind::Technicians,
-                                                                    counts);
-                                               }));
+    report("DeleteAllRecords technicians",
+           medianMs(
+               Runs, [&] { check(store.deleteAllRecords().ok(), "delete all"); },
+               [&] { writeFullArchive(folder, ArchiveKind::Technicians, counts); }));
     return 0;
 }

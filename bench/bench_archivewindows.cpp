@@ -2,11 +2,11 @@
 // is read, sorted and shown, then its last line is chosen, which finds and
 // shows that record. Prints the times in milliseconds.
 
-#include "archives/archivestore.h"
-#include "archives/clientswindow.h"
-#include "archives/firmswindow.h"
-#include "archives/technicianswindow.h"
-#include "shell/programvalues.h"
+#include "core/archives/archivestore.h"
+#include "core/program/programvalues.h"
+#include "ui/archives/clientswindow.h"
+#include "ui/archives/firmswindow.h"
+#include "ui/archives/technicianswindow.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,12 +2,12 @@
 // each): eighteen people lists of up to 32769 entries. Prints how long the
 // load, the first showing, opening a list, a choice and a state round trip take.
 
-#include "archives/archivestore.h"
-#include "archives/countsfile.h"
-#include "practice/choicelist.h"
-#include "practice/commondatawindow.h"
-#include "practice/practicememory.h"
-#include "shell/programvalues.h"
+#include "core/archives/archivestore.h"
+#include "core/archives/countsfile.h"
+#include "core/practice/practicememory.h"
+#include "core/program/programvalues.h"
+#include "ui/practice/choicelist.h"
+#include "ui/practice/commondatawindow.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

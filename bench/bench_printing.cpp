@@ -2,10 +2,10 @@
 // file: once over built-in facsimiles, once over JPEG scans, and a twelve-page
 // print-all run over facsimiles. Prints the time and the file size of each.
 
-#include "printing/facsimile.h"
-#include "printing/paintersheet.h"
-#include "printing/printjob.h"
-#include "shell/programvalues.h"
+#include "core/printing/facsimile.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/printjob.h"
+#include "core/program/programvalues.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>

@@ -4,8 +4,8 @@
 // to their records, and a store over damaged files never counts more records
 // than its file holds.
 
-#include "archives/archivestore.h"
-#include "archives/windows1252.h"
+#include "core/archives/archivestore.h"
+#include "core/archives/windows1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
+#include "app/pdfexport.h"
+#include "app/programwindows.h"
+#include "core/program/programvalues.h"
 #include "shell/mainwindow.h"
-#include "shell/programvalues.h"
-#include "shell/programwindows.h"
-#include "work/pdfexport.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

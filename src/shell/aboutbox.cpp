@@ -1,8 +1,8 @@
 #include "shell/aboutbox.h"
 
+#include "core/program/programinfo.h"
 #include "shell/programicon.h"
-#include "shell/programinfo.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "shell/editcommands.h"
 
-#include "shell/windowregistry.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QApplication>

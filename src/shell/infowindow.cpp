@@ -1,12 +1,12 @@
 #include "shell/infowindow.h"
 
-#include "archives/countsfile.h"
-#include "shell/dialogs.h"
+#include "core/archives/countsfile.h"
+#include "core/program/programinfo.h"
+#include "core/program/programvalues.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
 #include "shell/programicon.h"
-#include "shell/programinfo.h"
-#include "shell/programvalues.h"
-#include "shell/windowcatalog.h"
+#include "ui/dialogs.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/childwindow.h"
+#include "ui/childwindow.h"
 
 class MainWindow;
 

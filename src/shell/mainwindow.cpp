@@ -1,17 +1,17 @@
 #include "shell/mainwindow.h"
 
-#include "printing/printdispatch.h"
+#include "core/program/programvalues.h"
+#include "core/program/windowcatalog.h"
 #include "shell/aboutbox.h"
-#include "shell/dialogs.h"
 #include "shell/editcommands.h"
 #include "shell/infowindow.h"
-#include "shell/printsettings.h"
 #include "shell/programicon.h"
-#include "shell/programvalues.h"
 #include "shell/toolbar.h"
-#include "shell/twips.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
+#include "ui/dialogs.h"
+#include "ui/printing/printdispatch.h"
+#include "ui/printsettingsprompts.h"
+#include "ui/twips.h"
+#include "ui/windowregistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "shell/toolbar.h"
 
 #include "shell/toolbaricons.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QLineEdit>
 #include <QMouseEvent>

@@ -1,6 +1,6 @@
-#include "archives/listentry.h"
-#include "archives/records.h"
-#include "archives/windows1252.h"
+#include "core/archives/listentry.h"
+#include "core/archives/records.h"
+#include "core/archives/windows1252.h"
 
 #include <QTest>
 

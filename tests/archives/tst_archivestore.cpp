@@ -1,4 +1,4 @@
-#include "archives/archivestore.h"
+#include "core/archives/archivestore.h"
 
 #include "support/tempappdir.h"
 

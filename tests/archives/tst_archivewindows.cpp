@@ -1,12 +1,12 @@
-#include "archives/archivestore.h"
-#include "archives/archivewindow.h"
+#include "app/programwindows.h"
+#include "core/archives/archivestore.h"
+#include "core/program/programvalues.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
-#include "shell/programvalues.h"
-#include "shell/programwindows.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/archives/archivewindow.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QComboBox>

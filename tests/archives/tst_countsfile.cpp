@@ -1,4 +1,4 @@
-#include "archives/countsfile.h"
+#include "core/archives/countsfile.h"
 
 #include "support/tempappdir.h"
 

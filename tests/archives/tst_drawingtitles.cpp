@@ -1,11 +1,11 @@
-#include "archives/drawingtitles.h"
-#include "archives/drawingtitleswindow.h"
+#include "app/programwindows.h"
+#include "core/archives/drawingtitles.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
-#include "shell/programwindows.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/archives/drawingtitleswindow.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QGroupBox>

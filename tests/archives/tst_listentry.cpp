@@ -1,4 +1,4 @@
-#include "archives/listentry.h"
+#include "core/archives/listentry.h"
 
 #include <QTest>
 

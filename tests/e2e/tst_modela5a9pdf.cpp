@@ -2,12 +2,12 @@
 // blank forms and read back: every datum stands where the layout put it, and
 // none runs into the printed words of the form.
 
-#include "models/contribution.h"
-#include "printing/modela5layout.h"
-#include "printing/modela9layout.h"
-#include "printing/paintersheet.h"
-#include "printing/printjob.h"
-#include "printing/recordingsheet.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/printjob.h"
+#include "core/printing/recordingsheet.h"
+#include "forms/a5/modela5layout.h"
+#include "forms/a9/contribution.h"
+#include "forms/a9/modela9layout.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 

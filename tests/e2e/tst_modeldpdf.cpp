@@ -2,9 +2,9 @@
 // form, read back with poppler and mupdf: pages, texts and crosses where the
 // layout puts them, the blank form under them.
 
-#include "printing/modeldlayout.h"
-#include "printing/paintersheet.h"
-#include "printing/printjob.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/printjob.h"
+#include "forms/d/modeldlayout.h"
 #include "support/modeldsample.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"

@@ -1,9 +1,9 @@
 // Prints to real PDF files and reads them back with poppler and mupdf tools:
 // positions of texts, lines and images as they land on the page.
 
-#include "printing/facsimile.h"
-#include "printing/paintersheet.h"
-#include "printing/printjob.h"
+#include "core/printing/facsimile.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/printjob.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 

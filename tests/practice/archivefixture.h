@@ -1,9 +1,9 @@
 #pragma once
 
-#include "archives/archivestore.h"
-#include "archives/countsfile.h"
-#include "archives/records.h"
-#include "shell/programvalues.h"
+#include "core/archives/archivestore.h"
+#include "core/archives/countsfile.h"
+#include "core/archives/records.h"
+#include "core/program/programvalues.h"
 
 #include <QByteArray>
 #include <QDir>

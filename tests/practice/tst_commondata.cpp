@@ -1,10 +1,10 @@
 #include "archivefixture.h"
 
-#include "archives/archivestore.h"
-#include "practice/choicelistmodel.h"
-#include "practice/commondata.h"
-#include "practice/practicememory.h"
-#include "practice/rolelists.h"
+#include "core/archives/archivestore.h"
+#include "core/practice/choicelistmodel.h"
+#include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
+#include "core/practice/rolelists.h"
 
 #include <QMap>
 #include <QTemporaryDir>

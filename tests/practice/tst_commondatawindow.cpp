@@ -1,16 +1,16 @@
 #include "archivefixture.h"
 
-#include "practice/choicelist.h"
-#include "practice/commondatawindow.h"
-#include "practice/rolelists.h"
-#include "shell/clock.h"
+#include "app/programwindows.h"
+#include "core/practice/rolelists.h"
+#include "core/program/clock.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
-#include "shell/programwindows.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
+#include "ui/practice/choicelist.h"
+#include "ui/practice/commondatawindow.h"
+#include "ui/windowregistry.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

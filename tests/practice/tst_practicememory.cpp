@@ -1,6 +1,6 @@
-#include "practice/practicememory.h"
+#include "core/practice/practicememory.h"
 
-#include "shell/programvalues.h"
+#include "core/program/programvalues.h"
 
 #include <QTest>
 

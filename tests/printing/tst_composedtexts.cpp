@@ -1,4 +1,4 @@
-#include "printing/composedtexts.h"
+#include "core/printing/composedtexts.h"
 
 #include <QTest>
 

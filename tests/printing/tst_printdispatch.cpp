@@ -1,10 +1,10 @@
-#include "printing/printdispatch.h"
+#include "ui/printing/printdispatch.h"
 
-#include "printing/recordingprintoutput.h"
-#include "printing/sheet.h"
-#include "shell/printsettings.h"
+#include "core/printing/sheet.h"
+#include "core/program/printsettings.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/printing/recordingprintoutput.h"
 
 #include <QTest>
 

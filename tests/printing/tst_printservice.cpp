@@ -1,9 +1,9 @@
-#include "printing/printservice.h"
+#include "ui/printing/printservice.h"
 
-#include "printing/facsimile.h"
-#include "printing/pageimages.h"
-#include "printing/paintersheet.h"
-#include "printing/sheet.h"
+#include "core/printing/facsimile.h"
+#include "core/printing/pageimages.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/sheet.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 

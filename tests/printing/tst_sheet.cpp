@@ -1,6 +1,6 @@
-#include "printing/offsetsheet.h"
-#include "printing/printjob.h"
-#include "printing/recordingsheet.h"
+#include "core/printing/offsetsheet.h"
+#include "core/printing/printjob.h"
+#include "core/printing/recordingsheet.h"
 #include "support/tempappdir.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "shell/fieldconventions.h"
+#include "ui/fieldconventions.h"
 
 #include <QComboBox>
 #include <QLineEdit>

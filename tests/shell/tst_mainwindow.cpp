@@ -1,12 +1,12 @@
-#include "archives/countsfile.h"
-#include "printing/recordingprintoutput.h"
+#include "core/archives/countsfile.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
+#include "ui/printing/recordingprintoutput.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QDialog>
@@ -157,7 +157,8 @@ void TestMainWindow::startUpReadsCrossLineWidth_data() {
     QTest::newRow("zero becomes 2") << QByteArray("0\r\n") << 2 << false;
     QTest::newRow("first value before comma") << QByteArray("7,3\r\n") << 7 << false;
     QTest::newRow("text") << QByteArray("spesso\r\n") << 2 << false;
-    QTest::newRow("huge, held at the largest width") << QByteArray("99999999999999999999\r\n") << 2147483647 << false;
+    QTest::newRow("huge, held at the largest width")
+        << QByteArray("99999999999999999999\r\n") << 2147483647 << false;
     QTest::newRow("empty") << QByteArray() << 2 << true;
 }
 
@@ -409,8 +410,7 @@ void TestMainWindow::exitUnloadsEveryWindow() {
     QVERIFY(f.dialogs.questions().isEmpty());
 }
 
-void TestMainWindow::printSettingsFromTheMenu()
-{
+void TestMainWindow::printSettingsFromTheMenu() {
     Fixture f;
     f.dialogs.clear();
     f.dialogs.inputAnswers.enqueue(QStringLiteral("15"));
@@ -434,8 +434,7 @@ void TestMainWindow::printSettingsFromTheMenu()
     QCOMPARE(programValues().printOffsets.textX, 12);
 }
 
-void TestMainWindow::printCommandsFollowTheActiveWindow()
-{
+void TestMainWindow::printCommandsFollowTheActiveWindow() {
     Fixture f;
     RecordingPrintOutput output;
     // The information window active: the dialog, then nothing printed.

@@ -1,6 +1,6 @@
-#include "shell/printsettings.h"
+#include "ui/printsettingsprompts.h"
 
-#include "shell/programvalues.h"
+#include "core/program/programvalues.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 

@@ -1,12 +1,12 @@
+#include "core/program/windowcatalog.h"
 #include "shell/editcommands.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
-#include "shell/twips.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
+#include "ui/twips.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "models/modeldrules.h"
-#include "models/modeldstate.h"
-#include "practice/commondata.h"
-#include "practice/practicememory.h"
+#include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
+#include "forms/d/modeldrules.h"
+#include "forms/d/modeldstate.h"
 
 #include <initializer_list>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/programvalues.h"
+#include "core/program/programvalues.h"
 
 #include <QByteArray>
 #include <QDir>

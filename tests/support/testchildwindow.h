@@ -1,8 +1,8 @@
 #pragma once
 
-#include "shell/childwindow.h"
-#include "shell/programvalues.h"
-#include "shell/windowcatalog.h"
+#include "core/program/programvalues.h"
+#include "core/program/windowcatalog.h"
+#include "ui/childwindow.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>

@@ -1,5 +1,5 @@
-#include "work/statefields.h"
-#include "work/workfile.h"
+#include "core/work/statefields.h"
+#include "core/work/workfile.h"
 
 #include "support/tempappdir.h"
 

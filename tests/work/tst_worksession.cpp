@@ -1,13 +1,13 @@
-#include "work/windowvalues.h"
-#include "work/worksession.h"
+#include "app/windowvalues.h"
+#include "shell/worksession.h"
 
-#include "shell/clock.h"
+#include "app/programwindows.h"
+#include "core/program/clock.h"
+#include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
-#include "shell/programwindows.h"
-#include "shell/windowcatalog.h"
-#include "shell/windowregistry.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QJsonArray>

@@ -1,0 +1,1 @@
+// Nothing of its own: the direction checks link the libraries around it.

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "core/practice/commondata.h"
+
+class MainWindow;
+class WindowRegistry;
+
+// Tells the main window's registry how to create each child window of the
+// program. One line per window, so that every window is known in one place.
+void registerProgramWindows(MainWindow& mainWindow);
+
+// The values of the common data window, which is loaded (hidden) when it is
+// not: the windows of the current work and their print routines read them.
+CommonData currentCommonData(WindowRegistry& registry);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "core/archives/archiveresult.h"
+#include "core/archives/countsfile.h"
+#include "core/archives/datafile.h"
+#include "core/archives/listentry.h"
+#include "core/archives/records.h"
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+// Name of an archive's file in the working folder, and of the scratch file a
+// deletion builds the shrunk archive in.
+QString archiveFileName(ArchiveKind kind);
+inline const QString ScratchFileName = QStringLiteral("canc");
+
+// The three archive files of a working folder together with their counts.
+// Each operation opens the files it needs and closes them before it returns.
+//
+// Whatever fails, an archive is never left with a count above the records its
+// file holds: changes are written record first and count second, and a
+// deletion replaces the archive file in one step. An archive file found
+// shorter than its count (damaged outside the program) is taken at the number
+// of whole records it holds, and the counts file is put right.
+class ArchiveStore {
+public:
+    ArchiveStore(QString folder, ArchiveCounts& counts);
+
+    // Lets tests make any one input or output step fail.
+    void setFailureHook(IoFailureHook hook) { m_hook = std::move(hook); }
+
+    QString filePath(ArchiveKind kind) const;
+    const ArchiveCounts& counts() const { return m_counts; }
+
+    // The list entries of records 1 to count in file order; the file is not
+    // opened when the count is 0.
+    ArchiveResult<QStringList> loadListEntries(ArchiveKind kind);
+    // Record `number`, from 1 to the count.
+    ArchiveResult<ArchiveRecord> readRecord(ArchiveKind kind, int number);
+    // The number of the first record that a list entry stands for; no number
+    // (an empty optional) when none does.
+    ArchiveResult<std::optional<int>> findRecordByEntry(ArchiveKind kind, QStringView entry);
+    // The number of the first technician or client with these keys.
+    ArchiveResult<std::optional<int>> findRecordByKeys(ArchiveKind kind, const PersonKeys& keys);
+    // The number of the first firm of this name.
+    ArchiveResult<std::optional<int>> findRecordByKeys(ArchiveKind kind, QStringView firmName);
+    // Stores the record after the last one of its archive (record.kind());
+    // gives its number, the new count. Refused when the archive is full.
+    ArchiveResult<int> appendRecord(const ArchiveRecord& record);
+    // Removes record `number`; the records after it move up by one.
+    ArchiveStatus deleteRecord(ArchiveKind kind, int number);
+    // Empties an archive (the program offers it for technicians only).
+    ArchiveStatus deleteAllRecords(ArchiveKind kind = ArchiveKind::Technicians);
+    // Writes the archive's count from memory into the counts file.
+    ArchiveStatus writeCount(ArchiveKind kind);
+
+private:
+    struct Match;
+    // Calls `visit(number, recordBytes)` for records 1 to count, reading the
+    // file in large blocks, until it returns true; gives the number it stopped
+    // at, 0 when it went through them all.
+    ArchiveResult<int> scan(ArchiveKind kind,
+                            const std::function<bool(int, QByteArrayView)>& visit);
+    ArchiveResult<std::optional<int>> findFirst(ArchiveKind kind, const Match& match);
+    // Opens the archive (when `mode` is given) and lowers the count to the
+    // records the file really holds.
+    bool openChecked(DataFile& file, ArchiveKind kind, QIODevice::OpenMode mode);
+    void reconcileCount(ArchiveKind kind, qint64 fileSize);
+    bool copyRange(DataFile& from, DataFile& to, qint64 fromOffset, qint64 toOffset, qint64 length);
+
+    QString m_folder;
+    ArchiveCounts& m_counts;
+    IoFailureHook m_hook;
+};

@@ -1,0 +1,138 @@
+#include "core/archives/drawingtitles.h"
+
+#include "core/archives/listorder.h"
+#include "core/archives/windows1252.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <utility>
+
+namespace {
+
+constexpr int HeaderBytes = 4;
+
+quint16 readUInt16(QByteArrayView bytes, qsizetype offset) {
+    return qFromLittleEndian<quint16>(bytes.data() + offset);
+}
+
+void appendUInt16(QByteArray& bytes, quint16 value) {
+    char buffer[2];
+    qToLittleEndian(value, buffer);
+    bytes.append(buffer, 2);
+}
+
+} // namespace
+
+QString drawingTitleFileName(DrawingTitleList list) {
+    switch (list) {
+    case DrawingTitleList::Structural:
+        return QStringLiteral("archtavolestrut");
+    case DrawingTitleList::Geological:
+        return QStringLiteral("archtavolegeo");
+    case DrawingTitleList::Architectural:
+        break;
+    }
+    return QStringLiteral("archtavoleprog");
+}
+
+bool DrawingTitleRecord::fits(QStringView title) {
+    return toWindows1252(title).size() <= MaxTitleBytes;
+}
+
+QByteArray DrawingTitleRecord::toBytes() const {
+    const QByteArray text = toWindows1252(title).left(MaxTitleBytes);
+    QByteArray bytes;
+    bytes.reserve(Length);
+    appendUInt16(bytes, TextTag);
+    appendUInt16(bytes, quint16(text.size()));
+    bytes.append(text);
+    bytes.append(Length - bytes.size(), '\0');
+    return bytes;
+}
+
+std::optional<DrawingTitleRecord> DrawingTitleRecord::fromBytes(QByteArrayView record) {
+    if (record.size() < Length || readUInt16(record, 0) != TextTag)
+        return std::nullopt;
+    const int length = qMin<int>(readUInt16(record, 2), MaxTitleBytes);
+    return DrawingTitleRecord{fromWindows1252(record.sliced(HeaderBytes, length))};
+}
+
+QStringList parseDrawingTitles(QByteArrayView fileBytes) {
+    QStringList titles;
+    const qsizetype records = fileBytes.size() / DrawingTitleRecord::Length;
+    titles.reserve(records);
+    for (qsizetype i = 0; i < records; ++i) {
+        const auto record = DrawingTitleRecord::fromBytes(
+            fileBytes.sliced(i * DrawingTitleRecord::Length, DrawingTitleRecord::Length));
+        if (record)
+            titles.append(record->title);
+    }
+    return titles;
+}
+
+QByteArray drawingTitlesFileBytes(const QStringList& titles) {
+    QByteArray bytes;
+    bytes.reserve(titles.size() * DrawingTitleRecord::Length);
+    for (const QString& title : titles)
+        bytes.append(DrawingTitleRecord{title}.toBytes());
+    return bytes;
+}
+
+DrawingTitleStore::DrawingTitleStore(QString folder)
+    : m_folder(std::move(folder)) {}
+
+QString DrawingTitleStore::filePath(DrawingTitleList list) const {
+    return QDir(m_folder).filePath(drawingTitleFileName(list));
+}
+
+ArchiveResult<QStringList> DrawingTitleStore::load(DrawingTitleList list) const {
+    const QString path = filePath(list);
+    if (!QFile::exists(path))
+        return QStringList();
+    QFile file(path);
+    if ((m_hook && m_hook(IoStep::Open, path)) || !file.open(QIODevice::ReadOnly))
+        return ArchiveError::ReadFailed;
+    if (m_hook && m_hook(IoStep::Read, path))
+        return ArchiveError::ReadFailed;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return ArchiveError::ReadFailed;
+    return parseDrawingTitles(bytes);
+}
+
+ArchiveStatus DrawingTitleStore::save(DrawingTitleList list, const QStringList& titles) const {
+    for (const QString& title : titles) {
+        if (!DrawingTitleRecord::fits(title))
+            return ArchiveError::WriteFailed;
+    }
+    const QString path = filePath(list);
+    QSaveFile file(path);
+    if ((m_hook && m_hook(IoStep::Create, path)) || !file.open(QIODevice::WriteOnly))
+        return ArchiveError::WriteFailed;
+    const QByteArray bytes = drawingTitlesFileBytes(titles);
+    if ((m_hook && m_hook(IoStep::Write, path)) || file.write(bytes) != bytes.size()) {
+        file.cancelWriting(); // the previous file stays as it was
+        return ArchiveError::WriteFailed;
+    }
+    if (m_hook && m_hook(IoStep::Replace, path)) {
+        file.cancelWriting(); // the previous file stays as it was
+        return ArchiveError::WriteFailed;
+    }
+    return file.commit() ? ArchiveStatus() : ArchiveStatus(ArchiveError::WriteFailed);
+}
+
+QStringList loadDrawingTitles(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return parseDrawingTitles(file.readAll());
+}
+
+QStringList drawingTitleChoices(const QString& path) {
+    QStringList choices = sortedForDisplay(loadDrawingTitles(path));
+    choices.prepend(QStringLiteral(" "));
+    return choices;
+}

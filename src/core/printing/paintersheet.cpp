@@ -1,0 +1,150 @@
+#include "core/printing/paintersheet.h"
+
+#include "core/printing/pageimages.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+QFont qtFont(const SheetFont& font) {
+    QFont f(SheetFontFamily);
+    f.setStyleHint(QFont::Serif);
+    f.setPointSizeF(font.pointSize);
+    f.setBold(font.bold);
+    f.setItalic(font.italic);
+    f.setUnderline(font.underline);
+    return f;
+}
+
+} // namespace
+
+PainterSheet::PainterSheet(QPagedPaintDevice& device)
+    : m_device(device) {}
+
+PainterSheet::~PainterSheet() {
+    // A sheet dropped with its job still open sends nothing half-done.
+    if (documentOpen())
+        fail(QString());
+}
+
+double PainterSheet::dotsPerMm() const {
+    return m_device.logicalDpiX() / MmPerInch;
+}
+
+QPointF PainterSheet::dots(QPointF mm) const {
+    return QPointF(mm.x() * m_device.logicalDpiX(), mm.y() * m_device.logicalDpiY()) / MmPerInch;
+}
+
+QString PainterSheet::deviceFailureMessage() const {
+    return QStringLiteral(
+        "Si è verificato un errore della stampante. La stampa è stata annullata.");
+}
+
+void PainterSheet::startDocument() {
+    if (!openDevice() || !m_painter.begin(&m_device)) {
+        fail(deviceFailureMessage());
+        return;
+    }
+    m_painter.setRenderHint(QPainter::Antialiasing);
+}
+
+void PainterSheet::startPage() {
+    if (!m_device.newPage())
+        fail(deviceFailureMessage());
+}
+
+void PainterSheet::drawPageImage(const QString& name) {
+    const PageImageSource source = loadPageImage(name);
+    if (!source.ok()) {
+        fail(source.error);
+        return;
+    }
+    const QRectF target(dots({0, 0}), dots({PageImageWidthMm, PageImageHeightMm}));
+    if (source.facsimile) {
+        // The facsimile is drawn in the page image's own frame, stretched as
+        // a scan would be.
+        m_painter.save();
+        const double scaleY = target.height() / (PageImageHeightMm * dotsPerMm());
+        m_painter.scale(1.0, scaleY);
+        paintFacsimile(m_painter, *source.facsimile, dotsPerMm());
+        m_painter.restore();
+    } else {
+        m_painter.drawImage(target, source.image);
+    }
+}
+
+void PainterSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
+    const double x = anchor.x();
+    const double y = anchor.y();
+    m_painter.setPen(
+        QPen(Qt::black, qMax(1, lineWidthDots), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.drawLine(QLineF(dots({x - 1, y + 1}), dots({x + 4, y - 4})));
+    m_painter.drawLine(QLineF(dots({x - 1, y - 4}), dots({x + 4, y + 1})));
+}
+
+void PainterSheet::drawText(QPointF topLeft, const QString& text, const SheetFont& font) {
+    const QFont f = qtFont(font);
+    const QFontMetricsF metrics(f, &m_device);
+    m_painter.setFont(f);
+    m_painter.setPen(Qt::black);
+    m_painter.drawText(dots(topLeft) + QPointF(0, metrics.ascent()), text);
+}
+
+void PainterSheet::finishDocument() {
+    const bool painted = m_painter.end();
+    if (!painted || !commitDevice())
+        fail(deviceFailureMessage());
+}
+
+void PainterSheet::abandonDocument() {
+    abortDevice();
+    if (m_painter.isActive())
+        m_painter.end();
+}
+
+// ---- PDF file -------------------------------------------------------------------
+
+void setUpPdfWriter(QPdfWriter& writer, const QString& title) {
+    writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
+    writer.setResolution(PainterSheet::Resolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Pratelia"));
+}
+
+PdfTarget::PdfTarget(const QString& path, const QString& title)
+    : file(path)
+    , writer(&file) {
+    setUpPdfWriter(writer, title);
+}
+
+PdfSheet::PdfSheet(const QString& path, const QString& title)
+    : PdfTarget(path, title)
+    , PainterSheet(writer) {}
+
+PdfSheet::~PdfSheet() {
+    if (documentOpen())
+        fail(QString());
+}
+
+bool PdfSheet::openDevice() {
+    return file.open(QIODevice::WriteOnly);
+}
+
+bool PdfSheet::commitDevice() {
+    m_written = file.commit();
+    return m_written;
+}
+
+void PdfSheet::abortDevice() {
+    file.cancelWriting();
+}
+
+QString PdfSheet::deviceFailureMessage() const {
+    return QStringLiteral("Non è stato possibile scrivere il file \"") % file.fileName() %
+           QStringLiteral("\". La stampa è stata annullata.");
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "core/printing/sheet.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+class QPagedPaintDevice;
+
+// A sheet that paints with QPainter on a paged device: a printer, a PDF writer
+// or the printer of the print preview. The painter stays in device
+// coordinates and millimetres are converted with the device's resolution:
+// scaling the painter instead would scale the fonts too. Texts are placed by
+// the top of their line (baseline = top + ascent measured on the device), and
+// the cross-mark line width is in the device's dots, at least one.
+class PainterSheet : public Sheet {
+public:
+    ~PainterSheet() override;
+
+    // Resolution the program asks of printers and PDF files: the cross-mark
+    // widths the user chooses ("between 10 and 20") are meant for it.
+    static constexpr int Resolution = 600;
+
+    double dotsPerMm() const;
+
+protected:
+    explicit PainterSheet(QPagedPaintDevice& device);
+
+    void startDocument() override;
+    void startPage() override;
+    void drawPageImage(const QString& name) override;
+    void drawCrossMark(QPointF anchor, int lineWidthDots) override;
+    void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
+    void finishDocument() override;
+    void abandonDocument() override;
+
+    // Hooks of the concrete devices around the painter's life.
+    virtual bool openDevice() { return true; }    // before the painter begins
+    virtual bool commitDevice() { return true; }  // after it ended well
+    virtual void abortDevice() {}                 // before it ends on a failure
+    virtual QString deviceFailureMessage() const; // when any of them failed
+
+private:
+    QPointF dots(QPointF mm) const;
+
+    QPagedPaintDevice& m_device;
+    QPainter m_painter;
+};
+
+// Writes a PDF/A-1b file: A4, no margins, texts kept as text with their font
+// embedded. The file appears (or replaces an older one) only when the
+// document ended well; a failed job leaves no file behind.
+// The file and writer live in a base class so that they exist before the
+// painter sheet that paints on them, and outlive it.
+struct PdfTarget {
+    PdfTarget(const QString& path, const QString& title);
+    QSaveFile file;
+    QPdfWriter writer;
+};
+
+class PdfSheet final : private PdfTarget, public PainterSheet {
+public:
+    PdfSheet(const QString& path, const QString& title);
+    ~PdfSheet() override;
+
+    QString path() const { return file.fileName(); }
+    // True once the document ended and the file is in place.
+    bool written() const { return m_written; }
+
+protected:
+    bool openDevice() override;
+    bool commitDevice() override;
+    void abortDevice() override;
+    QString deviceFailureMessage() const override;
+
+private:
+    bool m_written = false;
+};
+
+// Sets a PDF writer up as the program's PDF files are: A4 portrait without
+// margins, PainterSheet::Resolution, PDF/A-1b, title and creator.
+void setUpPdfWriter(QPdfWriter& writer, const QString& title);

@@ -1,0 +1,133 @@
+#include "core/program/printsettings.h"
+
+#include "core/program/numbertext.h"
+#include "core/program/programvalues.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+const QString SpecrocName = QStringLiteral("specroc");
+constexpr int DefaultCrossLineWidth = 2;
+
+QString verticalMessage(const QString& what, const QString& third) {
+    return QStringLiteral("Indicare di quanti millimetri devono spostarsi ") % what %
+           QStringLiteral(" in direzione verticale (numero negativo: spostamento verso l'alto; "
+                          "numero positivo: spostamento verso il basso). Questo valore vale per "
+                          "1/3 di pagina ") %
+           third % QStringLiteral(".");
+}
+
+QString horizontalMessage(const QString& what) {
+    return QStringLiteral("Indicare di quanti millimetri devono spostarsi ") % what %
+           QStringLiteral(" in direzione orizzontale (numero negativo: spostamento verso "
+                          "sinistra; numero positivo: spostamento verso destra).");
+}
+
+} // namespace
+
+int& offsetValue(PrintOffsets& offsets, PrintOffset which) {
+    switch (which) {
+    case PrintOffset::CrossX:
+        return offsets.crossX;
+    case PrintOffset::CrossYTop:
+        return offsets.crossYTop;
+    case PrintOffset::CrossYMiddle:
+        return offsets.crossYMiddle;
+    case PrintOffset::CrossYBottom:
+        return offsets.crossYBottom;
+    case PrintOffset::TextX:
+        return offsets.textX;
+    case PrintOffset::TextYTop:
+        return offsets.textYTop;
+    case PrintOffset::TextYMiddle:
+        return offsets.textYMiddle;
+    case PrintOffset::TextYBottom:
+        break;
+    }
+    return offsets.textYBottom;
+}
+
+int offsetValue(const PrintOffsets& offsets, PrintOffset which) {
+    return offsetValue(const_cast<PrintOffsets&>(offsets), which);
+}
+
+PrintModeTicks printModeTicks(int printMode) {
+    const bool prePrinted = printMode == PrintModePrePrinted;
+    return {prePrinted, !prePrinted};
+}
+
+PrintModeTicks selectPrintMode(int printMode) {
+    programValues().printMode =
+        printMode == PrintModePrePrinted ? PrintModePrePrinted : PrintModeWithForm;
+    return printModeTicks(programValues().printMode);
+}
+
+std::optional<int> readCrossLineWidthFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    if (bytes.isEmpty())
+        return std::nullopt;
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
+        ++end;
+    return wholeNumberValue(QString::fromLatin1(bytes.left(end)));
+}
+
+bool writeCrossLineWidthFile(const QString& path, int width) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(QString::number(width).toLatin1() + "\r\n");
+    return file.commit();
+}
+
+bool loadCrossLineWidth() {
+    const std::optional<int> stored = readCrossLineWidthFile(dataFilePath(SpecrocName));
+    const int width = stored.value_or(0);
+    programValues().crossLineWidth = width == 0 ? DefaultCrossLineWidth : width;
+    return stored.has_value();
+}
+
+PromptText widthPromptText() {
+    return {QStringLiteral("SPESSORE LINEE CROCETTE"),
+            QStringLiteral("Indicare lo spessore delle linee delle crocette. Un valore corretto "
+                           "varia tra 10 e 20. Minore di 10 significa spessore minimo.")};
+}
+
+bool storeCrossLineWidth(int width) {
+    programValues().crossLineWidth = width;
+    return writeCrossLineWidthFile(dataFilePath(SpecrocName), width);
+}
+
+PromptText offsetPromptText(PrintOffset which) {
+    const QString crosses = QStringLiteral("le crocette");
+    const QString texts = QStringLiteral("i testi");
+    const QString crossY = QStringLiteral("SCOSTAMENTO Y DELLE CROCETTE");
+    const QString textY = QStringLiteral("SCOSTAMENTO Y DEI TESTI");
+    const QString top = QStringLiteral("superiore");
+    const QString middle = QStringLiteral("centrale");
+    const QString bottom = QStringLiteral("inferiore");
+    switch (which) {
+    case PrintOffset::CrossX:
+        return {QStringLiteral("SCOSTAMENTO X DELLE CROCETTE"), horizontalMessage(crosses)};
+    case PrintOffset::CrossYTop:
+        return {crossY, verticalMessage(crosses, top)};
+    case PrintOffset::CrossYMiddle:
+        return {crossY, verticalMessage(crosses, middle)};
+    case PrintOffset::CrossYBottom:
+        return {crossY, verticalMessage(crosses, bottom)};
+    case PrintOffset::TextX:
+        return {QStringLiteral("SCOSTAMENTO X DEI TESTI"), horizontalMessage(texts)};
+    case PrintOffset::TextYTop:
+        return {textY, verticalMessage(texts, top)};
+    case PrintOffset::TextYMiddle:
+        return {textY, verticalMessage(texts, middle)};
+    case PrintOffset::TextYBottom:
+        break;
+    }
+    return {textY, verticalMessage(texts, bottom)};
+}

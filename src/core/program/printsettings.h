@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// The settings of the Edit menu that govern printing: the print mode, the
+// line width of the cross marks (kept between runs in the file "specroc") and
+// the eight shifts, in millimetres, for printing onto pre-printed forms.
+// The values themselves live in programValues(); these functions read and
+// change them, and the main window's menu entries call them.
+
+// Shifts of texts and cross marks when printing onto pre-printed forms.
+// Y shifts depend on the third of the page the item falls in.
+struct PrintOffsets {
+    int crossX = 0;
+    int crossYTop = 0;
+    int crossYMiddle = 0;
+    int crossYBottom = 0;
+    int textX = 0;
+    int textYTop = 0;
+    int textYMiddle = 0;
+    int textYBottom = 0;
+
+    friend bool operator==(const PrintOffsets&, const PrintOffsets&) = default;
+};
+
+enum class PrintOffset {
+    CrossX,
+    CrossYTop,
+    CrossYMiddle,
+    CrossYBottom,
+    TextX,
+    TextYTop,
+    TextYMiddle,
+    TextYBottom,
+};
+
+int& offsetValue(PrintOffsets& offsets, PrintOffset which);
+int offsetValue(const PrintOffsets& offsets, PrintOffset which);
+
+// ---- Print mode -------------------------------------------------------------
+
+inline constexpr int PrintModePrePrinted = 1; // data only, onto pre-printed forms
+inline constexpr int PrintModeWithForm = 2;   // data over the image of the form
+
+// Ticks of the print-mode pair of the Edit menu for a print mode.
+struct PrintModeTicks {
+    bool prePrinted = false; // mnumprest "Stampa su modulo prestampato"
+    bool withForm = false;   // mnumstampamod "Stampa anche il modulo"
+};
+PrintModeTicks printModeTicks(int printMode);
+
+// Sets programValues().printMode (1 or 2; anything else counts as 2) and
+// returns the ticks the menu pair should now show.
+PrintModeTicks selectPrintMode(int printMode);
+
+// ---- Cross-mark width and its file -------------------------------------------
+
+// Text of the message shown when "specroc" is missing or unreadable at start-up.
+inline const QString MissingFileMessage =
+    QStringLiteral("E' stato riscontrato un errore. Manca un file.");
+
+// Reads the first value of a "specroc" file: the text up to the first comma
+// or line end, read by the number rule and taken towards minus infinity.
+// Empty optional when the file is missing, empty or cannot be read.
+std::optional<int> readCrossLineWidthFile(const QString& path);
+
+// Writes a "specroc" file holding the width on its first line, ended by CR LF.
+// The old file is replaced only once the new one is complete.
+bool writeCrossLineWidthFile(const QString& path, int width);
+
+// Start-up: sets programValues().crossLineWidth from AppDir's "specroc" (2 when
+// the file holds 0, is missing or unreadable). Returns false when the file was
+// missing or unreadable: the caller then warns with MissingFileMessage.
+bool loadCrossLineWidth();
+
+// Sets programValues().crossLineWidth and stores it in "specroc"; false when
+// the file could not be written (the width then holds for this run only).
+bool storeCrossLineWidth(int width);
+
+// Message shown when the new width could not be stored in "specroc".
+inline const QString CrossWidthNotSavedMessage =
+    QStringLiteral("Non è stato possibile salvare lo spessore delle crocette nel file specroc: "
+                   "il nuovo valore vale solo fino alla chiusura del programma.");
+
+// ---- Offsets -------------------------------------------------------------------
+
+struct PromptText {
+    QString title;
+    QString message;
+};
+PromptText widthPromptText();
+PromptText offsetPromptText(PrintOffset which);

@@ -1,0 +1,5 @@
+#include "core/program/programinfo.h"
+
+QString ProgramInfo::versionLine() {
+    return QStringLiteral("Versione %1").arg(QStringLiteral(PRATELIA_VERSION));
+}

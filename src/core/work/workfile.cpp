@@ -1,0 +1,139 @@
+#include "core/work/workfile.h"
+
+#include "core/archives/records.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+namespace {
+
+const QString NotAWork =
+    QStringLiteral("Il file scelto non è un lavoro di Pratelia oppure è danneggiato.");
+
+struct MemoryTable {
+    const char* key;
+    ArchiveKind kind;
+};
+constexpr MemoryTable MemoryTables[] = {
+    {"technicians", ArchiveKind::Technicians},
+    {"firms", ArchiveKind::Firms},
+    {"clients", ArchiveKind::Clients},
+};
+
+QJsonObject memoryToJson(const PracticeMemory& memory) {
+    QJsonObject tables;
+    for (const MemoryTable& table : MemoryTables) {
+        const RecordLayout& layout = recordLayout(table.kind);
+        QJsonArray slotList;
+        for (int slot = 1; slot <= PracticeMemory::slotCount(table.kind); ++slot) {
+            QJsonObject fields;
+            for (int number = 1; number <= layout.fieldCount(); ++number)
+                fields.insert(QString::fromLatin1(layout.field(number).name),
+                              memory.field(table.kind, slot, number));
+            slotList.append(fields);
+        }
+        tables.insert(QString::fromLatin1(table.key), slotList);
+    }
+    return tables;
+}
+
+bool memoryFromJson(const QJsonObject& tables, PracticeMemory& memory) {
+    for (const MemoryTable& table : MemoryTables) {
+        const QJsonValue slotListValue = tables.value(QString::fromLatin1(table.key));
+        if (slotListValue.isUndefined())
+            continue;
+        if (!slotListValue.isArray())
+            return false;
+        const QJsonArray slotList = slotListValue.toArray();
+        if (slotList.size() > PracticeMemory::slotCount(table.kind))
+            return false;
+        const RecordLayout& layout = recordLayout(table.kind);
+        for (int slot = 1; slot <= slotList.size(); ++slot) {
+            const QJsonValue slotValue = slotList.at(slot - 1);
+            if (!slotValue.isObject())
+                return false;
+            const QJsonObject fields = slotValue.toObject();
+            for (auto it = fields.constBegin(); it != fields.constEnd(); ++it) {
+                const int number = layout.fieldNumber(it.key());
+                if (number == 0)
+                    continue; // a field of a later version: ignored
+                if (!it.value().isString())
+                    return false;
+                memory.setField(table.kind, slot, number, it.value().toString());
+            }
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QByteArray workFileBytes(const WorkFile& work) {
+    QJsonObject windows;
+    for (auto it = work.windows.constBegin(); it != work.windows.constEnd(); ++it)
+        windows.insert(it.key(), it.value());
+    QJsonObject root;
+    root.insert(QStringLiteral("format"), WorkFileFormat);
+    root.insert(QStringLiteral("version"), WorkFileVersion);
+    root.insert(QStringLiteral("memory"), memoryToJson(work.memory));
+    root.insert(QStringLiteral("windows"), windows);
+    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+}
+
+WorkFileResult parseWorkFile(const QByteArray& bytes) {
+    if (bytes.size() > MaxWorkFileSize)
+        return {std::nullopt, QStringLiteral("Il file scelto è troppo grande per essere un lavoro "
+                                             "di Pratelia.")};
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
+    if (parseError.error != QJsonParseError::NoError || !document.isObject())
+        return {std::nullopt, NotAWork};
+    const QJsonObject root = document.object();
+    if (root.value(QStringLiteral("format")).toString() != WorkFileFormat)
+        return {std::nullopt, NotAWork};
+    const QJsonValue version = root.value(QStringLiteral("version"));
+    if (!version.isDouble())
+        return {std::nullopt, NotAWork};
+    if (version.toDouble() > WorkFileVersion)
+        return {std::nullopt,
+                QStringLiteral("Il lavoro è stato salvato da una versione più recente di "
+                               "Pratelia e non può essere aperto.")};
+
+    WorkFile work;
+    const QJsonValue memory = root.value(QStringLiteral("memory"));
+    if (!memory.isUndefined() &&
+        (!memory.isObject() || !memoryFromJson(memory.toObject(), work.memory)))
+        return {std::nullopt, NotAWork};
+    const QJsonValue windows = root.value(QStringLiteral("windows"));
+    if (!windows.isUndefined()) {
+        if (!windows.isObject())
+            return {std::nullopt, NotAWork};
+        const QJsonObject objects = windows.toObject();
+        for (auto it = objects.constBegin(); it != objects.constEnd(); ++it) {
+            if (!it.value().isObject())
+                return {std::nullopt, NotAWork};
+            work.windows.insert(it.key(), it.value().toObject());
+        }
+    }
+    return {std::move(work), {}};
+}
+
+WorkFileResult readWorkFile(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).size() > MaxWorkFileSize)
+        return parseWorkFile(QByteArray(MaxWorkFileSize + 1, ' '));
+    if (!file.open(QIODevice::ReadOnly))
+        return {std::nullopt, QStringLiteral("Impossibile leggere il file del lavoro.")};
+    return parseWorkFile(file.read(MaxWorkFileSize + 1));
+}
+
+QString writeWorkFile(const QString& path, const WorkFile& work) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(workFileBytes(work)) < 0 || !file.commit())
+        return QStringLiteral("Impossibile salvare il lavoro: spazio su disco esaurito o cartella "
+                              "protetta. Il file precedente, se c'era, non è stato modificato.");
+    return {};
+}

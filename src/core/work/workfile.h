@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/practice/practicememory.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+
+// A stored work: the people and firms of PracticeMemory and, for every window
+// that was loaded, the object of its values keyed by control name. The file is
+// JSON in UTF-8:
+//   { "format": "pratelia-lavoro", "version": 1,
+//     "memory": { "technicians": [ {field: text, ...} x 13 ], "firms": [...], "clients": [...] },
+//     "windows": { "frmAutComuni": { control: value, ... }, "frmModDA": {...}, ... } }
+struct WorkFile {
+    PracticeMemory memory;
+    // Window name -> its values; a window absent here was not loaded.
+    QMap<QString, QJsonObject> windows;
+};
+
+inline const QString WorkFileFormat = QStringLiteral("pratelia-lavoro");
+inline constexpr int WorkFileVersion = 1;
+inline const QString WorkFileSuffix = QStringLiteral("pratelia");
+// Far above any real work (a few tens of kilobytes); a larger file is refused
+// before it is read.
+inline constexpr qint64 MaxWorkFileSize = 4 * 1024 * 1024;
+
+struct WorkFileResult {
+    std::optional<WorkFile> work;
+    QString error; // Italian, for the user; empty when work is set
+};
+
+QByteArray workFileBytes(const WorkFile& work);
+WorkFileResult parseWorkFile(const QByteArray& bytes);
+
+// Reads a work file, refusing unreadable, enormous or malformed files.
+WorkFileResult readWorkFile(const QString& path);
+// Writes a work file atomically: a failed write leaves any previous file whole.
+// Returns an Italian error text, empty on success.
+QString writeWorkFile(const QString& path, const WorkFile& work);

@@ -1,0 +1,100 @@
+#include "forms/a6/modela6facsimile.h"
+
+#include "forms/a6/modela6layout.h"
+
+namespace {
+
+// Every printed item has its line or box on the form.
+void addItems(Facsimile& form, int page) {
+    for (const ModelA6Item& item : modelA6Items(page)) {
+        if (item.kind == ModelA6Item::Kind::Cross)
+            form.boxes.append({item.at, item.formLabel});
+        else if (item.lineLength > 0)
+            form.fields.append({item.at, item.lineLength, item.formLabel});
+    }
+}
+
+Facsimile page1() {
+    Facsimile form;
+    form.titleRect = QRectF(10, 20, 180, 16);
+    form.titleLines = {QStringLiteral("MODELLO A6"),
+                       QStringLiteral("ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
+    addItems(form, 1);
+    form.headings = {
+        formLine(10, 41,
+                 "allegata alla denuncia dei lavori per l'autorizzazione sismica "
+                 "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
+                 9),
+        formLine(10, 47,
+                 "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
+                 "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
+        formLine(10, 62, "OGGETTO DEI LAVORI", 9, true),
+        formLine(10, 116, "IL DIRETTORE DEI LAVORI", 9, true),
+        formLine(10, 165, "ACCETTA", 9, true),
+        formLine(10, 170.5,
+                 "l'incarico di Direttore dei Lavori delle opere strutturali relative ai "
+                 "lavori in oggetto, conferitogli dal Committente,"),
+        formLine(10, 186,
+                 "consapevole delle responsabilità penali previste dall'art. 76 del D.P.R. "
+                 "445/2000 in caso di dichiarazioni mendaci, DICHIARA"),
+        formLine(10, 192,
+                 "che alla data di accettazione dell'incarico i lavori strutturali "
+                 "risultano:"),
+        formLine(10, 210, "di ritenere realizzabili:"),
+        formLine(10, 281, "Modello A6 - pagina 1 di 2", 7),
+    };
+    form.rules = {
+        QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 163, 190, 163),
+        QLineF(10, 184, 190, 184), QLineF(10, 279, 190, 279),
+    };
+    return form;
+}
+
+Facsimile page2() {
+    Facsimile form;
+    form.titleRect = QRectF(10, 10, 180, 10);
+    form.titleLines = {
+        QStringLiteral("MODELLO A6 - ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
+    addItems(form, 2);
+    form.headings = {
+        formLine(10, 33,
+                 "Direttore dei Lavori delle opere in oggetto, come dalla prima pagina "
+                 "della presente accettazione,"),
+        formLine(10, 40, "CASO DI DIRETTORE DEI LAVORI SUBENTRANTE", 9, true),
+        formLine(10, 77, "SI IMPEGNA", 9, true),
+        formLine(10, 83,
+                 "a dirigere i lavori strutturali in conformità al progetto depositato e "
+                 "alle prescrizioni dell'autorizzazione sismica;"),
+        formLine(10, 87.5,
+                 "a comunicare al Settore Provinciale del Genio Civile ogni variazione "
+                 "che intervenga nel corso dei lavori, nonché la sospensione,"),
+        formLine(10, 92,
+                 "la ripresa e l'ultimazione dei lavori e l'eventuale rinuncia "
+                 "all'incarico;"),
+        formLine(10, 96.5,
+                 "a redigere, a strutture ultimate, la relazione prevista dalla normativa "
+                 "vigente per le costruzioni in zona sismica."),
+        formLine(10, 109, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
+        formLine(135, 133, "Il Direttore dei Lavori", 9),
+        formLine(143, 152, "(timbro e firma)", 7),
+        formLine(20, 165, "Il Committente, per presa d'atto", 9),
+        formLine(33, 182, "(firma)", 7),
+        formLine(10, 281, "Modello A6 - pagina 2 di 2", 7),
+    };
+    form.rules = {
+        QLineF(10, 38, 190, 38),    QLineF(10, 75, 190, 75),  QLineF(10, 106, 190, 106),
+        QLineF(125, 150, 190, 150), QLineF(15, 180, 80, 180), QLineF(10, 279, 190, 279),
+    };
+    return form;
+}
+
+} // namespace
+
+Facsimile modelA6Facsimile(int page) {
+    return page == 2 ? page2() : page1();
+}
+
+void registerModelA6Facsimiles() {
+    registerFacsimile(ModelA6Page1Image, modelA6Facsimile(1));
+    registerFacsimile(ModelA6Page2Image, modelA6Facsimile(2));
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "forms/a9/modela9state.h"
+
+#include <QString>
+
+#include <array>
+
+// The fee ("contributo") for the examination of the works, by identification
+// code: codes A and B from the structural volume, codes C, D, E and G from a
+// tick, code F typed by the user; the seven amounts are added and the sum is
+// doubled for works already carried out. Texts are read and written with the
+// program's number rule (shell/numbertext.h): "5.000" is worth 5, "1 500" is
+// worth 1500, and a sum is written back with a leading blank (" 400").
+
+// The codes whose class follows from the structural volume.
+enum class VolumeCode { A, B };
+// The codes whose amount follows from a tick.
+enum class TickedCode { C, D, E, G };
+
+// Volume classes 1 to 4 (A1 to A4, B1 to B4); 0 stands for no class.
+inline constexpr int NoVolumeClass = 0;
+inline constexpr int VolumeClassCount = 4;
+
+// The class of a structural volume in cubic metres: below 100 class 1, from
+// 100 below 1000 class 2, from 1000 up to 5000 class 3, above 5000 class 4.
+// A volume of 0 (an empty box) has no class; a negative one falls in class 1.
+int contributionClass(double volume);
+
+// The amount of a volume class as the window writes it: "100", "300", "1000",
+// "1700"; empty for no class.
+QString classAmount(int volumeClass);
+
+// The amount of a ticked code as the window writes it ("100", "100", "500",
+// "100" for C, D, E, G); empty when the code is not ticked.
+QString tickedAmount(TickedCode code, bool ticked);
+
+// The two totals: the sum of the seven amounts (empty boxes count 0) and the
+// amount due, twice the sum when doubled.
+struct ContributionTotals {
+    QString sum; // txttot1
+    QString due; // txttot2
+
+    friend bool operator==(const ContributionTotals&, const ContributionTotals&) = default;
+};
+ContributionTotals recomputeTotals(const std::array<QString, 7>& amounts, bool doubled);
+
+// The amount due when the user chooses in the doubling pair: twice the value
+// of the sum box, or the sum box's text copied unchanged.
+QString amountDue(const QString& sumText, bool doubled);
+
+// Index of a code's amount box among txtcontr(0) to txtcontr(6).
+int amountIndex(VolumeCode code);
+int amountIndex(TickedCode code);
+
+// The class now chosen for a code in the window's values (NoVolumeClass for none).
+int chosenClass(const ModelA9State& state, VolumeCode code);
+// Sets the class options of a code: exactly that class, or none.
+void setChosenClass(ModelA9State& state, VolumeCode code, int volumeClass);
+bool codeTicked(const ModelA9State& state, TickedCode code);
+QString volumeText(const ModelA9State& state, VolumeCode code);
+
+// What the window's events do to its values. Each carries through the events
+// it raises in turn, as the window does when a field is set by the user or
+// from code: a volume chooses its class, a class writes its amount, a tick
+// writes or empties its amount, and every change of an amount recomputes the
+// totals.
+
+// RecomputeTotals: txttot1 and txttot2 from the seven amounts now shown and
+// the doubling now chosen. Run by every change of an amount box.
+void recomputeTotals(ModelA9State& state);
+
+// Change of txtvolume1 (code A) or txtvolume2 (code B).
+void changeVolume(ModelA9State& state, VolumeCode code, const QString& text);
+// Click of a class option: the class's amount, the volume untouched.
+void chooseClass(ModelA9State& state, VolumeCode code, int volumeClass);
+// Click of Check1 to Check4.
+void tickCode(ModelA9State& state, TickedCode code, bool ticked);
+// Writes txtcontr(index), as typing or another rule does; when that changes
+// the box, the totals are recomputed (writing the same text changes nothing).
+void changeAmount(ModelA9State& state, int index, const QString& text);
+// Click of Option13 (doubled) or Option14 (not doubled).
+void chooseDoubling(ModelA9State& state, bool doubled);

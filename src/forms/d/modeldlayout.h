@@ -1,0 +1,95 @@
+#pragma once
+
+#include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
+#include "core/program/printsettings.h"
+#include "forms/d/modeldstate.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class Sheet;
+
+// Model D, the works notification, drawn on a sheet: five pages of text items
+// and cross marks at fixed millimetre positions over the blank form. Each page
+// is one table of items in drawing order; the blank-form facsimile is drawn
+// from the same tables, so that every datum lands in its box.
+
+// Number of pages of the form, and the name of each page's image ("ModD1.jpg").
+inline constexpr int ModelDPageCount = 5;
+QString modelDPageImage(int page);
+
+// What the items read when the layout runs.
+struct ModelDSources {
+    const ModelDState& model;
+    const CommonData& common;
+    const PracticeMemory& memory;
+};
+
+// One row of a page's table.
+struct ModelDItem {
+    enum class Kind {
+        Heading, // the seat of the office in size 12 bold, then size 10 regular
+        Cross,   // a cross mark at `at`
+        Text,    // a text at `at` (top-left of its line)
+        Blocks,  // person blocks, drawn by `draw`
+    };
+    Kind kind = Kind::Text;
+    QPointF at;
+    // Drawn only when this holds; an empty condition always holds.
+    std::function<bool(const ModelDSources&)> when;
+    // The text of a Heading or Text item.
+    std::function<QString(const ModelDSources&)> text;
+    // Blocks: draws them.
+    std::function<void(Sheet&, const ModelDSources&)> draw;
+    // How the blank form names the item: caption beside the box of a cross,
+    // label before the line of a text. Several crosses at one anchor share
+    // the box; only the first carries the caption.
+    QString caption;
+};
+
+// The items of a page (1 to 5) in drawing order.
+const std::vector<ModelDItem>& modelDPageItems(int page);
+
+// Draws the items of a table whose conditions hold.
+void drawModelDItems(Sheet& sheet, const std::vector<ModelDItem>& items,
+                     const ModelDSources& sources);
+
+// The number of clients: the client lists of the common data window that name
+// someone (lists are counted, not filled slots).
+int modelDClientCount(const CommonData& common);
+// The client slots that page 5 lists: the slot of each client list that names
+// someone, in list order. With a list left blank between two chosen ones the
+// clients after the gap are still listed, and no empty block takes their place.
+QList<int> modelDClientSlots(const CommonData& common);
+
+// The counts printed on page 4. The three designer counts are 1 plus each
+// further technician (slots 8 and 9, filled) whose kind of assignment is one
+// of the count's roles; the firm count is 2 with a second firm, else 1.
+struct ModelDRoleCounts {
+    int architecturalDesigners = 1;
+    int structuralDesigners = 1;
+    int structuralCheckers = 1;
+    int firms = 1;
+};
+ModelDRoleCounts modelDRoleCounts(const CommonData& common, const PracticeMemory& memory);
+
+// Model D over the page images: pages 1 to 3, then printModelDLastPages,
+// then EndLayout (a print job of its own, or a new sheet in a print-all run).
+void printModelD(Sheet& sheet, const ModelDState& model, const CommonData& common,
+                 const PracticeMemory& memory);
+
+// Pages 4 and, with two or more clients, 5, in the job that printModelD has
+// open; it neither ends the page nor the document.
+void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonData& common,
+                          const PracticeMemory& memory);
+
+// Model D onto paper that already carries the printed form: the same items at
+// the same places, no page images, every text and cross shifted by the
+// offsets set for this printer.
+void printModelDPrePrinted(Sheet& sheet, const ModelDState& model, const CommonData& common,
+                           const PracticeMemory& memory, const PrintOffsets& offsets);

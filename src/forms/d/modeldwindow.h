@@ -1,0 +1,74 @@
+#pragma once
+
+#include "core/practice/commondata.h"
+#include "forms/d/modeldstate.h"
+#include "ui/childwindow.h"
+
+#include <QList>
+
+#include <array>
+#include <functional>
+
+class ChoiceList;
+class QAbstractButton;
+class QButtonGroup;
+class QLineEdit;
+class QPushButton;
+
+// The Model D window "frmModDA": the data that belong to the works
+// notification alone (kind of procedure and of works, amnesty and variant
+// references, structure, classification flags, kind of client, documents,
+// annexes and delegates). Site, cadastral data and people come from the
+// common data window, which the window reads through `commonData` when it
+// loads (to copy the number of the first seismic measure).
+//
+// "Stampa" prints the model with the routine of the current print mode
+// through the print dispatch; "Esci" asks to be closed.
+class ModelDWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    using CommonDataSource = std::function<CommonData()>;
+
+    explicit ModelDWindow(const CommonDataSource& commonData, QWidget* parent = nullptr);
+    ~ModelDWindow() override;
+
+    // The values of every control now.
+    ModelDState state() const;
+    // Sets every control from `values` as it stands, without running the
+    // rules of the option buttons (a state the user could not have produced
+    // comes back as it was), then enables the controls as the values say.
+    void restore(const ModelDState& values);
+
+    QWidget* initialFocus() const override;
+
+private:
+    void buildFrames();
+    void buildControls(QWidget* frame, int which);
+    void buildDelegatesAndButtons();
+    void setUpHelp();
+
+    void optionClicked(int option);
+    void text14Changed(const QString& text);
+    void updateEnabled(const ModelDState& values);
+
+    struct FlagField {
+        bool ModelDState::*value;
+        QAbstractButton* button;
+    };
+    struct TextField {
+        QString ModelDState::*value;
+        QLineEdit* edit;
+    };
+    struct ListField {
+        QString ModelDState::*value;
+        ChoiceList* list;
+    };
+
+    QList<FlagField> m_flags;
+    QList<TextField> m_texts;
+    QList<ListField> m_lists;
+    QList<QButtonGroup*> m_groups;
+    std::array<QAbstractButton*, 35> m_options{};
+    QPushButton* m_print = nullptr;
+    QPushButton* m_exit = nullptr;
+};

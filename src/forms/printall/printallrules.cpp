@@ -1,0 +1,124 @@
+#include "forms/printall/printallrules.h"
+
+#include "core/program/windowcatalog.h"
+
+namespace W = WindowNames;
+
+const QList<PrintAllRow>& printAllRows() {
+    static const QList<PrintAllRow> rows{
+        {1, "Check1", "Mod. D - Denuncia lavori", "Label1", "Label14", W::ModelD, 0},
+        {2, "Check2", "Mod. A1.1 - Dichiarazione del Committente privato", "Label2", "Label15",
+         W::ModelA1, 1},
+        {3, "Check3", "Mod. A1.2 - Dichiarazione del committente pubblico", "Label3", "Label16",
+         W::ModelA1, 1},
+        {4, "Check4", "Mod. A1.3 - Dichiarazione del Collaudatore d'ufficio", "Label4", "Label17",
+         W::ModelA1, 1},
+        {5, "Check5", "Mod. A2 - Dichiarazione del Costruttore", "Label5", "Label18", W::ModelA2,
+         0},
+        {6, "Check6", "Mod. A3 - Asseverazione del Progettista/rilevatore architettonico", "Label6",
+         "Label19", W::ModelA3, 0},
+        {7, "Check7", "Mod. A4.1 - Asseverazione del Progettista strutturale", "Label7", "Label20",
+         W::ModelA4, 2},
+        {8, "Check8", "Mod. A4.1 - Asseverazione del Verificatore strutturale", "Label8", "Label21",
+         W::ModelA4, 2},
+        {9, "Check9", "Mod. A5 - Asseverazione del geologo", "Label9", "Label22", W::ModelA5, 0},
+        {10, "Check10", "Mod. A6 - Accettazione incarico del Direttore dei Lavori", "Label10",
+         "Label23", W::ModelA6, 0},
+        {11, "Check11", "Mod. A7 - Accettazione incarico Collaudatore", "Label11", "Label24",
+         W::ModelA7, 0},
+        {12, "Check12", "Mod. A8 - Asseverazione Progettisti e geologo per varianti", "Label12",
+         "Label25", W::ModelA8, 0},
+        {13, "Check13", "Mod. A9 - Calcolo del contributo per istruttoria", "Label13", "Label26",
+         W::ModelA9, 0},
+    };
+    return rows;
+}
+
+namespace {
+
+int countWithRoles(const CommonData& common, const PracticeMemory& memory,
+                   const QStringList& roles) {
+    int count = 1;
+    if (roles.contains(common.cmbinc1) &&
+        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician1))
+        ++count;
+    if (roles.contains(common.cmbinc2) &&
+        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician2))
+        ++count;
+    return count;
+}
+
+bool emptyIgnoringBlanks(const QString& text) {
+    return text.trimmed().isEmpty();
+}
+
+QString copies(int count, const QString& model, int pagesEach) {
+    if (count == 1)
+        return QStringLiteral("1 Modello %1 (%2 %3)")
+            .arg(model)
+            .arg(pagesEach)
+            .arg(pagesEach == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"));
+    return QStringLiteral("%1 Modelli %2 (tutto %3 pagine)")
+        .arg(count)
+        .arg(model)
+        .arg(count * pagesEach);
+}
+
+} // namespace
+
+int architecturalCount(const CommonData& common, const PracticeMemory& memory) {
+    return countWithRoles(common, memory,
+                          {QStringLiteral("Progettista architettonico"),
+                           QStringLiteral("Rilevatore architettonico")});
+}
+
+int structuralCount(const CommonData& common, const PracticeMemory& memory) {
+    return countWithRoles(
+        common, memory,
+        {QStringLiteral("Progettista strutturale"), QStringLiteral("Verificatore strutturale")});
+}
+
+QString assemblyLine(int row, const CommonData& common, const PracticeMemory& memory) {
+    switch (row) {
+    case 1:
+        return emptyIgnoringBlanks(common.Combo2)
+                   ? QStringLiteral("1 Modello D (4 pagine)")
+                   : QStringLiteral(
+                         "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)");
+    case 2:
+        return copies(1, QStringLiteral("A1.1"), 3);
+    case 3:
+        return copies(1, QStringLiteral("A1.2"), 2);
+    case 4:
+        return copies(1, QStringLiteral("A1.3"), 1);
+    case 5:
+        return emptyIgnoringBlanks(common.cmb11) ? copies(1, QStringLiteral("A2"), 2)
+                                                 : copies(2, QStringLiteral("A2"), 2);
+    case 6:
+        return copies(architecturalCount(common, memory), QStringLiteral("A3"), 2);
+    case 7:
+        return copies(structuralCount(common, memory), QStringLiteral("A4.1"), 4);
+    case 8:
+        return copies(structuralCount(common, memory), QStringLiteral("A4.2"), 4);
+    case 9:
+        return copies(1, QStringLiteral("A5"), 1);
+    case 10:
+        return copies(1, QStringLiteral("A6"), 2);
+    case 11:
+        return copies(1, QStringLiteral("A7"), 2);
+    case 12:
+        return copies(1, QStringLiteral("A8"), 3);
+    case 13:
+        return copies(1, QStringLiteral("A9"), 2);
+    default:
+        return {};
+    }
+}
+
+QStringList windowsToPrint(const QList<int>& tickedRows) {
+    QStringList windows;
+    for (const PrintAllRow& row : printAllRows())
+        if (tickedRows.contains(row.number) && !windows.contains(row.windowName))
+            windows << row.windowName;
+    return windows;
+}

@@ -1,0 +1,200 @@
+#include "forms/printall/printallwindow.h"
+
+#include "core/printing/printjob.h"
+#include "core/program/programvalues.h"
+#include "core/program/windowcatalog.h"
+#include "forms/printall/printallrules.h"
+#include "ui/printing/printdispatch.h"
+#include "ui/windowregistry.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace W = WindowNames;
+
+namespace {
+
+QGroupBox* boldFrame(const QString& caption, QWidget* parent) {
+    auto* frame = new QGroupBox(caption, parent);
+    QFont bold = frame->font();
+    bold.setBold(true);
+    frame->setFont(bold);
+    return frame;
+}
+
+// The frame's caption is bold; its contents keep the ordinary font.
+void plainFont(QWidget* widget) {
+    QFont plain = widget->font();
+    plain.setBold(false);
+    widget->setFont(plain);
+}
+
+} // namespace
+
+PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
+                               std::function<CommonData()> commonData, QWidget* parent)
+    : ChildWindow(W::PrintAll, parent)
+    , m_registry(registry)
+    , m_commonData(std::move(commonData))
+    , m_notPrinted(new QLabel(this))
+    , m_print(new QPushButton(QStringLiteral("Stampa"), this)) {
+    QGroupBox* models = boldFrame(QStringLiteral("Modelli da stampare"), this);
+    QGroupBox* order = boldFrame(QStringLiteral("Ordine con cui inserire i modelli"), this);
+    auto* modelsGrid = new QGridLayout(models);
+    auto* orderColumn = new QVBoxLayout(order);
+    modelsGrid->setVerticalSpacing(6);
+    orderColumn->setSpacing(6);
+
+    for (const PrintAllRow& row : printAllRows()) {
+        auto* box = new QCheckBox(row.caption, models);
+        box->setObjectName(row.checkName);
+        plainFont(box);
+        auto* warning =
+            new QLabel(QStringLiteral("La finestra relativa al modello  non è caricata"), models);
+        warning->setObjectName(row.warningName);
+        plainFont(warning);
+        QPalette red = warning->palette();
+        red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        warning->setPalette(red);
+        warning->hide();
+        // Keeps the rows steady whether the warning shows or not.
+        QSizePolicy keep = warning->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        warning->setSizePolicy(keep);
+        auto* line = new QLabel(order);
+        line->setObjectName(row.lineName);
+        plainFont(line);
+        line->setMinimumHeight(box->sizeHint().height());
+
+        modelsGrid->addWidget(box, row.number - 1, 0);
+        modelsGrid->addWidget(warning, row.number - 1, 1);
+        orderColumn->addWidget(line);
+        m_boxes.insert(row.number, box);
+        m_warnings.insert(row.number, warning);
+        m_lines.insert(row.number, line);
+        const int number = row.number;
+        connect(box, &QCheckBox::clicked, this, [this, number] { rowClicked(number); });
+    }
+    modelsGrid->setColumnStretch(1, 1);
+    orderColumn->addStretch(1);
+
+    m_notPrinted->setObjectName(QStringLiteral("lblnonstampati"));
+    m_notPrinted->setWordWrap(true);
+    m_print->setObjectName(QStringLiteral("Command2"));
+    auto* exit = new QPushButton(QStringLiteral("Esci"), this);
+    exit->setObjectName(QStringLiteral("Command1"));
+    for (QPushButton* button : {m_print, exit})
+        button->setMinimumSize(120, 32);
+    connect(m_print, &QPushButton::clicked, this, [] { printDispatch().printWindow(W::PrintAll); });
+    connect(exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
+
+    auto* frames = new QHBoxLayout;
+    frames->addWidget(models, 3);
+    frames->addWidget(order, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_notPrinted, 1);
+    buttons->addWidget(m_print);
+    buttons->addWidget(exit);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 16, 16, 16);
+    layout->addLayout(frames, 1);
+    layout->addLayout(buttons);
+
+    // The rows of the windows loaded now start ticked, as if clicked in this
+    // order; of an exclusive group the last one ticked stays.
+    if (m_registry.isLoaded(W::ModelD))
+        setRowTicked(1, true);
+    if (m_registry.isLoaded(W::ModelA1))
+        setRowTicked(2, true);
+    if (m_registry.isLoaded(W::ModelA2))
+        setRowTicked(5, true);
+    if (m_registry.isLoaded(W::ModelA3))
+        setRowTicked(6, true);
+    if (m_registry.isLoaded(W::ModelA4)) {
+        const CommonData common = m_commonData();
+        if (!common.cmb3.trimmed().isEmpty())
+            setRowTicked(7, true);
+        if (!common.cmb4.trimmed().isEmpty())
+            setRowTicked(8, true);
+    }
+    const QList<std::pair<int, QString>> single{
+        {9, W::ModelA5}, {10, W::ModelA6}, {11, W::ModelA7}, {12, W::ModelA8}, {13, W::ModelA9}};
+    for (const auto& [row, window] : single)
+        if (m_registry.isLoaded(window))
+            setRowTicked(row, true);
+    refreshAssemblyList();
+}
+
+QWidget* PrintAllWindow::initialFocus() const {
+    return m_print;
+}
+
+QList<int> PrintAllWindow::tickedRows() const {
+    QList<int> rows;
+    for (const PrintAllRow& row : printAllRows())
+        if (m_boxes.value(row.number)->isChecked())
+            rows << row.number;
+    return rows;
+}
+
+void PrintAllWindow::setRowTicked(int row, bool ticked) {
+    m_boxes.value(row)->setChecked(ticked);
+    rowClicked(row);
+}
+
+bool PrintAllWindow::modelLoaded(int row) const {
+    return m_registry.isLoaded(printAllRows().at(row - 1).windowName);
+}
+
+void PrintAllWindow::rowClicked(int row) {
+    const bool ticked = m_boxes.value(row)->isChecked();
+    m_warnings.value(row)->setVisible(ticked && !modelLoaded(row));
+    const int group = printAllRows().at(row - 1).group;
+    if (ticked && group != 0)
+        for (const PrintAllRow& other : printAllRows())
+            if (other.group == group && other.number != row) {
+                m_boxes.value(other.number)->setChecked(false);
+                m_warnings.value(other.number)->hide();
+            }
+    refreshAssemblyList();
+}
+
+void PrintAllWindow::refreshAssemblyList() {
+    const CommonData common = m_commonData();
+    const PracticeMemory& memory = programValues().practiceMemory;
+    for (const PrintAllRow& row : printAllRows())
+        m_lines.value(row.number)
+            ->setText(m_boxes.value(row.number)->isChecked()
+                          ? assemblyLine(row.number, common, memory)
+                          : QString());
+
+    const QStringList missing = unprintableRows();
+    m_notPrinted->setText(missing.isEmpty()
+                              ? QString()
+                              : QStringLiteral("Non ancora disponibili in Pratelia, non saranno "
+                                               "stampati: %1.")
+                                    .arg(missing.join(QStringLiteral(", "))));
+}
+
+QStringList PrintAllWindow::unprintableRows() const {
+    QStringList missing;
+    const int mode = programValues().printMode;
+    for (const PrintAllRow& row : printAllRows())
+        if (m_boxes.value(row.number)->isChecked() && !printDispatch().jobFor(row.windowName, mode))
+            missing << row.caption.section(QStringLiteral(" - "), 0, 0);
+    return missing;
+}
+
+void PrintAllWindow::printOn(Sheet& sheet) const {
+    QList<PrintRoutine> routines;
+    const int mode = programValues().printMode;
+    for (const QString& window : windowsToPrint(tickedRows()))
+        if (const std::optional<PrintJob> job = printDispatch().jobFor(window, mode))
+            routines << job->routine;
+    runPrintAll(sheet, routines);
+}

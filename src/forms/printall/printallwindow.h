@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/practice/commondata.h"
+#include "ui/childwindow.h"
+
+#include <QHash>
+#include <functional>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class Sheet;
+class WindowRegistry;
+
+// "frmAutCompleta": the models of the dossier to print in one job, with a
+// warning for each ticked model whose window is not loaded and, on the right,
+// how many copies and pages of each make up the dossier.
+class PrintAllWindow final : public ChildWindow {
+    Q_OBJECT
+public:
+    PrintAllWindow(const WindowRegistry& registry, std::function<CommonData()> commonData,
+                   QWidget* parent = nullptr);
+
+    QCheckBox* rowBox(int row) const { return m_boxes.value(row); }
+    QLabel* warning(int row) const { return m_warnings.value(row); }
+    QLabel* line(int row) const { return m_lines.value(row); }
+    QList<int> tickedRows() const;
+    // Ticks or unticks a row as the user's click does.
+    void setRowTicked(int row, bool ticked);
+
+    // Recomputes the lines of the right-hand frame.
+    void refreshAssemblyList();
+    // The models of the ticked rows, one after the other, in one job on sheet.
+    void printOn(Sheet& sheet) const;
+    // The windows of the ticked rows that the run cannot print (models that do
+    // not exist yet in the program).
+    QStringList unprintableRows() const;
+
+    QWidget* initialFocus() const override;
+
+private:
+    void rowClicked(int row);
+    bool modelLoaded(int row) const;
+
+    const WindowRegistry& m_registry;
+    std::function<CommonData()> m_commonData;
+    QHash<int, QCheckBox*> m_boxes;
+    QHash<int, QLabel*> m_warnings;
+    QHash<int, QLabel*> m_lines;
+    QLabel* m_notPrinted;
+    QPushButton* m_print;
+};

@@ -1,5 +1,0 @@
-#include "shell/programinfo.h"
-
-QString ProgramInfo::versionLine() {
-    return QStringLiteral("Versione %1").arg(QStringLiteral(PRATELIA_VERSION));
-}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/dialogs.h"
+
+// The real dialogs: Qt message boxes without icons, an input box placed at
+// 2000,2000 twips from the top-left corner of the screen, Qt file dialogs.
+class WidgetDialogs final : public Dialogs {
+public:
+    void message(const QString& text, const QString& title) override;
+    bool question(const QString& text, const QString& title) override;
+    std::optional<QString> input(const QString& message, const QString& title,
+                                 const QString& defaultAnswer) override;
+    QString openFileName(const QString& title, const QString& directory,
+                         const QString& filter) override;
+    QString saveFileName(const QString& title, const QString& suggestedPath,
+                         const QString& filter) override;
+};

@@ -1,0 +1,421 @@
+#include "app/programwindows.h"
+#include "core/archives/drawingtitles.h"
+#include "core/program/clock.h"
+#include "core/program/windowcatalog.h"
+#include "forms/a5/modela5layout.h"
+#include "forms/a5/modela5window.h"
+#include "shell/mainwindow.h"
+#include "support/scripteddialogs.h"
+#include "support/tempappdir.h"
+#include "ui/practice/commondatawindow.h"
+#include "ui/printing/printdispatch.h"
+#include "ui/printing/recordingprintoutput.h"
+#include "ui/windowregistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using WindowNames::ModelA5;
+
+namespace {
+
+const QString DrawingHelp = QStringLiteral(
+    "Indicare il contenuto dell'elaborato progettuale, oppure scegliere dall'elenco. Per "
+    "modificare l'elenco utilizzare la finestra ARCHIVIO TAVOLE GRAFICHE.");
+const QString PublicAdministrationHelp =
+    QStringLiteral("Solo se il Geologo è dipendente di una Pubblica Amministrazione, indicare "
+                   "quale amministrazione.");
+
+QString elab(int i) {
+    return QStringLiteral("cmbElab(%1)").arg(i);
+}
+
+// The program's main window over a fresh working folder with the program's
+// own windows and a recording print output. `prepare` runs before start-up.
+struct Fixture {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    RecordingPrintOutput output;
+    FixedToday day{QDate(2024, 3, 5)};
+    MainWindow window;
+
+    explicit Fixture(const std::function<void(const TempAppDir&)>& prepare = {}) {
+        appDir.write(QStringLiteral("specroc"), "2\r\n");
+        if (prepare)
+            prepare(appDir);
+        registerProgramWindows(window);
+        window.show();
+        window.startUp();
+        QApplication::setActiveWindow(&window);
+    }
+
+    // The main window does not survive a field's help text being cleared
+    // while it is being destroyed: take the focus away while it is whole.
+    ~Fixture() {
+        if (QWidget* focused = QApplication::focusWidget())
+            focused->clearFocus();
+    }
+
+    ModelA5Window* open() {
+        window.openModelWindow(ModelA5);
+        return model();
+    }
+    ModelA5Window* model() const {
+        return static_cast<ModelA5Window*>(window.registry().window(ModelA5));
+    }
+    template<typename T> T* child(const QString& name) const {
+        T* found = model() ? model()->findChild<T*>(name) : nullptr;
+        if (!found)
+            qWarning("no control %s", qPrintable(name));
+        return found;
+    }
+    QComboBox* list(int i) const { return child<QComboBox>(elab(i)); }
+    QString status() const { return window.statusLine()->text(); }
+};
+
+void writeGeologicalTitles(const TempAppDir& dir, const QStringList& titles) {
+    dir.write(QStringLiteral("archtavolegeo"), drawingTitlesFileBytes(titles));
+}
+
+QStringList entriesOf(const QComboBox* list) {
+    QStringList entries;
+    for (int row = 0; row < list->count(); ++row)
+        entries << list->itemText(row);
+    return entries;
+}
+
+} // namespace
+
+class TestModelA5Window : public QObject {
+    Q_OBJECT
+private slots:
+    void loadShowsFreshValues();
+    void controlsAndCaptions();
+    void listsHoldSortedTitles_data();
+    void listsHoldSortedTitles();
+    void typedTextIsKeptButNotAdded();
+    void enterRunsDownToPrint_data();
+    void enterRunsDownToPrint();
+    void enterOnPrintPrints();
+    void nothingIsClipped();
+    void helpTextsWhileFocused_data();
+    void helpTextsWhileFocused();
+    void restoreRoundTrip();
+    void printButtonPrintsByMode_data();
+    void printButtonPrintsByMode();
+    void printRoutineLoadsClosedWindows();
+    void exitButtonCloses();
+};
+
+void TestModelA5Window::loadShowsFreshValues() {
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
+    });
+    ModelA5Window* w = f.open();
+    QVERIFY(w);
+    QCOMPARE(w->objectName(), ModelA5);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Modello A5 - Asseverazione Geologo"));
+    // The model command brings the common data window along, hidden.
+    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
+    QVERIFY(f.window.entry(QStringLiteral("mnuf7"))->isVisible());
+    QVERIFY(f.window.entry(QStringLiteral("mnuf7"))->isChecked());
+
+    QCOMPARE(w->state(), ModelA5State{});
+    QVERIFY(f.child<QRadioButton>("Option1")->isChecked());
+    QVERIFY(f.child<QLineEdit>("txtPA")->text().isEmpty());
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY(f.list(i)->currentText().isEmpty());
+        QCOMPARE(f.list(i)->count(), 2);
+    }
+}
+
+void TestModelA5Window::controlsAndCaptions() {
+    Fixture f;
+    f.open();
+    QCOMPARE(f.child<QLineEdit>("txtPA")->maxLength(), 55);
+    QStringList frames;
+    for (const QGroupBox* frame : f.model()->findChildren<QGroupBox*>())
+        frames << frame->title();
+    frames.sort();
+    QCOMPARE(frames, (QStringList{"Caso di dipendente da P.A.", "Elaborati progettuali",
+                                  "Normativa utilizzata"}));
+    QCOMPARE(f.child<QRadioButton>("Option1")->text(), QStringLiteral("DM 14-1-2008"));
+    QCOMPARE(f.child<QRadioButton>("Option2")->text(), QStringLiteral("DM 14-9-2005"));
+    QCOMPARE(f.child<QRadioButton>("Option3")->text(),
+             QStringLiteral("Norme previgenti al DM2005"));
+    QCOMPARE(f.child<QPushButton>("Command1")->text(), QStringLiteral("Stampa"));
+    QCOMPARE(f.child<QPushButton>("Command2")->text(), QStringLiteral("Esci"));
+    QStringList labels;
+    for (const QLabel* label : f.model()->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* text : {"Pubblica amministrazione", "1", "2", "3", "4"})
+        QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
+    for (int i = 0; i < 4; ++i)
+        QVERIFY(f.list(i)->isEditable());
+
+    // Choosing one rule leaves the others unchosen.
+    QTest::mouseClick(f.child<QRadioButton>("Option3"), Qt::LeftButton);
+    const ModelA5State chosen = f.model()->state();
+    QVERIFY(!chosen.Option1 && !chosen.Option2 && chosen.Option3);
+}
+
+void TestModelA5Window::listsHoldSortedTitles_data() {
+    QTest::addColumn<bool>("fileThere");
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("no file") << false << QStringList{} << QStringList{" "};
+    QTest::newRow("empty file") << true << QStringList{} << QStringList{" "};
+    QTest::newRow("reverse order")
+        << true << QStringList{"Sezioni geologiche", "Relazione geologica", "Carta geologica"}
+        << QStringList{" ", "Carta geologica", "Relazione geologica", "Sezioni geologiche"};
+}
+
+void TestModelA5Window::listsHoldSortedTitles() {
+    QFETCH(bool, fileThere);
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, entries);
+    Fixture f([&](const TempAppDir& dir) {
+        if (fileThere)
+            writeGeologicalTitles(dir, stored);
+    });
+    f.open();
+    for (int i = 0; i < 4; ++i) {
+        QCOMPARE(entriesOf(f.list(i)), entries);
+        QVERIFY(f.list(i)->currentText().isEmpty());
+    }
+    // The other title lists are not read.
+    QVERIFY(!f.appDir.exists(QStringLiteral("archtavoleprog")));
+    QCOMPARE(f.appDir.exists(QStringLiteral("archtavolegeo")), fileThere);
+}
+
+void TestModelA5Window::typedTextIsKeptButNotAdded() {
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
+    });
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QComboBox* first = f.list(0);
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(first, QStringLiteral("Indagini sismiche"));
+    QTest::keyClick(first, Qt::Key_Return);
+    QCOMPARE(first->currentText(), QStringLiteral("Indagini sismiche"));
+    QCOMPARE(entriesOf(first), (QStringList{" ", "Relazione geologica"}));
+    QCOMPARE(f.model()->state().cmbElab[0], QStringLiteral("Indagini sismiche"));
+
+    // A title chosen from the entries is the list's text as well.
+    f.list(2)->setCurrentIndex(1);
+    QCOMPARE(f.model()->state().cmbElab[2], QStringLiteral("Relazione geologica"));
+}
+
+void TestModelA5Window::enterRunsDownToPrint_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const int enter = Qt::Key_Return;
+    QTest::newRow("1 Enter") << elab(0) << enter << elab(1);
+    QTest::newRow("2 Enter") << elab(1) << enter << elab(2);
+    QTest::newRow("3 Enter") << elab(2) << enter << elab(3);
+    QTest::newRow("4 Enter") << elab(3) << enter << "Command1";
+    QTest::newRow("keypad Enter") << elab(0) << int(Qt::Key_Enter) << elab(1);
+    // The arrows keep their meaning in the lists.
+    QTest::newRow("2 Up") << elab(1) << int(Qt::Key_Up) << elab(1);
+    QTest::newRow("2 Down") << elab(1) << int(Qt::Key_Down) << elab(1);
+}
+
+void TestModelA5Window::enterRunsDownToPrint() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    QWidget* start = f.child<QWidget>(from);
+    start->setFocus(Qt::TabFocusReason);
+    QVERIFY(start->hasFocus());
+    QTest::keyClick(start, Qt::Key(key));
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>(to));
+    // Moving prints nothing.
+    QVERIFY(f.output.calls.isEmpty());
+}
+
+void TestModelA5Window::enterOnPrintPrints() {
+    Fixture f;
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.list(0)->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), f.child<QWidget>("Command1"));
+    QVERIFY(f.output.calls.isEmpty());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+}
+
+void TestModelA5Window::nothingIsClipped() {
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
+    });
+    ModelA5Window* w = f.open();
+    const QRect client(0, 0, 992, 633);
+    for (const QWidget* control : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+    for (const QGroupBox* frame : w->findChildren<QGroupBox*>())
+        for (const QWidget* control : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(frame->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
+    for (const QLabel* label : w->findChildren<QLabel*>()) {
+        const QRect needed = label->fontMetrics().boundingRect(
+            label->contentsRect(), int(label->alignment()), label->text());
+        QVERIFY2(label->contentsRect().contains(needed), qPrintable(label->text()));
+    }
+    for (const QRadioButton* option : w->findChildren<QRadioButton*>())
+        QVERIFY2(option->fontMetrics().horizontalAdvance(option->text()) + 22 <= option->width(),
+                 qPrintable(option->text()));
+}
+
+void TestModelA5Window::helpTextsWhileFocused_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("help");
+    QTest::newRow("txtPA") << "txtPA" << PublicAdministrationHelp;
+    for (int i = 0; i < 4; ++i)
+        QTest::addRow("cmbElab(%d)", i) << elab(i) << DrawingHelp;
+}
+
+void TestModelA5Window::helpTextsWhileFocused() {
+    QFETCH(QString, field);
+    QFETCH(QString, help);
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
+    });
+    f.open();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.child<QPushButton>("Command2")->setFocus(Qt::TabFocusReason);
+    f.model()->restore([] {
+        ModelA5State values;
+        values.txtPA = QStringLiteral("Comune di Bacoli");
+        values.cmbElab.fill(QStringLiteral("Relazione geologica"));
+        return values;
+    }());
+    QWidget* control = f.child<QWidget>(field);
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(f.status(), help);
+    // Its whole text is selected, ready to be typed over.
+    auto* edit = qobject_cast<QLineEdit*>(control);
+    if (auto* list = qobject_cast<QComboBox*>(control))
+        edit = list->lineEdit();
+    QVERIFY(edit);
+    QCOMPARE(edit->selectedText(), edit->text());
+    QVERIFY(!edit->text().isEmpty());
+
+    f.child<QPushButton>("Command2")->setFocus(Qt::TabFocusReason);
+    QVERIFY(f.status().isEmpty());
+}
+
+void TestModelA5Window::restoreRoundTrip() {
+    Fixture f([](const TempAppDir& dir) {
+        writeGeologicalTitles(
+            dir, {QStringLiteral("Carta geologica"), QStringLiteral("Relazione geologica")});
+    });
+    ModelA5Window* w = f.open();
+    ModelA5State values;
+    values.txtPA = QStringLiteral("Provincia di Napoli");
+    values.cmbElab = {QStringLiteral("Relazione geologica"), QStringLiteral(" "),
+                      QStringLiteral("Titolo scritto a mano"), QString()};
+    values.Option1 = false;
+    values.Option3 = true;
+    w->restore(values);
+    QCOMPARE(w->state(), values);
+    // A typed title is not added to the entries.
+    QCOMPARE(f.list(2)->count(), 3);
+
+    // Back to a fresh window's values.
+    w->restore(ModelA5State{});
+    QCOMPARE(w->state(), ModelA5State{});
+}
+
+void TestModelA5Window::printButtonPrintsByMode_data() {
+    QTest::addColumn<int>("printMode");
+    QTest::addColumn<bool>("withImage");
+    QTest::newRow("with the form") << 2 << true;
+    QTest::newRow("pre-printed") << 1 << false;
+}
+
+void TestModelA5Window::printButtonPrintsByMode() {
+    QFETCH(int, printMode);
+    QFETCH(bool, withImage);
+    Fixture f;
+    f.window.setPrintMode(printMode);
+    ModelA5Window* w = f.open();
+    auto* common =
+        static_cast<CommonDataWindow*>(f.window.registry().window(WindowNames::CommonData));
+    CommonData data = common->state();
+    data.txtcomune = QStringLiteral("Bacoli");
+    common->restore(data);
+    ModelA5State values;
+    values.txtPA = QStringLiteral("Comune di Bacoli");
+    values.cmbElab[3] = QStringLiteral("Carta geologica");
+    w->restore(values);
+
+    QTest::mouseClick(f.child<QPushButton>("Command1"), Qt::LeftButton);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A5"));
+    const std::shared_ptr<RecordingSheet> sheet = f.output.sheets.last();
+    QCOMPARE(sheet->pageImages(),
+             withImage ? QStringList{QStringLiteral("ModA51.jpg")} : QStringList{});
+    QCOMPARE(sheet->documentsEnded(), 1);
+    QCOMPARE(sheet->pageCount(), 1);
+    const QStringList items = sheet->items();
+    if (withImage) {
+        QVERIFY(items.contains(QStringLiteral("1 T 27,74 10 Bacoli")));
+        QVERIFY(items.contains(QStringLiteral("1 T 130,176 10 Comune di Bacoli")));
+        QVERIFY(items.contains(QStringLiteral("1 T 115,194 10 Carta geologica")));
+        QVERIFY(items.contains(QStringLiteral("1 T 30,273 10 5-3-2024")));
+    } else {
+        RecordingSheet withForm;
+        printModelA5(withForm, values, data, programValues().practiceMemory);
+        QCOMPARE(items.size(), withForm.items().size());
+    }
+    // Printing changes nothing in the windows.
+    QCOMPARE(w->state(), values);
+    QCOMPARE(common->state(), data);
+}
+
+void TestModelA5Window::printRoutineLoadsClosedWindows() {
+    Fixture f;
+    QVERIFY(!f.window.registry().isLoaded(ModelA5));
+    QVERIFY(!f.window.registry().isLoaded(WindowNames::CommonData));
+    QSignalSpy loaded(&f.window.registry(), &WindowRegistry::windowLoaded);
+    QVERIFY(printDispatch().printWindow(ModelA5));
+    // Both windows were loaded without being shown, the common data window
+    // first as the model commands do, and printed their load values.
+    QCOMPARE(loaded.size(), 2);
+    QCOMPARE(loaded.at(0).at(0).toString(), WindowNames::CommonData);
+    QCOMPARE(loaded.at(1).at(0).toString(), ModelA5);
+    QVERIFY(!f.model()->isVisible());
+    const QStringList items = f.output.sheets.last()->items();
+    QVERIFY(items.contains(QStringLiteral("1 X 16,248 w2")));
+    QVERIFY(items.contains(QStringLiteral("1 X 16,168 w2")));
+}
+
+void TestModelA5Window::exitButtonCloses() {
+    Fixture f;
+    f.open();
+    QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton);
+    QVERIFY(!f.window.registry().isLoaded(ModelA5));
+    QVERIFY(!f.window.entry(QStringLiteral("mnuf7"))->isVisible());
+    // The common data window stays.
+    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
+    QVERIFY(f.output.calls.isEmpty());
+}
+
+QTEST_MAIN(TestModelA5Window)
+#include "tst_modela5window.moc"

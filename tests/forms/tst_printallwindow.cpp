@@ -1,0 +1,278 @@
+#include "app/programwindows.h"
+#include "core/printing/paintersheet.h"
+#include "core/printing/recordingsheet.h"
+#include "core/printing/sheet.h"
+#include "core/program/windowcatalog.h"
+#include "forms/printall/printallrules.h"
+#include "forms/printall/printallwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/worksession.h"
+#include "support/scripteddialogs.h"
+#include "support/tempappdir.h"
+#include "support/testchildwindow.h"
+#include "ui/printing/printdispatch.h"
+#include "ui/printing/recordingprintoutput.h"
+#include "ui/windowregistry.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
+
+namespace W = WindowNames;
+
+namespace {
+
+// Stand-in layouts: Model D draws four pages, Model A5 one.
+void fakeModelD(Sheet& sheet) {
+    sheet.beginLayout();
+    sheet.textAt(20, 20, QStringLiteral("Pagina D1"));
+    for (int page = 2; page <= 4; ++page) {
+        sheet.nextPage();
+        sheet.textAt(20, 20, QStringLiteral("Pagina D%1").arg(page));
+    }
+    sheet.endLayout();
+}
+
+void fakeModelA5(Sheet& sheet) {
+    sheet.beginLayout();
+    sheet.textAt(20, 20, QStringLiteral("Pagina A5"));
+    sheet.endLayout();
+}
+
+struct Fixture {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    RecordingPrintOutput output;
+    MainWindow window;
+    CommonData common;
+
+    Fixture() {
+        appDir.write(QStringLiteral("specroc"), "2\r\n");
+        WindowRegistry& registry = window.registry();
+        for (const QString& name : {W::CommonData, W::ModelD, W::ModelA3, W::ModelA5})
+            registry.setFactory(name, [name] { return new TestChildWindow(name); });
+        registry.setFactory(W::PrintAll, [this, &registry] {
+            return new PrintAllWindow(registry, [this] { return common; });
+        });
+        printDispatch().clearRoutines();
+        printDispatch().registerRoutine(W::ModelD, 2, fakeModelD);
+        printDispatch().registerRoutine(W::ModelA5, 2, fakeModelA5);
+        printDispatch().registerRoutine(W::ModelA5, 1, fakeModelA5);
+        printDispatch().registerPrintAllRun([&registry](Sheet& sheet) {
+            static_cast<PrintAllWindow*>(registry.window(W::PrintAll))->printOn(sheet);
+        });
+        window.show();
+        window.startUp();
+    }
+    ~Fixture() { printDispatch().clearRoutines(); }
+
+    PrintAllWindow* open() {
+        window.openModelWindow(W::PrintAll);
+        return static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
+    }
+};
+
+} // namespace
+
+class TestPrintAllWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void assemblyLines_data();
+    void assemblyLines();
+    void opensWithLoadedModelsTicked();
+    void tickingAnUnloadedModelWarns();
+    void exclusiveGroupsShareTheCount();
+    void rowsOfMissingModelsAreNamed();
+    void runPrintsOneJobInRowOrder();
+    void runIntoARealPdfHasNoTrailingBlankPage();
+    void pagesPrintedMatchTheAssemblyLines();
+};
+
+void TestPrintAllWindow::assemblyLines_data() {
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("cmbinc1");
+    QTest::addColumn<bool>("slot8Filled");
+    QTest::addColumn<QString>("secondClient");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("D, one client") << 1 << "" << false << ""
+                                   << "1 Modello D (4 pagine)";
+    QTest::newRow("D, blank second client") << 1 << "" << false << "   "
+                                            << "1 Modello D (4 pagine)";
+    QTest::newRow("D, two clients")
+        << 1 << "" << false << "Russo   Anna   1970"
+        << "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)";
+    QTest::newRow("A1.3") << 4 << "" << false << ""
+                          << "1 Modello A1.3 (1 pagina)";
+    QTest::newRow("A3 alone") << 6 << "" << false << ""
+                              << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A3 with surveyor") << 6 << "Rilevatore architettonico" << true << ""
+                                      << "2 Modelli A3 (tutto 4 pagine)";
+    QTest::newRow("A3 surveyor, empty slot") << 6 << "Rilevatore architettonico" << false << ""
+                                             << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A4.2 with structural designer") << 8 << "Progettista strutturale" << true << ""
+                                                   << "2 Modelli A4.2 (tutto 8 pagine)";
+    QTest::newRow("A5") << 9 << "" << false << ""
+                        << "1 Modello A5 (1 pagina)";
+    QTest::newRow("A9") << 13 << "" << false << ""
+                        << "1 Modello A9 (2 pagine)";
+}
+
+void TestPrintAllWindow::assemblyLines() {
+    QFETCH(int, row);
+    QFETCH(QString, cmbinc1);
+    QFETCH(bool, slot8Filled);
+    QFETCH(QString, secondClient);
+    QFETCH(QString, line);
+    CommonData common;
+    common.cmbinc1 = cmbinc1;
+    common.Combo2 = secondClient;
+    PracticeMemory memory;
+    if (slot8Filled)
+        memory.setField(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician1, u"cognome",
+                        QStringLiteral("Greco"));
+    QCOMPARE(assemblyLine(row, common, memory), line);
+}
+
+void TestPrintAllWindow::opensWithLoadedModelsTicked() {
+    Fixture f;
+    f.window.openModelWindow(W::ModelD);
+    f.window.openModelWindow(W::ModelA5);
+    PrintAllWindow* printAll = f.open();
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 9}));
+    for (int row = 1; row <= 13; ++row)
+        QVERIFY(!printAll->warning(row)->isVisible());
+    QCOMPARE(printAll->line(1)->text(), QStringLiteral("1 Modello D (4 pagine)"));
+    QCOMPARE(printAll->line(9)->text(), QStringLiteral("1 Modello A5 (1 pagina)"));
+    QCOMPARE(printAll->line(6)->text(), QString());
+    QVERIFY(f.window.entry("mnuf12")->isVisible());
+}
+
+void TestPrintAllWindow::tickingAnUnloadedModelWarns() {
+    Fixture f;
+    PrintAllWindow* printAll = f.open();
+    QTest::mouseClick(printAll->rowBox(6), Qt::LeftButton);
+    QVERIFY(printAll->warning(6)->isVisible());
+    QCOMPARE(printAll->warning(6)->text(),
+             QStringLiteral("La finestra relativa al modello  non è caricata"));
+    QCOMPARE(printAll->line(6)->text(), QStringLiteral("1 Modello A3 (2 pagine)"));
+    f.common.cmbinc1 = QStringLiteral("Rilevatore architettonico");
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 8, u"cognome",
+                                            QStringLiteral("Greco"));
+    QTest::mouseClick(printAll->rowBox(6), Qt::LeftButton);
+    QTest::mouseClick(printAll->rowBox(6), Qt::LeftButton);
+    QCOMPARE(printAll->line(6)->text(), QStringLiteral("2 Modelli A3 (tutto 4 pagine)"));
+    // Unticking hides the warning and empties the line.
+    QTest::mouseClick(printAll->rowBox(6), Qt::LeftButton);
+    QVERIFY(!printAll->warning(6)->isVisible());
+    QCOMPARE(printAll->line(6)->text(), QString());
+}
+
+void TestPrintAllWindow::exclusiveGroupsShareTheCount() {
+    Fixture f;
+    PrintAllWindow* printAll = f.open();
+    printAll->setRowTicked(7, true);
+    QCOMPARE(printAll->line(7)->text(), QStringLiteral("1 Modello A4.1 (4 pagine)"));
+    printAll->setRowTicked(8, true);
+    QVERIFY(!printAll->rowBox(7)->isChecked());
+    QCOMPARE(printAll->line(7)->text(), QString());
+    QCOMPARE(printAll->line(8)->text(), QStringLiteral("1 Modello A4.2 (4 pagine)"));
+    printAll->setRowTicked(2, true);
+    printAll->setRowTicked(4, true);
+    QCOMPARE(printAll->tickedRows(), (QList<int>{4, 8}));
+}
+
+void TestPrintAllWindow::rowsOfMissingModelsAreNamed() {
+    Fixture f;
+    PrintAllWindow* printAll = f.open();
+    auto* notPrinted = printAll->findChild<QLabel*>(QStringLiteral("lblnonstampati"));
+    QCOMPARE(notPrinted->text(), QString());
+    printAll->setRowTicked(5, true);
+    printAll->setRowTicked(9, true);
+    printAll->setRowTicked(11, true);
+    QCOMPARE(printAll->unprintableRows(), (QStringList{"Mod. A2", "Mod. A7"}));
+    QVERIFY(notPrinted->text().contains(QStringLiteral("Mod. A2, Mod. A7")));
+}
+
+void TestPrintAllWindow::runPrintsOneJobInRowOrder() {
+    Fixture f;
+    f.window.openModelWindow(W::ModelA5);
+    f.window.openModelWindow(W::ModelD);
+    PrintAllWindow* printAll = f.open();
+    auto* print = printAll->findChild<QPushButton*>(QStringLiteral("Command2"));
+    QTest::mouseClick(print, Qt::LeftButton);
+    QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
+    const RecordingSheet& sheet = *f.output.sheets.last();
+    QCOMPARE(sheet.pageCount(), 5);
+    QCOMPARE(sheet.documentsEnded(), 1);
+    const QStringList lines = sheet.lines();
+    const QString joined = lines.join(u'\n');
+    QVERIFY(joined.indexOf(QStringLiteral("Pagina D4")) <
+            joined.indexOf(QStringLiteral("Pagina A5")));
+    QVERIFY(!programValues().printAllRun);
+
+    // A single print afterwards ends its own job.
+    printDispatch().printWindow(W::ModelD);
+    QCOMPARE(f.output.sheets.last()->documentsEnded(), 1);
+
+    // Nothing ticked: nothing printed.
+    printAll->setRowTicked(1, false);
+    printAll->setRowTicked(9, false);
+    const int printed = f.output.count(RecordingPrintOutput::Kind::Print);
+    QTest::mouseClick(print, Qt::LeftButton);
+    QVERIFY(f.output.sheets.last()->pageCount() == 0 ||
+            f.output.count(RecordingPrintOutput::Kind::Print) == printed);
+}
+
+void TestPrintAllWindow::runIntoARealPdfHasNoTrailingBlankPage() {
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    Fixture f;
+    f.window.openModelWindow(W::ModelD);
+    f.window.openModelWindow(W::ModelA5);
+    PrintAllWindow* printAll = f.open();
+    const QString path = f.appDir.filePath(QStringLiteral("dossier.pdf"));
+    {
+        PdfSheet pdf(path, QStringLiteral("Autorizzazione sismica"));
+        printAll->printOn(pdf);
+        QVERIFY(pdf.written());
+    }
+    QProcess info;
+    info.start(QStringLiteral("pdfinfo"), {path});
+    QVERIFY(info.waitForFinished());
+    QVERIFY(QString::fromUtf8(info.readAllStandardOutput())
+                .contains(QRegularExpression(QStringLiteral("Pages:\\s+5\\n"))));
+}
+
+void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    MainWindow window;
+    registerProgramWindows(window);
+    window.startUp();
+    auto* session = window.findChild<WorkSession*>();
+    QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
+    window.openModelWindow(W::PrintAll);
+    auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 6, 9, 10, 13}));
+
+    const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
+    int named = 0;
+    for (int row : printAll->tickedRows()) {
+        const QRegularExpressionMatch match = pages.match(printAll->line(row)->text());
+        QVERIFY2(match.hasMatch(), qPrintable(printAll->line(row)->text()));
+        named += match.captured(1).toInt();
+    }
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QVERIFY(!sheet.failed());
+    QCOMPARE(sheet.pageCount(), named);
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QVERIFY(!programValues().printAllRun);
+}
+
+QTEST_MAIN(TestPrintAllWindow)
+#include "tst_printallwindow.moc"
