@@ -1,11 +1,12 @@
-#include "app/pdfexport.h"
 #include "app/programwindows.h"
 #include "core/program/programvalues.h"
+#include "core/work/workexport.h"
 #include "shell/mainwindow.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -42,7 +43,7 @@ int commandLine() {
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
-    if (!parser.parse(QApplication::arguments())) {
+    if (!parser.parse(QCoreApplication::arguments())) {
         const QStringList unknown = parser.unknownOptionNames();
         printLine(stderr, unknown.isEmpty()
                               ? QStringLiteral("pratelia: argomenti non validi; vedere --help.")
@@ -62,7 +63,8 @@ int commandLine() {
         return 0;
     }
     if (parser.isSet(version)) {
-        printLine(stdout, QStringLiteral("Pratelia %1").arg(QApplication::applicationVersion()));
+        printLine(stdout,
+                  QStringLiteral("Pratelia %1").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
     if (!parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
@@ -71,11 +73,9 @@ int commandLine() {
         return 2;
     }
 
-    MainWindow mainWindow;
-    registerProgramWindows(mainWindow);
     const PdfExportResult result =
-        exportWorkToPdf(mainWindow, parser.positionalArguments().constFirst(),
-                        parser.value(exportPdf), parser.isSet(prePrinted));
+        exportWorkToPdf(parser.positionalArguments().constFirst(), parser.value(exportPdf),
+                        parser.isSet(prePrinted));
     if (!result.ok) {
         printLine(stderr, QStringLiteral("pratelia: %1").arg(result.error));
         return 1;
@@ -98,13 +98,20 @@ int main(int argc, char* argv[]) {
     if (unattended)
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Pratelia"));
-    QApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
-    programValues().appDir = QDir::currentPath();
-    if (unattended)
+    const auto identify = [] {
+        QCoreApplication::setApplicationName(QStringLiteral("Pratelia"));
+        QCoreApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
+        programValues().appDir = QDir::currentPath();
+    };
+    if (unattended) {
+        // The export runs on the core alone: fonts and PDF, no widgets.
+        QGuiApplication app(argc, argv);
+        identify();
         return commandLine();
+    }
 
+    QApplication app(argc, argv);
+    identify();
     MainWindow mainWindow;
     registerProgramWindows(mainWindow);
     mainWindow.show();

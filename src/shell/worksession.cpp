@@ -1,9 +1,9 @@
 #include "shell/worksession.h"
 
-#include "app/windowvalues.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
+#include "shell/windowvalues.h"
 #include "ui/dialogs.h"
 #include "ui/windowregistry.h"
 
@@ -11,9 +11,6 @@
 #include <QFileInfo>
 
 namespace {
-
-const QString DamagedWork =
-    QStringLiteral("Il file scelto non è un lavoro di Pratelia oppure è danneggiato.");
 
 QString withSuffix(const QString& path) {
     return QFileInfo(path).suffix().compare(WorkFileSuffix, Qt::CaseInsensitive) == 0
@@ -44,7 +41,7 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
     for (auto it = read.work->windows.constBegin(); it != read.work->windows.constEnd(); ++it)
         if (const WindowValues* values = workWindow(it.key());
             values && !values->check(it.value()).isEmpty()) {
-            warn(DamagedWork);
+            warn(DamagedWorkMessage);
             return false;
         }
     if (confirm && programValues().activeWindowKind == 1 &&

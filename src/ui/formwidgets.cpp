@@ -1,6 +1,11 @@
 #include "ui/formwidgets.h"
 
 #include "ui/twips.h"
+#include "ui/wrappingcheckbox.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,4 +37,42 @@ QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect, Qt::Ali
     label->setGeometry(rect);
     label->setAlignment(alignment);
     return label;
+}
+
+QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect, int maxLength) {
+    auto* edit = new QLineEdit(frame);
+    edit->setObjectName(name);
+    edit->setFont(formFont(11, false));
+    edit->setGeometry(rect);
+    if (maxLength > 0)
+        edit->setMaxLength(maxLength);
+    return edit;
+}
+
+QRadioButton* addOption(QWidget* frame, const QString& name, const QString& caption,
+                        const QRect& rect) {
+    auto* option = new QRadioButton(caption, frame);
+    option->setObjectName(name);
+    option->setFont(formFont(11, false));
+    option->setGeometry(rect);
+    return option;
+}
+
+QCheckBox* addCheck(QWidget* frame, const QString& name, const QString& caption,
+                    const QRect& rect) {
+    auto* box = new WrappingCheckBox(caption, frame);
+    box->setObjectName(name);
+    box->setFont(formFont(11, false));
+    box->setGeometry(rect);
+    return box;
+}
+
+QComboBox* addTypingList(QWidget* frame, const QString& name, const QRect& rect) {
+    auto* list = new QComboBox(frame);
+    list->setObjectName(name);
+    list->setFont(formFont(11, false));
+    list->setGeometry(rect);
+    list->setEditable(true);
+    list->setInsertPolicy(QComboBox::NoInsert);
+    return list;
 }

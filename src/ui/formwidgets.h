@@ -21,3 +21,17 @@ QFont formFont(int pixelSize, bool bold);
 QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect);
 QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
+
+// The data controls of the form windows, in the windows' regular face.
+QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect, int maxLength);
+QRadioButton* addOption(QWidget* frame, const QString& name, const QString& caption,
+                        const QRect& rect);
+// A check box whose caption wraps onto a second line where the place is tall enough.
+QCheckBox* addCheck(QWidget* frame, const QString& name, const QString& caption, const QRect& rect);
+// A list in which any text may be typed, but typing never adds it to the entries.
+QComboBox* addTypingList(QWidget* frame, const QString& name, const QRect& rect);

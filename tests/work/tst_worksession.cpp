@@ -1,4 +1,4 @@
-#include "app/windowvalues.h"
+#include "shell/windowvalues.h"
 #include "shell/worksession.h"
 
 #include "app/programwindows.h"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/work/formfields.h"
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -102,3 +103,6 @@ bool listNamesSomeone(const QString& listText);
 QStringList clientListTexts(const CommonData& data);
 // How many clients the work has: the client lists that name someone.
 int clientCount(const CommonData& data);
+
+// The common data window's controls, named as in the work file.
+const FormFields<CommonData>& commonDataFields();

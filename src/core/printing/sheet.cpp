@@ -52,8 +52,10 @@ void Sheet::nextPage(const QString& pageImageName) {
 }
 
 void Sheet::newPage() {
-    if (ready())
+    if (ready()) {
+        ++m_pagesStarted;
         startPage();
+    }
 }
 
 void Sheet::crossMark(double x, double y) {
@@ -111,9 +113,11 @@ void Sheet::ensurePage() {
     if (!m_documentOpen) {
         m_documentOpen = true;
         m_newPagePending = false;
+        ++m_pagesStarted;
         startDocument();
     } else if (m_newPagePending) {
         m_newPagePending = false;
+        ++m_pagesStarted;
         startPage();
     }
 }

@@ -109,6 +109,8 @@ public:
 
     // True between the first output of a job and its end.
     bool documentOpen() const { return m_documentOpen; }
+    // Pages put on paper so far, every job of this sheet together.
+    int pagesStarted() const { return m_pagesStarted; }
 
 protected:
     Sheet() = default;
@@ -142,5 +144,6 @@ private:
     int m_lineWidth = 1;
     bool m_documentOpen = false;
     bool m_newPagePending = false;
+    int m_pagesStarted = 0;
     std::optional<QString> m_failure;
 };

@@ -28,6 +28,10 @@ inline const QString WorkFileSuffix = QStringLiteral("pratelia");
 // before it is read.
 inline constexpr qint64 MaxWorkFileSize = 4 * 1024 * 1024;
 
+// A work file whose values do not fit the windows they belong to.
+inline const QString DamagedWorkMessage =
+    QStringLiteral("Il file scelto non è un lavoro di Pratelia oppure è danneggiato.");
+
 struct WorkFileResult {
     std::optional<WorkFile> work;
     QString error; // Italian, for the user; empty when work is set

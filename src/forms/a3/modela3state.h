@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
+#include "core/work/formfields.h"
 
 #include <QString>
 
@@ -39,3 +40,6 @@ struct ModelA3State {
 
     friend bool operator==(const ModelA3State&, const ModelA3State&) = default;
 };
+
+// The window's controls, named as in the work file.
+const FormFields<ModelA3State>& modelA3Fields();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/work/formfields.h"
 #include <QString>
 
 #include <array>
@@ -21,3 +22,6 @@ struct ModelA5State {
 
     friend bool operator==(const ModelA5State&, const ModelA5State&) = default;
 };
+
+// The window's controls, named as in the work file.
+const FormFields<ModelA5State>& modelA5Fields();

@@ -15,3 +15,19 @@ bool takesOverFromEarlierDirector(const ModelA6State& values) {
             return true;
     return false;
 }
+
+const FormFields<ModelA6State>& modelA6Fields() {
+    using S = ModelA6State;
+    static const FormFields<S> fields = FormFields<S>()
+                                            .text("txtdata", &S::txtdata)
+                                            .option("Option1", &S::Option1, 1)
+                                            .option("Option2", &S::Option2, 1)
+                                            .option("Option3", &S::Option3, 2)
+                                            .option("Option4", &S::Option4, 2)
+                                            .text("txtnorigine", &S::txtnorigine)
+                                            .text("txtnprec1", &S::txtnprec1)
+                                            .text("txtnprec2", &S::txtnprec2)
+                                            .text("txtnprec3", &S::txtnprec3)
+                                            .text("txtnprec4", &S::txtnprec4);
+    return fields;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
+#include "core/work/formfields.h"
 
 #include <QString>
 
@@ -35,3 +36,6 @@ void copyAuthorisationNumbers(ModelA6State& values, const CommonData& common);
 // Whether the director takes over from an earlier one: any of the five
 // authorisation numbers holds a text.
 bool takesOverFromEarlierDirector(const ModelA6State& values);
+
+// The window's controls, named as in the work file.
+const FormFields<ModelA6State>& modelA6Fields();

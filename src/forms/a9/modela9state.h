@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/work/formfields.h"
 #include <QString>
 
 #include <array>
@@ -55,3 +56,6 @@ struct ModelA9State {
 
     friend bool operator==(const ModelA9State&, const ModelA9State&) = default;
 };
+
+// The window's controls, named as in the work file.
+const FormFields<ModelA9State>& modelA9Fields();

@@ -50,54 +50,12 @@ QLabel* addWorksLabel(QWidget* frame, const QString& text, const QRect& rect) {
     return label;
 }
 
-QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect) {
-    auto* edit = new QLineEdit(frame);
-    edit->setObjectName(name);
-    edit->setFont(formFont(11, false));
-    edit->setGeometry(rect);
-    return edit;
+QString option(int number) {
+    return QStringLiteral("Option%1").arg(number);
 }
 
-QRadioButton* addOption(QWidget* frame, int number, const QString& caption, const QRect& rect) {
-    auto* option = new QRadioButton(caption, frame);
-    option->setObjectName(QStringLiteral("Option%1").arg(number));
-    option->setFont(formFont(11, false));
-    option->setGeometry(rect);
-    return option;
-}
-
-QCheckBox* addCheck(QWidget* frame, int number, const QString& caption, const QRect& rect) {
-    auto* box = new WrappingCheckBox(caption, frame);
-    box->setObjectName(QStringLiteral("Check%1").arg(number));
-    box->setFont(formFont(11, false));
-    box->setGeometry(rect);
-    return box;
-}
-
-void setTextIfDifferent(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text)
-        edit->setText(text);
-}
-
-void setCheckedIfDifferent(QAbstractButton* button, bool checked) {
-    if (button->isChecked() != checked)
-        button->setChecked(checked);
-}
-
-// Shows the chosen one of an exclusive group, or none: a button group only
-// lets go of its last checked button while it is not exclusive.
-template<std::size_t N>
-void showChosen(QButtonGroup* group, const std::array<QRadioButton*, N>& options,
-                const std::array<bool, N>& chosen) {
-    bool differs = false;
-    for (std::size_t i = 0; i < N; ++i)
-        differs = differs || options[i]->isChecked() != chosen[i];
-    if (!differs)
-        return;
-    group->setExclusive(false);
-    for (std::size_t i = 0; i < N; ++i)
-        options[i]->setChecked(chosen[i]);
-    group->setExclusive(true);
+QString check(int number) {
+    return QStringLiteral("Check%1").arg(number);
 }
 
 const QString VolumeHelp =
@@ -112,7 +70,7 @@ const QString AmountCaption = QStringLiteral("Valore del contributo [€]");
 } // namespace
 
 ModelA9Window::ModelA9Window(QWidget* parent)
-    : ChildWindow(WindowNames::ModelA9, parent) {
+    : FormWindow(WindowNames::ModelA9, modelA9Fields().specs(), parent) {
     setFont(formFont(11, false));
     resize(twipsToPixels(14880), twipsToPixels(9495));
     buildCodeFrames();
@@ -177,24 +135,24 @@ void ModelA9Window::buildCodeFrames() {
                              twips(120, row, 1050, RowHeight));
             m_volumes[std::size_t(codeFrame.index)] =
                 addTextBox(frame, QStringLiteral("txtvolume%1").arg(codeFrame.index + 1),
-                           twips(1200, row, 900, RowHeight));
+                           twips(1200, row, 900, RowHeight), 0);
             auto* group = new QButtonGroup(frame);
             m_classGroups[std::size_t(codeFrame.index)] = group;
             const QChar letter = code == VolumeCode::A ? u'A' : u'B';
             for (int k = 0; k < VolumeClassCount; ++k) {
-                QRadioButton* option =
-                    addOption(frame, 5 + 4 * codeFrame.index + k, letter + QString::number(k + 1),
-                              twips(2220 + 660 * k, row, 600, RowHeight));
-                group->addButton(option);
-                m_classes[std::size_t(codeFrame.index)][std::size_t(k)] = option;
+                QRadioButton* button = addOption(frame, option(5 + 4 * codeFrame.index + k),
+                                                 letter + QString::number(k + 1),
+                                                 twips(2220 + 660 * k, row, 600, RowHeight));
+                group->addButton(button);
+                m_classes[std::size_t(codeFrame.index)][std::size_t(k)] = button;
             }
             break;
         }
         case Row::Tick:
             amount = amountIndex(tickedCodes[std::size_t(codeFrame.index)]);
-            m_ticks[std::size_t(codeFrame.index)] =
-                addCheck(frame, codeFrame.index + 1, QString::fromUtf8(codeFrame.tickCaption),
-                         twips(120, row, 1500, RowHeight));
+            m_ticks[std::size_t(codeFrame.index)] = addCheck(
+                frame, check(codeFrame.index + 1), QString::fromUtf8(codeFrame.tickCaption),
+                twips(120, row, 1500, RowHeight));
             break;
         case Row::Typed:
             amount = codeFrame.index;
@@ -214,7 +172,7 @@ void ModelA9Window::buildCodeFrames() {
                              Qt::AlignRight | Qt::AlignVCenter);
         m_amounts[std::size_t(amount)] =
             addTextBox(frame, QStringLiteral("txtcontr(%1)").arg(amount),
-                       twips(AmountX, row, AmountWidth, RowHeight));
+                       twips(AmountX, row, AmountWidth, RowHeight), 0);
         top += height + FrameGap;
     }
 }
@@ -229,26 +187,27 @@ void ModelA9Window::buildSideFrames() {
                                 "Varianti senza incremento di volumetria", "Altro"};
     for (int i = 0; i < 4; ++i)
         m_category[std::size_t(i)] =
-            addOption(category, i + 1, QString::fromUtf8(categories[i]),
+            addOption(category, option(i + 1), QString::fromUtf8(categories[i]),
                       twips(240, optionRow(i), SideFrameWidth - 480, LineHeight));
 
     QGroupBox* doubling = addFrame(this, QStringLiteral("Raddoppio importo"),
                                    twips(SideFrameX, 1980, SideFrameWidth, 1020));
-    m_doubling[0] = addOption(
-        doubling, 13, QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
-        twips(240, optionRow(0), SideFrameWidth - 480, LineHeight));
-    m_doubling[1] = addOption(doubling, 14, QStringLiteral("L'importo NON va raddoppiato"),
+    m_doubling[0] =
+        addOption(doubling, option(13),
+                  QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
+                  twips(240, optionRow(0), SideFrameWidth - 480, LineHeight));
+    m_doubling[1] = addOption(doubling, option(14), QStringLiteral("L'importo NON va raddoppiato"),
                               twips(240, optionRow(1), SideFrameWidth - 480, LineHeight));
 
     QGroupBox* totals = addFrame(this, QStringLiteral("Contributi totali"),
                                  twips(SideFrameX, 3120, SideFrameWidth, 1380));
     addWrappingLabel(totals, QStringLiteral("Somma totale delle caselle dei contributi"),
                      twips(240, 330, 3900, RowHeight));
-    m_sum = addTextBox(totals, QStringLiteral("txttot1"), twips(4320, 330, 1500, RowHeight));
+    m_sum = addTextBox(totals, QStringLiteral("txttot1"), twips(4320, 330, 1500, RowHeight), 0);
     addWrappingLabel(totals,
                      QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
                      twips(240, 720, 3900, 480));
-    m_due = addTextBox(totals, QStringLiteral("txttot2"), twips(4320, 810, 1500, RowHeight));
+    m_due = addTextBox(totals, QStringLiteral("txttot2"), twips(4320, 810, 1500, RowHeight), 0);
 
     QGroupBox* signer = addFrame(this, QStringLiteral("Chi fa l'asseverazione"),
                                  twips(SideFrameX, 4620, SideFrameWidth, 1020));
@@ -256,25 +215,13 @@ void ModelA9Window::buildSideFrames() {
                              "Rilevatore architettonico", "Verificatore strutturale"};
     for (int i = 0; i < 4; ++i)
         m_signer[std::size_t(i)] =
-            addOption(signer, 15 + i, QString::fromUtf8(signers[i]),
+            addOption(signer, option(15 + i), QString::fromUtf8(signers[i]),
                       twips(i % 2 == 0 ? 240 : 3120, optionRow(i / 2), 2760, LineHeight));
 
-    m_attached = addCheck(this, 5, QStringLiteral("Si allega calcolo delle volumetrie"),
+    m_attached = addCheck(this, check(5), QStringLiteral("Si allega calcolo delle volumetrie"),
                           twips(SideFrameX + 120, 5790, SideFrameWidth - 240, RowHeight));
 
-    m_print = new QPushButton(QStringLiteral("Stampa"), this);
-    m_print->setObjectName(QStringLiteral("Command1"));
-    m_print->setGeometry(twips(10080, 6360, 1215, 615));
-    // Enter on a focused button presses it, as the window's users expect.
-    m_print->setAutoDefault(true);
-    connect(m_print, &QPushButton::clicked, this,
-            [this] { printDispatch().printWindow(windowName()); });
-
-    m_exit = new QPushButton(QStringLiteral("Esci"), this);
-    m_exit->setObjectName(QStringLiteral("Command2"));
-    m_exit->setGeometry(twips(12000, 6360, 1215, 615));
-    m_exit->setAutoDefault(true);
-    connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
+    addPrintAndExit(twips(10080, 6360, 1215, 615), twips(12000, 6360, 1215, 615));
 }
 
 void ModelA9Window::setUpHelp() {
@@ -339,84 +286,11 @@ void ModelA9Window::connectRules() {
 }
 
 void ModelA9Window::runRule(const std::function<void(ModelA9State&)>& rule) {
-    if (m_showing)
+    if (showingValues())
         return;
     ModelA9State values = state();
     rule(values);
-    showValues(values);
-}
-
-void ModelA9Window::showValues(const ModelA9State& values) {
-    const bool wasShowing = m_showing;
-    m_showing = true;
-    setTextIfDifferent(m_volumes[0], values.txtvolume1);
-    setTextIfDifferent(m_volumes[1], values.txtvolume2);
-    showChosen<4>(m_classGroups[0], m_classes[0],
-                  {values.Option5, values.Option6, values.Option7, values.Option8});
-    showChosen<4>(m_classGroups[1], m_classes[1],
-                  {values.Option9, values.Option10, values.Option11, values.Option12});
-    const std::array<bool, 4> ticks{values.Check1, values.Check2, values.Check3, values.Check4};
-    for (std::size_t i = 0; i < m_ticks.size(); ++i)
-        setCheckedIfDifferent(m_ticks[i], ticks[i]);
-    setCheckedIfDifferent(m_attached, values.Check5);
-    for (std::size_t i = 0; i < m_amounts.size(); ++i)
-        setTextIfDifferent(m_amounts[i], values.txtcontr[i]);
-    setTextIfDifferent(m_sum, values.txttot1);
-    setTextIfDifferent(m_due, values.txttot2);
-
-    // The remaining groups always have one option chosen; checking it
-    // unchecks the others of its frame.
-    const auto showGroup = [](const auto& options, std::initializer_list<bool> chosen) {
-        std::size_t i = 0;
-        for (bool on : chosen) {
-            if (on)
-                setCheckedIfDifferent(options[i], true);
-            ++i;
-        }
-    };
-    showGroup(m_category, {values.Option1, values.Option2, values.Option3, values.Option4});
-    showGroup(m_doubling, {values.Option13, values.Option14});
-    showGroup(m_signer, {values.Option15, values.Option16, values.Option17, values.Option18});
-    m_showing = wasShowing;
-}
-
-ModelA9State ModelA9Window::state() const {
-    ModelA9State values;
-    values.txtvolume1 = m_volumes[0]->text();
-    values.txtvolume2 = m_volumes[1]->text();
-    values.Option1 = m_category[0]->isChecked();
-    values.Option2 = m_category[1]->isChecked();
-    values.Option3 = m_category[2]->isChecked();
-    values.Option4 = m_category[3]->isChecked();
-    values.Option5 = m_classes[0][0]->isChecked();
-    values.Option6 = m_classes[0][1]->isChecked();
-    values.Option7 = m_classes[0][2]->isChecked();
-    values.Option8 = m_classes[0][3]->isChecked();
-    values.Option9 = m_classes[1][0]->isChecked();
-    values.Option10 = m_classes[1][1]->isChecked();
-    values.Option11 = m_classes[1][2]->isChecked();
-    values.Option12 = m_classes[1][3]->isChecked();
-    values.Option13 = m_doubling[0]->isChecked();
-    values.Option14 = m_doubling[1]->isChecked();
-    values.Option15 = m_signer[0]->isChecked();
-    values.Option16 = m_signer[1]->isChecked();
-    values.Option17 = m_signer[2]->isChecked();
-    values.Option18 = m_signer[3]->isChecked();
-    values.Check1 = m_ticks[0]->isChecked();
-    values.Check2 = m_ticks[1]->isChecked();
-    values.Check3 = m_ticks[2]->isChecked();
-    values.Check4 = m_ticks[3]->isChecked();
-    values.Check5 = m_attached->isChecked();
-    for (std::size_t i = 0; i < m_amounts.size(); ++i)
-        values.txtcontr[i] = m_amounts[i]->text();
-    values.txttot1 = m_sum->text();
-    values.txttot2 = m_due->text();
-    return values;
-}
-
-void ModelA9Window::restore(const ModelA9State& values) {
-    showValues(values);
-    // No control of this window is ever disabled: nothing to derive.
+    restore(values);
 }
 
 QWidget* ModelA9Window::initialFocus() const {

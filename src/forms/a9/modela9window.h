@@ -2,7 +2,7 @@
 
 #include "forms/a9/contribution.h"
 #include "forms/a9/modela9state.h"
-#include "ui/childwindow.h"
+#include "ui/formwindow.h"
 
 #include <array>
 #include <functional>
@@ -20,15 +20,15 @@ class QRadioButton;
 // amounts and doubles the total for works already carried out (the rules are
 // in models/contribution.h). A field set from code raises the same rules as
 // the user's typing or clicking; restore() sets the values as stored.
-class ModelA9Window : public ChildWindow {
+class ModelA9Window : public FormWindow {
     Q_OBJECT
 public:
     explicit ModelA9Window(QWidget* parent = nullptr);
     ~ModelA9Window() override;
 
-    ModelA9State state() const;
+    ModelA9State state() const { return modelA9Fields().fromValues(values()); }
     // Sets every control as stored, without running any fee rule.
-    void restore(const ModelA9State& values);
+    void restore(const ModelA9State& state) { setValues(modelA9Fields().toValues(state)); }
 
     QWidget* initialFocus() const override;
 
@@ -40,9 +40,6 @@ private:
 
     // Runs a rule on the values now shown and shows its outcome.
     void runRule(const std::function<void(ModelA9State&)>& rule);
-    // Shows the values, touching only the controls whose value differs, with
-    // the rules silenced.
-    void showValues(const ModelA9State& values);
 
     std::array<QLineEdit*, 2> m_volumes{};
     std::array<QButtonGroup*, 2> m_classGroups{};
@@ -55,7 +52,4 @@ private:
     std::array<QRadioButton*, 4> m_signer{};   // Option15 to Option18
     QLineEdit* m_sum = nullptr;                // txttot1
     QLineEdit* m_due = nullptr;                // txttot2
-    QPushButton* m_print = nullptr;
-    QPushButton* m_exit = nullptr;
-    bool m_showing = false;
 };

@@ -1,5 +1,7 @@
 #include "forms/d/modeldstate.h"
 
+#include "forms/d/modeldrules.h"
+
 ModelDState ModelDState::atLoad(const CommonData& common) {
     ModelDState state;
     state.Text13 = common.txtnorigine;
@@ -87,4 +89,21 @@ std::span<const ModelDText> modelDTexts() {
 
 std::span<const ModelDText> modelDLists() {
     return Lists;
+}
+
+const FormFields<ModelDState>& modelDFields() {
+    static const FormFields<ModelDState> fields = [] {
+        FormFields<ModelDState> table;
+        int number = 0;
+        for (const ModelDFlag& flag : modelDOptions())
+            table.option(flag.name, flag.value, modelDOptionGroup(++number).first);
+        for (const ModelDFlag& flag : modelDChecks())
+            table.check(flag.name, flag.value);
+        for (const ModelDText& text : modelDTexts())
+            table.text(text.name, text.value);
+        for (const ModelDText& list : modelDLists())
+            table.text(list.name, list.value);
+        return table;
+    }();
+    return fields;
 }

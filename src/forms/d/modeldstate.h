@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
+#include "core/work/formfields.h"
 
 #include <QString>
 
@@ -164,3 +165,6 @@ std::span<const ModelDFlag> modelDChecks();
 std::span<const ModelDText> modelDTexts();
 // Combo1 and Combo2.
 std::span<const ModelDText> modelDLists();
+
+// The window's controls, named as in the work file.
+const FormFields<ModelDState>& modelDFields();

@@ -340,7 +340,7 @@ const std::map<QString, QString>& helpTexts() {
 } // namespace
 
 ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
-    : ChildWindow(WindowNames::ModelD, parent) {
+    : FormWindow(WindowNames::ModelD, modelDFields().specs(), parent) {
     setFont(regularFont());
     setStyleSheet(QString::fromLatin1(FrameStyle));
     resize(twipsToPixels(14880), twipsToPixels(9495));
@@ -396,7 +396,6 @@ void ModelDWindow::buildFrames() {
         auto* group = new QButtonGroup(this);
         for (int number = range.first; number <= range.last; ++number)
             group->addButton(m_options[std::size_t(number - 1)], number);
-        m_groups.append(group);
         option = range.last + 1;
     }
 }
@@ -478,25 +477,15 @@ void ModelDWindow::buildDelegatesAndButtons() {
         list->setGeometry(twips(1440, y, 3135, ListHeight));
         list->setEntries(entries);
         addLabel(frame, QString::fromUtf8(label), twips(240, y, 1440 - 240 - LabelGap, ListHeight));
-        const auto field =
-            std::find_if(modelDLists().begin(), modelDLists().end(),
-                         [name](const ModelDText& text) { return qstrcmp(text.name, name) == 0; });
-        m_lists.append({field->value, list});
         y += 360;
     }
 
-    m_print = new QPushButton(QStringLiteral("Stampa"), this);
-    m_print->setObjectName(QStringLiteral("Command1"));
-    m_print->setFont(regularFont());
-    m_print->setGeometry(twips(12360, 7440, 1215, 615));
-    connect(m_print, &QPushButton::clicked, this,
-            [this] { printDispatch().printWindow(windowName()); });
-
-    m_exit = new QPushButton(QStringLiteral("Esci"), this);
-    m_exit->setObjectName(QStringLiteral("Command2"));
-    m_exit->setFont(regularFont());
-    m_exit->setGeometry(twips(12360, 8160, 1215, 615));
-    connect(m_exit, &QPushButton::clicked, this, &ChildWindow::closeRequested);
+    addPrintAndExit(twips(12360, 7440, 1215, 615), twips(12360, 8160, 1215, 615));
+    for (QPushButton* button : {printButton(), exitButton()}) {
+        button->setFont(regularFont());
+        // This window has always left Enter on its buttons to the chain.
+        button->setAutoDefault(false);
+    }
 }
 
 void ModelDWindow::setUpHelp() {
@@ -520,40 +509,8 @@ void ModelDWindow::text14Changed(const QString& text) {
     restore(values);
 }
 
-ModelDState ModelDWindow::state() const {
-    ModelDState values;
-    for (const FlagField& field : m_flags)
-        values.*field.value = field.button->isChecked();
-    for (const TextField& field : m_texts)
-        values.*field.value = field.edit->text();
-    for (const ListField& field : m_lists)
-        values.*field.value = field.list->currentText();
-    return values;
-}
-
-void ModelDWindow::restore(const ModelDState& values) {
-    // Exclusive groups refuse to leave every option unselected; the values
-    // are set as they stand and the groups made exclusive again afterwards.
-    for (QButtonGroup* group : m_groups)
-        group->setExclusive(false);
-    for (const FlagField& field : m_flags) {
-        const QSignalBlocker blocker(field.button);
-        field.button->setChecked(values.*field.value);
-    }
-    for (QButtonGroup* group : m_groups)
-        group->setExclusive(true);
-    for (const TextField& field : m_texts) {
-        // Setting the same text again would move the cursor of the box being typed in.
-        if (field.edit->text() == values.*field.value)
-            continue;
-        const QSignalBlocker blocker(field.edit);
-        field.edit->setText(values.*field.value);
-    }
-    for (const ListField& field : m_lists) {
-        const QSignalBlocker blocker(field.list);
-        field.list->setChosenText(values.*field.value);
-    }
-    updateEnabled(values);
+void ModelDWindow::valuesShown() {
+    updateEnabled(state());
 }
 
 void ModelDWindow::updateEnabled(const ModelDState& values) {

@@ -2,7 +2,7 @@
 
 #include "core/practice/commondata.h"
 #include "forms/d/modeldstate.h"
-#include "ui/childwindow.h"
+#include "ui/formwindow.h"
 
 #include <QList>
 
@@ -24,20 +24,18 @@ class QPushButton;
 //
 // "Stampa" prints the model with the routine of the current print mode
 // through the print dispatch; "Esci" asks to be closed.
-class ModelDWindow : public ChildWindow {
+class ModelDWindow : public FormWindow {
     Q_OBJECT
 public:
-    using CommonDataSource = std::function<CommonData()>;
-
     explicit ModelDWindow(const CommonDataSource& commonData, QWidget* parent = nullptr);
     ~ModelDWindow() override;
 
     // The values of every control now.
-    ModelDState state() const;
+    ModelDState state() const { return modelDFields().fromValues(values()); }
     // Sets every control from `values` as it stands, without running the
     // rules of the option buttons (a state the user could not have produced
     // comes back as it was), then enables the controls as the values say.
-    void restore(const ModelDState& values);
+    void restore(const ModelDState& state) { setValues(modelDFields().toValues(state)); }
 
     QWidget* initialFocus() const override;
 
@@ -50,6 +48,7 @@ private:
     void optionClicked(int option);
     void text14Changed(const QString& text);
     void updateEnabled(const ModelDState& values);
+    void valuesShown() override;
 
     struct FlagField {
         bool ModelDState::*value;
@@ -59,16 +58,8 @@ private:
         QString ModelDState::*value;
         QLineEdit* edit;
     };
-    struct ListField {
-        QString ModelDState::*value;
-        ChoiceList* list;
-    };
 
     QList<FlagField> m_flags;
     QList<TextField> m_texts;
-    QList<ListField> m_lists;
-    QList<QButtonGroup*> m_groups;
     std::array<QAbstractButton*, 35> m_options{};
-    QPushButton* m_print = nullptr;
-    QPushButton* m_exit = nullptr;
 };

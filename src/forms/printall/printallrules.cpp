@@ -1,36 +1,91 @@
 #include "forms/printall/printallrules.h"
 
-#include "core/program/windowcatalog.h"
-
-namespace W = WindowNames;
+#include "forms/formregistry.h"
 
 const QList<PrintAllRow>& printAllRows() {
-    static const QList<PrintAllRow> rows{
-        {1, "Check1", "Mod. D - Denuncia lavori", "Label1", "Label14", W::ModelD, 0},
-        {2, "Check2", "Mod. A1.1 - Dichiarazione del Committente privato", "Label2", "Label15",
-         W::ModelA1, 1},
-        {3, "Check3", "Mod. A1.2 - Dichiarazione del committente pubblico", "Label3", "Label16",
-         W::ModelA1, 1},
-        {4, "Check4", "Mod. A1.3 - Dichiarazione del Collaudatore d'ufficio", "Label4", "Label17",
-         W::ModelA1, 1},
-        {5, "Check5", "Mod. A2 - Dichiarazione del Costruttore", "Label5", "Label18", W::ModelA2,
-         0},
-        {6, "Check6", "Mod. A3 - Asseverazione del Progettista/rilevatore architettonico", "Label6",
-         "Label19", W::ModelA3, 0},
-        {7, "Check7", "Mod. A4.1 - Asseverazione del Progettista strutturale", "Label7", "Label20",
-         W::ModelA4, 2},
-        {8, "Check8", "Mod. A4.1 - Asseverazione del Verificatore strutturale", "Label8", "Label21",
-         W::ModelA4, 2},
-        {9, "Check9", "Mod. A5 - Asseverazione del geologo", "Label9", "Label22", W::ModelA5, 0},
-        {10, "Check10", "Mod. A6 - Accettazione incarico del Direttore dei Lavori", "Label10",
-         "Label23", W::ModelA6, 0},
-        {11, "Check11", "Mod. A7 - Accettazione incarico Collaudatore", "Label11", "Label24",
-         W::ModelA7, 0},
-        {12, "Check12", "Mod. A8 - Asseverazione Progettisti e geologo per varianti", "Label12",
-         "Label25", W::ModelA8, 0},
-        {13, "Check13", "Mod. A9 - Calcolo del contributo per istruttoria", "Label13", "Label26",
-         W::ModelA9, 0},
-    };
+    static const QList<PrintAllRow> rows = [] {
+        QList<PrintAllRow> table{
+            {1, "Check1", "Mod. D - Denuncia lavori", "Label1", "Label14", {}, 0},
+            {2,
+             "Check2",
+             "Mod. A1.1 - Dichiarazione del Committente privato",
+             "Label2",
+             "Label15",
+             {},
+             1},
+            {3,
+             "Check3",
+             "Mod. A1.2 - Dichiarazione del committente pubblico",
+             "Label3",
+             "Label16",
+             {},
+             1},
+            {4,
+             "Check4",
+             "Mod. A1.3 - Dichiarazione del Collaudatore d'ufficio",
+             "Label4",
+             "Label17",
+             {},
+             1},
+            {5, "Check5", "Mod. A2 - Dichiarazione del Costruttore", "Label5", "Label18", {}, 0},
+            {6,
+             "Check6",
+             "Mod. A3 - Asseverazione del Progettista/rilevatore architettonico",
+             "Label6",
+             "Label19",
+             {},
+             0},
+            {7,
+             "Check7",
+             "Mod. A4.1 - Asseverazione del Progettista strutturale",
+             "Label7",
+             "Label20",
+             {},
+             2},
+            {8,
+             "Check8",
+             "Mod. A4.1 - Asseverazione del Verificatore strutturale",
+             "Label8",
+             "Label21",
+             {},
+             2},
+            {9, "Check9", "Mod. A5 - Asseverazione del geologo", "Label9", "Label22", {}, 0},
+            {10,
+             "Check10",
+             "Mod. A6 - Accettazione incarico del Direttore dei Lavori",
+             "Label10",
+             "Label23",
+             {},
+             0},
+            {11,
+             "Check11",
+             "Mod. A7 - Accettazione incarico Collaudatore",
+             "Label11",
+             "Label24",
+             {},
+             0},
+            {12,
+             "Check12",
+             "Mod. A8 - Asseverazione Progettisti e geologo per varianti",
+             "Label12",
+             "Label25",
+             {},
+             0},
+            {13,
+             "Check13",
+             "Mod. A9 - Calcolo del contributo per istruttoria",
+             "Label13",
+             "Label26",
+             {},
+             0},
+        };
+        // Each row prints the form that names it.
+        for (PrintAllRow& row : table)
+            for (const FormEntry& form : formEntries())
+                if (form.printAllRows.contains(row.number))
+                    row.windowName = form.windowName;
+        return table;
+    }();
     return rows;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
+#include "forms/formregistry.h"
 #include "ui/dialogs.h"
 #include "ui/printing/printoutput.h"
 
@@ -39,16 +40,8 @@ void PrintDispatch::clearRoutines() {
 }
 
 QString PrintDispatch::documentTitle(const QString& window) {
-    if (window == PrintWindows::ModelD)
-        return QStringLiteral("Modello D");
-    if (window == PrintWindows::ModelA3)
-        return QStringLiteral("Modello A3");
-    if (window == PrintWindows::ModelA5)
-        return QStringLiteral("Modello A5");
-    if (window == PrintWindows::ModelA6)
-        return QStringLiteral("Modello A6");
-    if (window == PrintWindows::ModelA9)
-        return QStringLiteral("Modello A9");
+    if (const FormEntry* form = formEntry(window))
+        return form->documentTitle;
     if (window == PrintWindows::PrintAll)
         return QStringLiteral("Autorizzazione sismica");
     return QStringLiteral("Stampa");

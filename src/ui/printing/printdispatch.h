@@ -2,6 +2,8 @@
 
 #include "core/printing/printjob.h"
 
+#include "core/program/windowcatalog.h"
+
 #include <QHash>
 #include <QString>
 
@@ -9,15 +11,7 @@
 #include <optional>
 
 // Names of the windows that print commands look at.
-namespace PrintWindows {
-inline const QString CommonData = QStringLiteral("frmAutComuni");
-inline const QString ModelD = QStringLiteral("frmModDA");
-inline const QString ModelA3 = QStringLiteral("frmModA3");
-inline const QString ModelA5 = QStringLiteral("frmModA5");
-inline const QString ModelA6 = QStringLiteral("frmModA6");
-inline const QString ModelA9 = QStringLiteral("frmModA9");
-inline const QString PrintAll = QStringLiteral("frmAutCompleta");
-} // namespace PrintWindows
+namespace PrintWindows = WindowNames;
 
 // Message of every print command while the common data window is active.
 inline const QString NothingToPrintFromCommonData =

@@ -9,8 +9,8 @@
 class ChildWindow;
 
 // How the values of one window of the current work go into a work file and
-// come back: through the window's state struct, never through its widgets, so
-// that no interactive rule runs on the way in.
+// come back: through the field table of the window, by control name, with the
+// window's interactive rules silent on the way in.
 struct WindowValues {
     QString windowName;
     // The window's values now.

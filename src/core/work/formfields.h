@@ -1,0 +1,138 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+
+// What kind of control keeps a value: a text box or list (its text), a check
+// box, an option button (one of a group that exclude one another), or an
+// indexed row of text boxes or lists ("cmbElab(0)" ... "cmbElab(29)").
+enum class FieldKind { Text, Check, Option, Texts };
+
+// One control of a form as the window, the work file and the tests see it:
+// the control's name is the work file's key.
+struct FormField {
+    QString key;
+    FieldKind kind = FieldKind::Text;
+    // Option buttons: the group they belong to (1, 2, ...), one of which is
+    // chosen at a time. Indexed controls: how many there are.
+    int group = 0;
+    int count = 1;
+
+    // Name of the control that shows item `index` of an indexed field.
+    QString controlName(int index) const {
+        return kind == FieldKind::Texts ? key + QStringLiteral("(%1)").arg(index) : key;
+    }
+};
+
+// The values of a window as a work file keeps them: texts as strings, check
+// boxes and option buttons as booleans, indexed controls as arrays.
+using FormValues = QJsonObject;
+
+// The table of a form's controls: each member of the form's state struct is
+// named once here, with its control name and kind, and the table carries it
+// to and from the work file, the window and the round-trip tests.
+template<class State> class FormFields {
+public:
+    FormFields& text(const char* key, QString State::*member) {
+        return add(
+            {QString::fromLatin1(key), FieldKind::Text},
+            [member](const State& s) { return QJsonValue(s.*member); },
+            [member](State& s, const QJsonValue& v) {
+                if (!v.isString())
+                    return false;
+                s.*member = v.toString();
+                return true;
+            });
+    }
+
+    FormFields& check(const char* key, bool State::*member) {
+        return flag({QString::fromLatin1(key), FieldKind::Check}, member);
+    }
+
+    FormFields& option(const char* key, bool State::*member, int group) {
+        return flag({QString::fromLatin1(key), FieldKind::Option, group}, member);
+    }
+
+    template<std::size_t N>
+    FormFields& texts(const char* key, std::array<QString, N> State::*member) {
+        return add(
+            {QString::fromLatin1(key), FieldKind::Texts, 0, int(N)},
+            [member](const State& s) {
+                QJsonArray values;
+                for (const QString& item : s.*member)
+                    values.append(item);
+                return QJsonValue(values);
+            },
+            [member](State& s, const QJsonValue& v) {
+                if (!v.isArray() || v.toArray().size() != qsizetype(N))
+                    return false;
+                const QJsonArray values = v.toArray();
+                for (const QJsonValue& item : values)
+                    if (!item.isString())
+                        return false;
+                for (std::size_t i = 0; i < N; ++i)
+                    (s.*member)[i] = values.at(qsizetype(i)).toString();
+                return true;
+            });
+    }
+
+    const QList<FormField>& specs() const { return m_specs; }
+
+    FormValues toValues(const State& state) const {
+        FormValues object;
+        for (qsizetype i = 0; i < m_specs.size(); ++i)
+            object.insert(m_specs.at(i).key, m_write.at(i)(state));
+        return object;
+    }
+
+    // Applies the keys present in `values` onto `state`; keys it does not
+    // know are ignored, keys it lacks keep the state's value. Returns the
+    // first key whose value has the wrong type (the state is then partly
+    // changed: callers work on a copy), or an empty string.
+    QString apply(const FormValues& values, State& state) const {
+        for (qsizetype i = 0; i < m_specs.size(); ++i) {
+            const auto value = values.constFind(m_specs.at(i).key);
+            if (value != values.constEnd() && !m_read.at(i)(state, *value))
+                return m_specs.at(i).key;
+        }
+        return {};
+    }
+
+    State fromValues(const FormValues& values, State base = State()) const {
+        apply(values, base);
+        return base;
+    }
+
+private:
+    using Write = std::function<QJsonValue(const State&)>;
+    using Read = std::function<bool(State&, const QJsonValue&)>;
+
+    FormFields& add(FormField spec, Write write, Read read) {
+        m_specs.append(std::move(spec));
+        m_write.append(std::move(write));
+        m_read.append(std::move(read));
+        return *this;
+    }
+
+    FormFields& flag(FormField spec, bool State::*member) {
+        return add(
+            std::move(spec), [member](const State& s) { return QJsonValue(s.*member); },
+            [member](State& s, const QJsonValue& v) {
+                if (!v.isBool())
+                    return false;
+                s.*member = v.toBool();
+                return true;
+            });
+    }
+
+    QList<FormField> m_specs;
+    QList<Write> m_write;
+    QList<Read> m_read;
+};

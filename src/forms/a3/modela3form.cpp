@@ -1,0 +1,21 @@
+#include "forms/a3/modela3form.h"
+
+#include "forms/a3/modela3facsimile.h"
+#include "forms/a3/modela3layout.h"
+
+#include "core/program/windowcatalog.h"
+
+FormEntry modelA3Form() {
+    FormEntry form;
+    form.windowName = WindowNames::ModelA3;
+    form.windowCaption =
+        QStringLiteral("Modello A3 - Asseverazione Progettista/Rilevatore architettonico");
+    form.entryName = QStringLiteral("mnuf5");
+    form.entryCaption = QStringLiteral("Autorizzazione - Modello A3");
+    form.documentTitle = QStringLiteral("Modello A3");
+    form.printAllRows = {6};
+    form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
+    defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);
+    form.facsimile = [](int page) { return modelA3Facsimile(page); };
+    return form;
+}

@@ -1,0 +1,20 @@
+#include "forms/a5/modela5form.h"
+
+#include "forms/a5/modela5facsimile.h"
+#include "forms/a5/modela5layout.h"
+
+#include "core/program/windowcatalog.h"
+
+FormEntry modelA5Form() {
+    FormEntry form;
+    form.windowName = WindowNames::ModelA5;
+    form.windowCaption = QStringLiteral("Modello A5 - Asseverazione Geologo");
+    form.entryName = QStringLiteral("mnuf7");
+    form.entryCaption = QStringLiteral("Autorizzazione - Modello A5");
+    form.documentTitle = QStringLiteral("Modello A5");
+    form.printAllRows = {9};
+    form.pageImages = {ModelA5PageImage};
+    defineForm<ModelA5State>(form, modelA5Fields(), nullptr, printModelA5);
+    form.facsimile = [](int) { return modelA5Facsimile(); };
+    return form;
+}

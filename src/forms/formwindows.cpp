@@ -1,0 +1,26 @@
+#include "forms/formwindows.h"
+
+#include "core/program/windowcatalog.h"
+
+#include "forms/a3/modela3window.h"
+#include "forms/a5/modela5window.h"
+#include "forms/a6/modela6window.h"
+#include "forms/a9/modela9window.h"
+#include "forms/d/modeldwindow.h"
+
+#include <QHash>
+
+FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& commonData) {
+    // The widgets live above the core, so the registry of the forms cannot
+    // name their window classes: this table does, one line a form.
+    using Factory = std::function<FormWindow*(const CommonDataSource&)>;
+    static const QHash<QString, Factory> factories{
+        {WindowNames::ModelD, [](const auto& common) { return new ModelDWindow(common); }},
+        {WindowNames::ModelA3, [](const auto& common) { return new ModelA3Window(common); }},
+        {WindowNames::ModelA5, [](const auto&) { return new ModelA5Window; }},
+        {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},
+        {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
+    };
+    const Factory factory = factories.value(form.windowName);
+    return factory ? factory(commonData) : nullptr;
+}

@@ -1,0 +1,96 @@
+#include "ui/describedformwindow.h"
+
+#include "core/program/programvalues.h"
+#include "ui/fieldconventions.h"
+#include "ui/formwidgets.h"
+#include "ui/twips.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+
+DescribedFormWindow::DescribedFormWindow(const QString& windowName, QList<FormField> fields,
+                                         const FormWindowDescription& description,
+                                         const FormValues& atLoad, CommonDataSource commonData,
+                                         QWidget* parent)
+    : FormWindow(windowName, std::move(fields), parent)
+    , m_commonData(std::move(commonData)) {
+    setFont(formFont(11, false));
+    resize(twipsToPixels(14880), twipsToPixels(9495));
+    build(description);
+    setUpKeyboardAndHelp(description);
+    setValues(atLoad);
+}
+
+DescribedFormWindow::~DescribedFormWindow() = default;
+
+void DescribedFormWindow::build(const FormWindowDescription& description) {
+    using Kind = FormControl::Kind;
+    QStringList titles;
+    if (description.drawingTitles)
+        titles =
+            drawingTitleChoices(dataFilePath(drawingTitleFileName(*description.drawingTitles)));
+
+    QHash<QString, QWidget*> frames;
+    for (const FormControl& control : description.controls) {
+        QWidget* parent = control.frame.isEmpty() ? this : frames.value(control.frame, this);
+        const QRect place = twips(control.place.x(), control.place.y(), control.place.width(),
+                                  control.place.height());
+        switch (control.kind) {
+        case Kind::Frame:
+            frames.insert(control.caption, addFrame(parent, control.caption, place));
+            break;
+        case Kind::Label:
+            addLabel(parent, control.caption, place, control.alignment)->setWordWrap(control.wrap);
+            break;
+        case Kind::Text:
+            addTextBox(parent, control.name, place, control.maxLength);
+            break;
+        case Kind::TypingList: {
+            QComboBox* list = addTypingList(parent, control.name, place);
+            list->addItems(titles);
+            // The lists show no text until the user picks or types one.
+            list->setCurrentIndex(-1);
+            break;
+        }
+        case Kind::Option:
+            addOption(parent, control.name, control.caption, place);
+            break;
+        case Kind::Check:
+            addCheck(parent, control.name, control.caption, place);
+            break;
+        case Kind::Button: {
+            auto* button = new QPushButton(control.caption, parent);
+            button->setObjectName(control.name);
+            button->setAutoDefault(true);
+            button->setFont(formFont(11, false));
+            button->setGeometry(place);
+            connect(button, &QPushButton::clicked, this, [this, action = control.action] {
+                setValues(action(values(), m_commonData ? m_commonData() : CommonData()));
+            });
+            break;
+        }
+        }
+    }
+    const QRect print = description.print;
+    const QRect exit = description.exit;
+    addPrintAndExit(twips(print.x(), print.y(), print.width(), print.height()),
+                    twips(exit.x(), exit.y(), exit.width(), exit.height()));
+}
+
+void DescribedFormWindow::setUpKeyboardAndHelp(const FormWindowDescription& description) {
+    FieldConventions& conventions = fields();
+    const auto find = [this](const QString& name) { return findChild<QWidget*>(name); };
+    QList<QWidget*> chain;
+    for (const QString& name : description.chain)
+        chain << find(name);
+    conventions.setChain(chain, printButton());
+    for (const auto& [from, to] : description.previous)
+        conventions.setPrevious(find(from), find(to));
+    for (const FormControl& control : description.controls)
+        if (!control.help.isEmpty())
+            conventions.setHelp(find(control.name), control.help);
+    m_initialFocus = find(description.initialFocus);
+}

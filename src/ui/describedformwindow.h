@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/archives/drawingtitles.h"
+#include "core/practice/commondata.h"
+#include "ui/formwindow.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+
+// A form window drawn from a description: its frames, labels and data
+// controls at their places in twips, in the order Tab visits them, with their
+// help texts, the Enter chain, and the "Stampa" and "Esci" buttons. Forms
+// whose window has no rules of its own need nothing else.
+struct FormControl {
+    enum class Kind { Frame, Label, Text, TypingList, Option, Check, Button };
+    Kind kind = Kind::Text;
+    QString name;    // objectName of a data control or button
+    QString caption; // caption of a frame, label, option, check box or button
+    QRect place;     // twips, within the frame the control stands in
+    // The frame it stands in, by its caption; empty: the window itself.
+    QString frame;
+    int maxLength = 0; // text boxes
+    QString help;      // for the status line
+    // Labels: alignment, and whether the text wraps.
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    bool wrap = false;
+    // Buttons: what a click does to the window's values, given the common data.
+    std::function<FormValues(FormValues, const CommonData&)> action;
+};
+
+struct FormWindowDescription {
+    QList<FormControl> controls;
+    // The controls Enter and Down run through, in order; from the last one
+    // they go to "Stampa".
+    QStringList chain;
+    // Up from a control to another one outside the chain's order.
+    QList<std::pair<QString, QString>> previous;
+    QString initialFocus;
+    // The typing lists that offer the titles of a drawing-title list.
+    std::optional<DrawingTitleList> drawingTitles;
+    QRect print; // twips
+    QRect exit;  // twips
+};
+
+class DescribedFormWindow : public FormWindow {
+    Q_OBJECT
+public:
+    // Builds the window and shows `atLoad`, the values it opens with.
+    DescribedFormWindow(const QString& windowName, QList<FormField> fields,
+                        const FormWindowDescription& description, const FormValues& atLoad,
+                        CommonDataSource commonData, QWidget* parent = nullptr);
+    ~DescribedFormWindow() override;
+
+    QWidget* initialFocus() const override { return m_initialFocus; }
+
+private:
+    void build(const FormWindowDescription& description);
+    void setUpKeyboardAndHelp(const FormWindowDescription& description);
+
+    CommonDataSource m_commonData;
+    QWidget* m_initialFocus = nullptr;
+};

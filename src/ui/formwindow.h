@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/practice/commondata.h"
+#include "core/work/formfields.h"
+#include "ui/childwindow.h"
+
+#include <QList>
+#include <QRect>
+
+#include <functional>
+
+class QAbstractButton;
+class QPushButton;
+
+// Where a form window reads the common data window when it needs it (on
+// load, or on a button that copies from it).
+using CommonDataSource = std::function<CommonData()>;
+
+// Base of the form windows: the window's values are read from and shown on
+// its controls through the form's field table, by control name, so that no
+// window lists its controls again to store or restore them.
+//
+// Text boxes and lists hold texts (a list's value is the text it shows), check
+// boxes and option buttons booleans. The option buttons of a group exclude
+// one another when the user clicks, but a stored state with none chosen comes
+// back with none chosen.
+class FormWindow : public ChildWindow {
+    Q_OBJECT
+public:
+    FormWindow(const QString& windowName, QList<FormField> fields, QWidget* parent = nullptr);
+    ~FormWindow() override;
+
+    // The values of every control now.
+    FormValues values() const;
+    // Shows the values given (a key absent keeps its control as it is)
+    // without running the window's rules, then lets the window derive what
+    // follows from them (valuesShown).
+    void setValues(const FormValues& values);
+
+protected:
+    // True while setValues() is at work: the window's rules stay quiet.
+    bool showingValues() const { return m_showingValues; }
+    // After setValues(): enabled states and the like.
+    virtual void valuesShown() {}
+
+    // "Stampa" (prints the form in the current print mode) and "Esci"
+    // (closes the window), named Command1 and Command2 as in every form.
+    void addPrintAndExit(const QRect& print, const QRect& exit);
+    QPushButton* printButton() const { return m_print; }
+    QPushButton* exitButton() const { return m_exit; }
+
+private:
+    QWidget* control(const QString& name) const;
+    void showOptionGroup(const QList<QAbstractButton*>& buttons, const QList<bool>& chosen);
+
+    QList<FormField> m_fields;
+    bool m_showingValues = false;
+    QPushButton* m_print = nullptr;
+    QPushButton* m_exit = nullptr;
+};
