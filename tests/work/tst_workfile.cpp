@@ -1,4 +1,4 @@
-#include "core/work/statefields.h"
+#include "core/work/formfields.h"
 #include "core/work/workfile.h"
 
 #include "support/tempappdir.h"
@@ -12,16 +12,18 @@ struct Sample {
     QString txtnome;
     bool Check1 = true;
     std::array<QString, 3> cmbElab;
-    std::array<bool, 2> opzioni{};
+    bool Option1 = true;
+    bool Option2 = false;
     friend bool operator==(const Sample&, const Sample&) = default;
 };
 
-const StateFields<Sample>& sampleFields() {
-    static const StateFields<Sample> fields = StateFields<Sample>()
-                                                  .text("txtnome", &Sample::txtnome)
-                                                  .flag("Check1", &Sample::Check1)
-                                                  .texts("cmbElab", &Sample::cmbElab)
-                                                  .flags("opzioni", &Sample::opzioni);
+const FormFields<Sample>& sampleFields() {
+    static const FormFields<Sample> fields = FormFields<Sample>()
+                                                 .text("txtnome", &Sample::txtnome)
+                                                 .check("Check1", &Sample::Check1)
+                                                 .texts("cmbElab", &Sample::cmbElab)
+                                                 .option("Option1", &Sample::Option1, 1)
+                                                 .option("Option2", &Sample::Option2, 1);
     return fields;
 }
 
@@ -48,8 +50,9 @@ void TestWorkFile::stateFieldsRoundTrip() {
     const Sample stored{QStringLiteral("Bianchi"),
                         false,
                         {QStringLiteral("Relazione"), QString(), QStringLiteral("Tav. 2")},
-                        {true, false}};
-    const QJsonObject object = sampleFields().toJson(stored);
+                        false,
+                        false};
+    const QJsonObject object = sampleFields().toValues(stored);
     QCOMPARE(object.value("cmbElab").toArray().size(), 3);
     Sample read;
     QCOMPARE(sampleFields().apply(object, read), QString());
@@ -68,7 +71,8 @@ void TestWorkFile::stateFieldsRefuseWrongTypes_data() {
     QTest::newRow("number for text") << QByteArray(R"({"txtnome": 5})") << "txtnome";
     QTest::newRow("text for flag") << QByteArray(R"({"Check1": "si"})") << "Check1";
     QTest::newRow("short array") << QByteArray(R"({"cmbElab": ["a"]})") << "cmbElab";
-    QTest::newRow("mixed array") << QByteArray(R"({"opzioni": [true, 1]})") << "opzioni";
+    QTest::newRow("mixed array") << QByteArray(R"({"cmbElab": ["a", 1, "c"]})") << "cmbElab";
+    QTest::newRow("text for option") << QByteArray(R"({"Option2": "si"})") << "Option2";
 }
 
 void TestWorkFile::stateFieldsRefuseWrongTypes() {

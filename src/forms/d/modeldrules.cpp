@@ -26,14 +26,58 @@ bool amnestyProcedure(const ModelDState& state) {
     return state.Option2 || state.Option3 || state.Option4;
 }
 
-// The number that follows a prefix ("Text" in "Text12"), 0 when there is none.
-int numberAfter(QStringView control, QStringView prefix) {
-    if (!control.startsWith(prefix))
-        return 0;
-    bool ok = false;
-    const int number = control.mid(prefix.size()).toInt(&ok);
-    return ok ? number : 0;
+bool existingBuilding(const ModelDState& state) {
+    return state.Option11 || state.Option12 || state.Option13;
 }
+
+bool officeMeasure(const ModelDState& state) {
+    return amnestyProcedure(state) && state.Option6;
+}
+
+bool municipalityMeasure(const ModelDState& state) {
+    return amnestyProcedure(state) && state.Option7;
+}
+
+bool report(const ModelDState& state) {
+    return amnestyProcedure(state) && state.Option8;
+}
+
+bool judgement(const ModelDState& state) {
+    return amnestyProcedure(state) && state.Option9;
+}
+
+bool variantOrIntegration(const ModelDState& state) {
+    return state.Option15 || state.Option16;
+}
+
+// The controls that are enabled only for some values; the others always are.
+struct Enabling {
+    QStringView control;
+    bool (*enabled)(const ModelDState&);
+};
+constexpr Enabling Enablings[] = {
+    {u"Option5", amnestyProcedure},
+    {u"Option6", amnestyProcedure},
+    {u"Option7", amnestyProcedure},
+    {u"Option8", amnestyProcedure},
+    {u"Option9", amnestyProcedure},
+    {u"Check1", existingBuilding},
+    {u"Check2", existingBuilding},
+    {u"Check3", existingBuilding},
+    {u"Text1", officeMeasure},
+    {u"Text2", officeMeasure},
+    {u"Text3", municipalityMeasure},
+    {u"Text4", municipalityMeasure},
+    {u"Text5", municipalityMeasure},
+    {u"Text6", report},
+    {u"Text7", report},
+    {u"Text8", judgement},
+    {u"Text9", judgement},
+    {u"Text10", judgement},
+    {u"Text11", variantOrIntegration},
+    {u"Text12", variantOrIntegration},
+    {u"Text13", variantOrIntegration},
+};
 
 } // namespace
 
@@ -70,56 +114,31 @@ void clickModelDOption(ModelDState& state, int option) {
     deselect(state, group.first, group.last);
     *modelDOption(state, option) = true;
 
-    switch (option) {
-    case 1:
-        deselect(state, 5, 9);
-        break;
-    case 10:
+    using namespace ModelDOption;
+    if (option == Ordinary) {
+        deselect(state, FirstAmnestyMeasure, LastAmnestyMeasure);
+    } else if (option == NewConstruction) {
         state.Check1 = false;
         state.Check2 = false;
         state.Check3 = false;
-        break;
-    case 17:
-    case 18:
-    case 19:
-    case 20:
-    case 21:
-    case 22:
+    } else if (option >= FirstStructure && option <= LastStructure) {
         // Emptying the other structure text deselects the structure options;
         // the clicked one is selected again last, so that it stays chosen.
-        state.Check4 = option >= 19;
+        // Every structure but masonry falls under "Legge 1086".
+        state.Check4 = option >= ReinforcedConcrete;
         changeModelDText14(state, QString());
         *modelDOption(state, option) = true;
-        break;
-    default:
-        break;
     }
 }
 
 void changeModelDText14(ModelDState& state, const QString& text) {
     state.Text14 = text;
-    deselect(state, 17, 22);
+    deselect(state, ModelDOption::FirstStructure, ModelDOption::LastStructure);
 }
 
 bool modelDControlEnabled(const ModelDState& state, QStringView control) {
-    if (const int option = numberAfter(control, u"Option"); option >= 5 && option <= 9)
-        return amnestyProcedure(state);
-    if (const int check = numberAfter(control, u"Check"); check >= 1 && check <= 3)
-        return state.Option11 || state.Option12 || state.Option13;
-
-    const int text = numberAfter(control, u"Text");
-    if (text >= 1 && text <= 10) {
-        if (!amnestyProcedure(state))
-            return false;
-        if (text <= 2)
-            return state.Option6;
-        if (text <= 5)
-            return state.Option7;
-        if (text <= 7)
-            return state.Option8;
-        return state.Option9;
-    }
-    if (text >= 11 && text <= 13)
-        return state.Option15 || state.Option16;
+    for (const Enabling& enabling : Enablings)
+        if (enabling.control == control)
+            return enabling.enabled(state);
     return true;
 }

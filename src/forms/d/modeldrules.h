@@ -10,6 +10,17 @@
 // each other, what a click on an option does to the other values, and which
 // controls are enabled for a set of values.
 
+// The option numbers the rules speak of (option n is the control "Optionn").
+namespace ModelDOption {
+inline constexpr int Ordinary = 1;            // "Ordinario"
+inline constexpr int FirstAmnestyMeasure = 5; // "Autodenuncia"
+inline constexpr int LastAmnestyMeasure = 9;  // "Sentenza tribunale di"
+inline constexpr int NewConstruction = 10;    // "Nuova costruzione"
+inline constexpr int FirstStructure = 17;     // "Muratura ordinaria"
+inline constexpr int ReinforcedConcrete = 19; // "Cemento armato"
+inline constexpr int LastStructure = 22;      // "Legno"
+} // namespace ModelDOption
+
 // The delegate entries of both delegation lists, after the blank entry " ".
 const QStringList& modelDDelegates();
 
