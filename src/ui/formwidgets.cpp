@@ -4,6 +4,7 @@
 #include "ui/wrappingcheckbox.h"
 
 #include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -21,6 +22,13 @@ QFont formFont(int pixelSize, bool bold) {
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont narrowFormFont(int pixelSize, bool bold) {
+    QFont font = formFont(pixelSize, bold);
+    if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
+        font.setStretch(90);
     return font;
 }
 

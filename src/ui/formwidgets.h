@@ -16,6 +16,9 @@ QRect twips(int x, int y, int width, int height);
 // The windows were drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
 // width stands in where it is missing. Sizes in pixels, as the twips are.
 QFont formFont(int pixelSize, bool bold);
+// The same narrowed to about the width of the original face where that is
+// missing, for windows whose many captions need it to fit their places.
+QFont narrowFormFont(int pixelSize, bool bold);
 
 // A frame with a bold caption.
 QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect);

@@ -3,6 +3,7 @@
 #include "core/program/windowcatalog.h"
 #include "forms/d/modeldrules.h"
 #include "ui/fieldconventions.h"
+#include "ui/formwidgets.h"
 #include "ui/practice/choicelist.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/twips.h"
@@ -36,26 +37,6 @@ constexpr int TwoLineHeight = 405;
 // Space between a label and the field it names.
 constexpr int LabelGap = 60;
 
-QRect twips(int x, int y, int width, int height) {
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The windows were drawn in "MS Sans Serif"; where it is missing a sans-serif
-// face stands in, narrowed to about the width of the original, which this
-// window's many captions need to fit their places. Sizes are in pixels, as
-// the twips are.
-QFont formFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
-        font.setStretch(90);
-    return font;
-}
-
 // The frames carry their caption on the top border, so that controls placed
 // close under it (240 twips) lie inside the frame.
 const char* const FrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
@@ -64,7 +45,7 @@ const char* const FrameStyle = "QGroupBox { border: 1px solid palette(mid); bord
                                " subcontrol-position: top left; left: 6px; padding: 0px 2px; }";
 
 const QFont& regularFont() {
-    static const QFont font = formFont(11, false); // 8.25 points
+    static const QFont font = narrowFormFont(11, false); // 8.25 points
     return font;
 }
 
@@ -103,15 +84,15 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
-QGroupBox* addFrame(QWidget* parent, const QString& caption, const QRect& rect) {
+QGroupBox* addNarrowFrame(QWidget* parent, const QString& caption, const QRect& rect) {
     auto* frame = new QGroupBox(caption, parent);
-    frame->setFont(formFont(13, true)); // bold 9.75 points
+    frame->setFont(narrowFormFont(13, true)); // bold 9.75 points
     frame->setGeometry(rect);
     return frame;
 }
 
-QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+QLabel* addTrackedLabel(QWidget* frame, const QString& text, const QRect& rect,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     auto* label = new QLabel(text, frame);
     label->setFont(regularFont());
     label->setGeometry(rect);
@@ -125,7 +106,7 @@ QLabel* addLabelBefore(QWidget* frame, const QString& text, const QRect& field, 
     QRect rect = field;
     rect.setLeft(twipsToPixels(left));
     rect.setRight(field.left() - twipsToPixels(LabelGap) - 1);
-    QLabel* label = addLabel(frame, text, rect, Qt::AlignRight | Qt::AlignVCenter);
+    QLabel* label = addTrackedLabel(frame, text, rect, Qt::AlignRight | Qt::AlignVCenter);
     label->setWordWrap(true);
     return label;
 }
@@ -384,8 +365,9 @@ void ModelDWindow::buildFrames() {
     QWidget* previous = nullptr;
     for (const FramePlace& place : frames) {
         const QRect rect = twips(place.x, place.y, place.width, place.height);
-        QGroupBox* frame = place.caption ? addFrame(this, QString::fromUtf8(place.caption), rect)
-                                         : addFrame(previous, QString(), rect);
+        QGroupBox* frame = place.caption
+                               ? addNarrowFrame(this, QString::fromUtf8(place.caption), rect)
+                               : addNarrowFrame(previous, QString(), rect);
         previous = frame;
         buildControls(frame, int(place.which));
     }
@@ -464,7 +446,8 @@ void ModelDWindow::buildControls(QWidget* frame, int which) {
 }
 
 void ModelDWindow::buildDelegatesAndButtons() {
-    QGroupBox* frame = addFrame(this, QStringLiteral("Deleghe"), twips(6720, 7080, 4815, 1815));
+    QGroupBox* frame =
+        addNarrowFrame(this, QStringLiteral("Deleghe"), twips(6720, 7080, 4815, 1815));
     QStringList entries{BlankEntry};
     entries << modelDDelegates();
     const std::pair<const char*, const char*> lists[] = {{"Combo1", "Per consegna"},
@@ -476,7 +459,8 @@ void ModelDWindow::buildDelegatesAndButtons() {
         list->setFont(regularFont());
         list->setGeometry(twips(1440, y, 3135, ListHeight));
         list->setEntries(entries);
-        addLabel(frame, QString::fromUtf8(label), twips(240, y, 1440 - 240 - LabelGap, ListHeight));
+        addTrackedLabel(frame, QString::fromUtf8(label),
+                        twips(240, y, 1440 - 240 - LabelGap, ListHeight));
         y += 360;
     }
 

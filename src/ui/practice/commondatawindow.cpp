@@ -1,5 +1,7 @@
 #include "ui/practice/commondatawindow.h"
 
+#include "ui/formwidgets.h"
+
 #include "core/archives/archivestore.h"
 #include "core/practice/rolelists.h"
 #include "core/program/clock.h"
@@ -29,41 +31,9 @@ constexpr int CheckHeight = 300;
 // Space between a label and the field it names.
 constexpr int LabelGap = 60;
 
-QRect twips(int x, int y, int width, int height) {
-    return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
-}
-
-// The windows were drawn in "MS Sans Serif"; where it is missing a sans-serif
-// face of similar width stands in. Sizes are in pixels, as the twips are.
-QFont formFont(int pixelSize, bool bold) {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                      QStringLiteral("Arial"), QStringLiteral("Helvetica")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
 const QFont& regularFont() {
     static const QFont font = formFont(11, false); // 8.25 points
     return font;
-}
-
-QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect) {
-    auto* frame = new QGroupBox(caption, window);
-    frame->setFont(formFont(13, true)); // bold 9.75 points
-    frame->setGeometry(rect);
-    return frame;
-}
-
-QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect,
-                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, frame);
-    label->setFont(regularFont());
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
-    return label;
 }
 
 // A label ending just before the field it names, from `left` at the most.
@@ -74,30 +44,12 @@ QLabel* addLabelBefore(QWidget* frame, const QString& text, const QRect& field, 
     return addLabel(frame, text, rect, Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect, int maxLength) {
-    auto* edit = new QLineEdit(frame);
-    edit->setObjectName(name);
-    edit->setFont(regularFont());
-    edit->setGeometry(rect);
-    edit->setMaxLength(maxLength);
-    return edit;
-}
-
 ChoiceList* addList(QWidget* frame, const QString& name, const QRect& rect) {
     auto* list = new ChoiceList(frame);
     list->setObjectName(name);
     list->setFont(regularFont());
     list->setGeometry(rect);
     return list;
-}
-
-QCheckBox* addCheck(QWidget* frame, const QString& name, const QString& caption,
-                    const QRect& rect) {
-    auto* box = new WrappingCheckBox(caption, frame);
-    box->setObjectName(name);
-    box->setFont(regularFont());
-    box->setGeometry(rect);
-    return box;
 }
 
 EntryOrigin originOf(ChoiceListModel::Section section) {
