@@ -1,6 +1,7 @@
 #include "support/pdfprobe.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -39,6 +40,7 @@ private slots:
     void failuresSayWhyInOneLine_data();
     void failuresSayWhyInOneLine();
     void helpAndVersion();
+    void crossesTakeTheWidthOfTheWorkingFolder();
 };
 
 void TestCommandLine::exportsTheSamplePractice() {
@@ -96,6 +98,27 @@ void TestCommandLine::helpAndVersion() {
     const Run version = pratelia({"--version"}, folder.path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith(QStringLiteral("Pratelia ")));
+}
+
+void TestCommandLine::crossesTakeTheWidthOfTheWorkingFolder() {
+    if (!pdfprobe::missingTools().isEmpty())
+        QSKIP("poppler-utils or mupdf-tools are not installed");
+    // The export prints as the windows' "Stampa" does: with the width of the
+    // cross marks set in the working folder ("specroc", in printer dots).
+    QTemporaryDir folder;
+    QFile specroc(QDir(folder.path()).filePath(QStringLiteral("specroc")));
+    QVERIFY(specroc.open(QIODevice::WriteOnly));
+    specroc.write("12\r\n");
+    specroc.close();
+    const Run run =
+        pratelia({"--export-pdf", "esempio.pdf", Sample, "--preprinted"}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
+    const QList<pdfprobe::Segment> strokes = pdfprobe::segmentsOf(pdfprobe::traceOf(pdf, 1));
+    QVERIFY(!strokes.isEmpty());
+    for (const pdfprobe::Segment& stroke : strokes)
+        QVERIFY2(qAbs(stroke.widthMm - 12 * 25.4 / 600) < 0.01,
+                 qPrintable(QString::number(stroke.widthMm)));
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)
