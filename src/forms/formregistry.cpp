@@ -12,11 +12,27 @@
 
 namespace {
 
+struct FormCommand {
+    const char* menu;
+    const char* name;
+    const char* caption;
+    const char* toolbarButton;
+};
+
+FormEntry withCommand(const FormCommand& command, FormEntry form = {}) {
+    form.menuName = QString::fromLatin1(command.menu);
+    form.commandName = QString::fromLatin1(command.name);
+    form.commandCaption = QString::fromUtf8(command.caption);
+    form.toolbarButton = QString::fromLatin1(command.toolbarButton);
+    return form;
+}
+
 // A form of the dossier whose window is still to be built: the Window menu and
 // the print-all window already name it.
 FormEntry plannedForm(const char* windowName, const char* windowCaption, const char* entryName,
-                      const char* entryCaption, const char* documentTitle, QList<int> rows = {}) {
-    FormEntry form;
+                      const char* entryCaption, const char* documentTitle, QList<int> rows,
+                      FormCommand command) {
+    FormEntry form = withCommand(command);
     form.windowName = QString::fromLatin1(windowName);
     form.windowCaption = QString::fromUtf8(windowCaption);
     form.entryName = QString::fromLatin1(entryName);
@@ -29,29 +45,47 @@ FormEntry plannedForm(const char* windowName, const char* windowCaption, const c
 } // namespace
 
 const QList<FormEntry>& formEntries() {
+    // In the order of the commands of the Models menus; the Window menu goes
+    // by the number of its entries.
     static const QList<FormEntry> forms{
-        modelDForm(),
+        withCommand({"mnuop", "mnuop1cat", "Mod. D - Denuncia lavori", "imgfana"}, modelDForm()),
         plannedForm("frmModA1", "Modello A1 - Dichiarazione dei committenti", "mnuf3",
-                    "Autorizzazione - Modello A1", "Modello A1", {2, 3, 4}),
+                    "Autorizzazione - Modello A1", "Modello A1", {2, 3, 4},
+                    {"mnuop", "mnuoptutti", "Mod. A1 - Dichiarazione committenti ", "Image1"}),
         plannedForm("frmModA2", "Modello A2 - Dichiarazione del costruttore", "mnuf4",
-                    "Autorizzazione - Modello A2", "Modello A2", {5}),
-        modelA3Form(),
-        plannedForm("frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
-                    "Autorizzazione - Modello A4", "Modello A4", {7, 8}),
-        modelA5Form(),
-        modelA6Form(),
+                    "Autorizzazione - Modello A2", "Modello A2", {5},
+                    {"mnuop", "mnuopfattura", "Mod. A2 - Dichiarazione del costruttore", "Image2"}),
+        withCommand({"mnuop", "mnuopclienti", "Mod. A3 - Asseverazione Progettista architettonico",
+                     "Image3"},
+                    modelA3Form()),
+        plannedForm(
+            "frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
+            "Autorizzazione - Modello A4", "Modello A4", {7, 8},
+            {"mnuop", "mnuopstrutt", "Mod. A4 - Asseverazione progettista strutturale", "Image4"}),
+        withCommand({"mnuop", "mnuopgeologo", "Mod. A5 - Asseverazione geologo", "Image5"},
+                    modelA5Form()),
+        withCommand({"mnuop", "mnuopdl", "Mod. A6 - Accettazione Direttore Lavori", "Image6"},
+                    modelA6Form()),
         plannedForm("frmModA7", "Modello A7 - Accettazione incarico del Collaudatore", "mnuf9",
-                    "Autorizzazione - Modello A7", "Modello A7", {11}),
-        plannedForm("frmModA8", "Modello A8 - Asseverazione per lavori in variante", "mnuf10",
-                    "Autorizzazione - Modello A8", "Modello A8", {12}),
-        modelA9Form(),
-        plannedForm("frmModA10", "Lavori minori - Modello A10 - Asseverazione del collaudatore",
-                    "mnuf13", "Lavori minori - Modello A10", "Modello A10"),
+                    "Autorizzazione - Modello A7", "Modello A7", {11},
+                    {"mnuop", "mnuopcollaudo", "Mod. A7 - Accettazione Collaudatore", "Image7"}),
+        plannedForm(
+            "frmModA8", "Modello A8 - Asseverazione per lavori in variante", "mnuf10",
+            "Autorizzazione - Modello A8", "Modello A8", {12},
+            {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
+        withCommand(
+            {"mnuop", "mnuopcontributo", "Mod. A9 - Asseverazione calcolo contributo", "Image9"},
+            modelA9Form()),
         plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
-                    "Istanza Committenti Lavori minori", "Istanza"),
-        plannedForm("frmModB9B10",
-                    "Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista",
-                    "mnuf15", "Modello geotecnico B9 e B10", "Modelli B9 e B10"),
+                    "Istanza Committenti Lavori minori", "Istanza", {},
+                    {"mnumin", "mnulmistanza", "Istanza", ""}),
+        plannedForm("frmModA10", "Lavori minori - Modello A10 - Asseverazione del collaudatore",
+                    "mnuf13", "Lavori minori - Modello A10", "Modello A10", {},
+                    {"mnumin", "mnumina10", "Mod. A10 - Asseverazione del collaudatore", ""}),
+        plannedForm(
+            "frmModB9B10", "Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista",
+            "mnuf15", "Modello geotecnico B9 e B10", "Modelli B9 e B10", {},
+            {"mnugeo", "mnugeob10", "Mod. B9 e B10 - Dichiarazione Committente e Progettista", ""}),
     };
     return forms;
 }

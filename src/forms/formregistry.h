@@ -26,6 +26,12 @@ struct FormEntry {
     QString entryName;     // objectName of its Window-menu entry, e.g. "mnuf7"
     QString entryCaption;  // caption of that entry
     QString documentTitle; // name of its print job, e.g. "Modello A5"
+    // The command that opens it: its menu ("mnuop", "mnumin", "mnugeo"), its
+    // objectName and caption there, and its toolbar button, if any.
+    QString menuName;
+    QString commandName;
+    QString commandCaption;
+    QString toolbarButton;
     // The rows of the print-all window that print it (1 to 13).
     QList<int> printAllRows;
 

@@ -2,6 +2,7 @@
 
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "forms/formregistry.h"
 #include "shell/aboutbox.h"
 #include "shell/editcommands.h"
 #include "shell/infowindow.h"
@@ -22,6 +23,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 using namespace WindowNames;
 
@@ -83,13 +86,10 @@ void MainWindow::buildEditCommands() {
 }
 
 void MainWindow::toolbarButtonClicked(const QString& name) {
-    static const QHash<QString, QString> models{
-        {"imgfana", ModelD}, {"Image1", ModelA1}, {"Image2", ModelA2}, {"Image3", ModelA3},
-        {"Image4", ModelA4}, {"Image5", ModelA5}, {"Image6", ModelA6}, {"Image7", ModelA7},
-        {"Image8", ModelA8}, {"Image9", ModelA9},
-    };
-    if (models.contains(name))
-        openModelWindow(models.value(name));
+    const auto form = std::find_if(formEntries().cbegin(), formEntries().cend(),
+                                   [&name](const FormEntry& f) { return f.toolbarButton == name; });
+    if (form != formEntries().cend())
+        openModelWindow(form->windowName);
     else if (name == QLatin1String("imgnuovo"))
         newWork();
     else if (name == QLatin1String("imgapri"))
@@ -105,7 +105,7 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
     else if (name == QLatin1String("imgincolla"))
         m_edit->paste();
     else if (name == QLatin1String("imgfsin"))
-        showWindow(CommonData);
+        showWindow(WindowNames::CommonData);
 }
 
 MainWindow::~MainWindow() {
@@ -215,36 +215,31 @@ void MainWindow::buildMenus() {
     QMenu* models =
         menuNamed(QStringLiteral("mnuop"), QStringLiteral("Modelli per Autorizzazione"));
     connect(addEntry(models, "mnuautcomuni", "Dati comuni a più modelli"), &QAction::triggered,
-            this, [this] { showWindow(CommonData); });
-    const QList<std::pair<const char*, std::pair<const char*, QString>>> modelEntries{
-        {"mnuop1cat", {"Mod. D - Denuncia lavori", ModelD}},
-        {"mnuoptutti", {"Mod. A1 - Dichiarazione committenti ", ModelA1}},
-        {"mnuopfattura", {"Mod. A2 - Dichiarazione del costruttore", ModelA2}},
-        {"mnuopclienti", {"Mod. A3 - Asseverazione Progettista architettonico", ModelA3}},
-        {"mnuopstrutt", {"Mod. A4 - Asseverazione progettista strutturale", ModelA4}},
-        {"mnuopgeologo", {"Mod. A5 - Asseverazione geologo", ModelA5}},
-        {"mnuopdl", {"Mod. A6 - Accettazione Direttore Lavori", ModelA6}},
-        {"mnuopcollaudo", {"Mod. A7 - Accettazione Collaudatore", ModelA7}},
-        {"mnuopvariante", {"Mod. A8 - Asseverazione per Lavori in variante", ModelA8}},
-        {"mnuopcontributo", {"Mod. A9 - Asseverazione calcolo contributo", ModelA9}},
-        {"mnuopstampatutti", {"Gestione stampa di tutti i modelli", PrintAll}},
+            this, [this] { showWindow(WindowNames::CommonData); });
+    // The forms of the authorisation open beside the common data window; the
+    // others stand on their own.
+    const auto addFormCommands = [this](QMenu* menu, const QString& menuName, bool withCommonData) {
+        for (const FormEntry& form : formEntries()) {
+            if (form.menuName != menuName)
+                continue;
+            const QString windowName = form.windowName;
+            connect(addEntry(menu, form.commandName, form.commandCaption), &QAction::triggered,
+                    this, [this, windowName, withCommonData] {
+                        if (withCommonData)
+                            openModelWindow(windowName);
+                        else
+                            showWindow(windowName);
+                    });
+        }
     };
-    for (const auto& [name, captionAndWindow] : modelEntries) {
-        const QString windowName = captionAndWindow.second;
-        connect(
-            addEntry(models, QString::fromLatin1(name), QString::fromUtf8(captionAndWindow.first)),
-            &QAction::triggered, this, [this, windowName] { openModelWindow(windowName); });
-    }
-
-    QMenu* minor = menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori"));
-    connect(addEntry(minor, "mnulmistanza", "Istanza"), &QAction::triggered, this,
-            [this] { showWindow(MinorWorksRequest); });
-    connect(addEntry(minor, "mnumina10", "Mod. A10 - Asseverazione del collaudatore"),
-            &QAction::triggered, this, [this] { showWindow(ModelA10); });
-
-    QMenu* geo = menuNamed(QStringLiteral("mnugeo"), QStringLiteral("Modelli geotecnici"));
-    connect(addEntry(geo, "mnugeob10", "Mod. B9 e B10 - Dichiarazione Committente e Progettista"),
-            &QAction::triggered, this, [this] { showWindow(ModelB9B10); });
+    addFormCommands(models, QStringLiteral("mnuop"), true);
+    connect(addEntry(models, "mnuopstampatutti", "Gestione stampa di tutti i modelli"),
+            &QAction::triggered, this, [this] { openModelWindow(PrintAll); });
+    addFormCommands(
+        menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori")),
+        QStringLiteral("mnumin"), false);
+    addFormCommands(menuNamed(QStringLiteral("mnugeo"), QStringLiteral("Modelli geotecnici")),
+                    QStringLiteral("mnugeo"), false);
 
     buildWindowMenu(menuNamed(QStringLiteral("mnufinestra"), QStringLiteral("&Finestra")));
 
@@ -308,8 +303,8 @@ void MainWindow::showWindow(const QString& windowName) {
 void MainWindow::openModelWindow(const QString& windowName) {
     if (!m_registry->hasFactory(windowName))
         return;
-    if (!m_registry->isLoaded(CommonData))
-        m_registry->load(CommonData);
+    if (!m_registry->isLoaded(WindowNames::CommonData))
+        m_registry->load(WindowNames::CommonData);
     m_registry->show(windowName);
 }
 
@@ -320,18 +315,18 @@ void MainWindow::newWork() {
                                "di voler continuare?"),
                 QStringLiteral("Conferma di nuovo lavoro")))
             return;
-        m_registry->unload(CommonData);
+        m_registry->unload(WindowNames::CommonData);
         for (const QString& name : windowsDependingOnCommonData())
             m_registry->unload(name);
     }
-    m_registry->show(CommonData);
+    m_registry->show(WindowNames::CommonData);
 }
 
 void MainWindow::closeActiveWindow() {
     const QString active = m_registry->activeWindowName();
     if (active.isEmpty() || active == Information)
         return;
-    if (active == CommonData) {
+    if (active == WindowNames::CommonData) {
         if (!dialogs().question(QStringLiteral("Sei sicuro di voler continuare e chiudere anche la "
                                                "finestra dei dati comuni?"),
                                 QStringLiteral("Conferma di chiusura")))
