@@ -60,7 +60,7 @@ template<class S> typename FormItem<S>::Condition technicianNamed(SignerSlot<S> 
 
 // The seat of the civil-engineering office, top right, in the heading's font.
 template<class S> FormItem<S> officeHeading() {
-    return headingItem<S>(160, 10, "Al Settore Provinciale del Genio Civile di", 32,
+    return headingItem<S>(160, 10, "Al Settore Provinciale del Genio Civile di", 30,
                           [](const S& s) { return s.common.cmbgenio; });
 }
 

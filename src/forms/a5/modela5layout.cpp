@@ -62,14 +62,14 @@ FormItems<S> buildItems() {
             textItem<S>(95, 165, "dell'Ordine dei Geologi della Regione", 58,
                         geologistField("ordine"), memberOfOrder),
             textItem<S>(168, 165, "sez.", 4, geologistField("sez"), memberOfOrder),
-            textItem<S>(180, 165, "sett.", 12, geologistField("sett"), memberOfOrder),
+            textItem<S>(180, 165, "sett.", 10, geologistField("sett"), memberOfOrder),
             textItem<S>(22, 169, "n.", 40, geologistField("niscr"), memberOfOrder),
 
             // The project documents, left column then right column.
             textItem<S>(20, drawingLine(1), "1.", 88, drawing(0)),
             textItem<S>(20, drawingLine(2), "2.", 88, drawing(1)),
-            textItem<S>(115, drawingLine(1), "3.", 77, drawing(2)),
-            textItem<S>(115, drawingLine(2), "4.", 77, drawing(3)),
+            textItem<S>(115, drawingLine(1), "3.", 75, drawing(2)),
+            textItem<S>(115, drawingLine(2), "4.", 75, drawing(3)),
 
             // The body of rules followed.
             crossItem<S>(16, 248, "D.M. 14 gennaio 2008", optionChosen(&ModelA5State::Option1)),

@@ -57,7 +57,7 @@ FormItems<S> page1Items() {
             {
                 textItem<S>(62, 130, "iscritto all'Ordine/Collegio dei", 45, signerField("ordine")),
                 textItem<S>(133, 130, "della provincia di", 30, signerField("provincia")),
-                textItem<S>(170, 130, "al n.", 22, signerField("niscr")),
+                textItem<S>(170, 130, "al n.", 20, signerField("niscr")),
             }),
         {
             // In which role the technician signs.
