@@ -450,8 +450,8 @@ void TestModelA3Layout::facsimilePagesFollowTheTables() {
         QList<QPointF> fields;
         for (const Facsimile::Field& field : form.fields)
             fields << field.at;
-        for (const ModelA3Item& item : modelA3Items(page)) {
-            if (item.kind == ModelA3Item::Kind::Cross) {
+        for (const auto& item : modelA3Items(page)) {
+            if (item.kind == FormItem<ModelA3Sources>::Kind::Cross) {
                 QVERIFY(boxes.contains(item.at));
                 QVERIFY(!item.formLabel.isEmpty());
             } else {

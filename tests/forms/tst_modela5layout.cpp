@@ -370,9 +370,9 @@ void TestModelA5Layout::prePrintedShiftsEveryItemAndPaintsNoImage() {
 
 void TestModelA5Layout::facsimileHasAPlaceForEveryItem() {
     const Facsimile form = modelA5Facsimile();
-    for (const ModelA5Item& item : modelA5Items()) {
+    for (const auto& item : modelA5Items()) {
         const QString where = QStringLiteral("%1,%2").arg(item.at.x()).arg(item.at.y());
-        if (item.kind == ModelA5Item::Kind::Cross) {
+        if (item.kind == FormItem<ModelA5Sources>::Kind::Cross) {
             QVERIFY2(std::any_of(form.boxes.cbegin(), form.boxes.cend(),
                                  [&](const Facsimile::Box& box) {
                                      return box.anchor == item.at && !box.caption.isEmpty();

@@ -322,8 +322,8 @@ void TestModelA6Layout::facsimilePagesFollowTheTables() {
         QList<QPointF> fields;
         for (const Facsimile::Field& field : form.fields)
             fields << field.at;
-        for (const ModelA6Item& item : modelA6Items(page)) {
-            if (item.kind == ModelA6Item::Kind::Cross) {
+        for (const auto& item : modelA6Items(page)) {
+            if (item.kind == FormItem<ModelA6Sources>::Kind::Cross) {
                 QVERIFY(boxes.contains(item.at));
                 QVERIFY(!item.formLabel.isEmpty());
             } else {

@@ -326,12 +326,10 @@ void TestModelA9Layout::prePrintedShiftsEveryItemAndPaintsNoImage() {
 void TestModelA9Layout::facsimileHasAPlaceForEveryItem() {
     for (int page = 1; page <= 2; ++page) {
         const Facsimile form = modelA9Facsimile(page);
-        for (const ModelA9Item& item : modelA9Items()) {
-            if (item.page != page)
-                continue;
+        for (const auto& item : modelA9Items(page)) {
             const QString where =
                 QStringLiteral("page %1 at %2,%3").arg(page).arg(item.at.x()).arg(item.at.y());
-            if (item.kind == ModelA9Item::Kind::Cross)
+            if (item.kind == FormItem<ModelA9Sources>::Kind::Cross)
                 QVERIFY2(std::any_of(form.boxes.cbegin(), form.boxes.cend(),
                                      [&](const Facsimile::Box& box) {
                                          return box.anchor == item.at && !box.caption.isEmpty();

@@ -4,22 +4,12 @@
 
 namespace {
 
-// Every printed item has its line or box on the form.
-void addItems(Facsimile& form, int page) {
-    for (const ModelA3Item& item : modelA3Items(page)) {
-        if (item.kind == ModelA3Item::Kind::Cross)
-            form.boxes.append({item.at, item.formLabel});
-        else if (item.lineLength > 0)
-            form.fields.append({item.at, item.lineLength, item.formLabel});
-    }
-}
-
 Facsimile page1() {
     Facsimile form;
     form.titleRect = QRectF(10, 20, 180, 16);
     form.titleLines = {QStringLiteral("MODELLO A3"),
                        QStringLiteral("ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")};
-    addItems(form, 1);
+    addItemsToFacsimile(form, modelA3Items(1));
     form.headings = {
         formLine(10, 41,
                  "allegata alla denuncia dei lavori per l'autorizzazione sismica "
@@ -57,7 +47,7 @@ Facsimile page2() {
     form.titleRect = QRectF(10, 10, 180, 10);
     form.titleLines = {
         QStringLiteral("MODELLO A3 - ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")};
-    addItems(form, 2);
+    addItemsToFacsimile(form, modelA3Items(2));
     const double listTop = ModelA3DrawingListTop;
     form.headings = {
         formLine(10, 33,

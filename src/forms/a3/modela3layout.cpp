@@ -1,6 +1,6 @@
 #include "forms/a3/modela3layout.h"
 
-#include "core/printing/composedtexts.h"
+#include "core/printing/formblocks.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 
@@ -8,10 +8,9 @@
 
 namespace {
 
-using Kind = ModelA3Item::Kind;
 using S = ModelA3Sources;
-using Condition = std::function<bool(const S&)>;
-using Source = std::function<QString(const S&)>;
+using Condition = FormItem<S>::Condition;
+using Source = FormItem<S>::Source;
 
 const QString& designerRole() {
     return assignmentRoles().at(0); // "Progettista architettonico"
@@ -37,14 +36,12 @@ bool samePerson(const PracticeMemory& memory, int a, int b) {
     return true;
 }
 
-QString declarantField(const S& s, const char* field) {
-    if (s.declarant.slot == 0)
-        return QString();
-    return s.memory.field(ArchiveKind::Technicians, s.declarant.slot, QString::fromLatin1(field));
+int declarant(const S& s) {
+    return s.declarant.slot;
 }
 
-bool declarantNamed(const S& s) {
-    return s.declarant.slot > 0 && s.memory.slotFilled(ArchiveKind::Technicians, s.declarant.slot);
+Source field(const char* name) {
+    return technicianField<S>(declarant, name);
 }
 
 bool publicEmployee(const S& s) {
@@ -55,213 +52,79 @@ bool freelance(const S& s) {
     return s.model.txtPA.isEmpty();
 }
 
-// Shorthands for the rows of the tables.
-ModelA3Item text(double x, double y, Source source, const char* label, double length,
-                 Condition printed = {}) {
-    return {Kind::Text, {x, y}, std::move(printed), std::move(source), QString::fromUtf8(label),
-            length};
+Condition ticked(bool ModelA3State::*box) {
+    return [box](const S& s) { return s.model.*box; };
 }
 
-ModelA3Item cross(double x, double y, Condition printed, const char* caption) {
-    return {Kind::Cross, {x, y}, std::move(printed), {}, QString::fromUtf8(caption), 0};
-}
-
-Source field(const char* name) {
-    return [name](const S& s) { return declarantField(s, name); };
-}
-
-QList<ModelA3Item> page1Items() {
-    return {
-        // The seat of the office, in the heading's font.
-        {Kind::Heading,
-         {160, 10},
-         {},
-         [](const S& s) { return s.common.cmbgenio; },
-         QStringLiteral("Al Settore Provinciale del Genio Civile di"),
-         32},
-
-        // The works and their site.
-        text(
-            27, 74, [](const S& s) { return s.common.txtcomune; }, "Comune di", 128),
-        text(
-            168, 74, [](const S& s) { return s.common.txtcap; }, "CAP", 22),
-        text(
-            31, 79, [](const S& s) { return s.common.txtoggetto; }, "Lavori di", 159),
-        text(
-            50, 87, [](const S& s) { return s.common.txtvia; }, "Ubicazione: via/località", 140),
-        text(
-            50, 96, [](const S& s) { return s.common.txtf1; }, "foglio", 14),
-        text(
-            80, 96, [](const S& s) { return s.common.txtp1; }, "particelle", 110),
-        text(
-            50, 100, [](const S& s) { return s.common.txtf2; }, "foglio", 14),
-        text(
-            80, 100, [](const S& s) { return s.common.txtp2; }, "particelle", 110),
-        text(
-            66, 104, [](const S& s) { return s.common.txtf3; }, "foglio", 12),
-        text(
-            95, 104, [](const S& s) { return s.common.txtp3; }, "particella", 8),
-        text(
-            109, 104, [](const S& s) { return s.common.txts1; }, "sub", 81),
-        text(
-            66, 108, [](const S& s) { return s.common.txtf4; }, "foglio", 12),
-        text(
-            95, 108, [](const S& s) { return s.common.txtp4; }, "particella", 8),
-        text(
-            109, 108, [](const S& s) { return s.common.txts2; }, "sub", 81),
-        cross(
-            13, 99,
-            [](const S& s) { return !s.common.txtf1.isEmpty() || !s.common.txtf2.isEmpty(); },
-            "Catasto Terreni"),
-        cross(
-            13, 108,
-            [](const S& s) { return !s.common.txtf3.isEmpty() || !s.common.txtf4.isEmpty(); },
-            "Catasto Fabbricati"),
-
+FormItems<S> page1Items() {
+    return joined<S>({
+        {officeHeading<S>()},
+        siteBlock<S>(),
         // The declarant, when the work names one.
-        text(
-            85, 121,
-            [](const S& s) {
-                return titledName(declarantField(s, "titolo"), declarantField(s, "cognome"),
-                                  declarantField(s, "nome"));
-            },
-            "Il/La sottoscritto/a", 105, declarantNamed),
-        text(27, 125, field("nascita"), "nato/a a", 78, declarantNamed),
-        text(
-            112, 125,
-            [](const S& s) {
-                return dashedDate(declarantField(s, "ngiorno"), declarantField(s, "nmese"),
-                                  declarantField(s, "nanno"));
-            },
-            "il", 24, declarantNamed),
-        text(145, 125, field("cf"), "C.F.", 45, declarantNamed),
-        text(
-            35, 129,
-            [](const S& s) {
-                return cityWithProvince(declarantField(s, "citta"), declarantField(s, "prov"));
-            },
-            "residente a", 56, declarantNamed),
-        text(103, 129, field("indirizzo"), "via", 62, declarantNamed),
-        text(178, 129, field("cap"), "CAP", 12, declarantNamed),
-        text(
-            40, 133,
-            [](const S& s) {
-                return cityWithProvince(declarantField(s, "cittadom"),
-                                        declarantField(s, "provdom"));
-            },
-            "con studio in", 51, declarantNamed),
-        text(103, 133, field("indirizzodom"), "via", 62, declarantNamed),
-        text(178, 133, field("capdom"), "CAP", 12, declarantNamed),
-        text(22, 138, field("tel"), "tel.", 32, declarantNamed),
-        text(62, 138, field("cell"), "cell.", 34, declarantNamed),
-        text(103, 138, field("fax"), "fax", 33, declarantNamed),
-        text(145, 138, field("pec"), "PEC", 45, declarantNamed),
+        signerBlock<S>(declarant),
+        {
+            // The roles in which the declarant signs.
+            crossItem<S>(34, 148, "Progettista architettonico",
+                         [](const S& s) { return s.declarant.designer; }),
+            crossItem<S>(94, 148, "Rilevatore architettonico",
+                         [](const S& s) { return s.declarant.surveyor; }),
 
-        // The roles in which the declarant signs.
-        cross(
-            34, 148, [](const S& s) { return s.declarant.designer; }, "Progettista architettonico"),
-        cross(
-            94, 148, [](const S& s) { return s.declarant.surveyor; }, "Rilevatore architettonico"),
+            // Either a freelance member of a professional order...
+            crossItem<S>(16, 163, "libero professionista iscritto all'Ordine / Collegio dei",
+                         freelance),
+            textItem<S>(86, 159.5, "", 40, field("ordine"), freelance),
+            textItem<S>(160, 159.5, "della provincia di", 30, field("provincia"), freelance),
+            textItem<S>(35, 165, "sezione", 15, field("sez"), freelance),
+            textItem<S>(70, 165, "settore", 15, field("sett"), freelance),
+            textItem<S>(125, 165, "con il numero di iscrizione", 30, field("niscr"), freelance),
+            // ... or employed by a public administration.
+            crossItem<S>(16, 178, "dipendente della Pubblica Amministrazione", publicEmployee),
+            textItem<S>(
+                80, 174.5, "", 110, [](const S& s) { return s.model.txtPA; }, publicEmployee),
 
-        // Either a freelance member of a professional order...
-        cross(16, 163, freelance, "libero professionista iscritto all'Ordine / Collegio dei"),
-        text(86, 159.5, field("ordine"), "", 40, freelance),
-        text(160, 159.5, field("provincia"), "della provincia di", 30, freelance),
-        text(35, 165, field("sez"), "sezione", 15, freelance),
-        text(70, 165, field("sett"), "settore", 15, freelance),
-        text(125, 165, field("niscr"), "con il numero di iscrizione", 30, freelance),
-        // ... or employed by a public administration.
-        cross(16, 178, publicEmployee, "dipendente della Pubblica Amministrazione"),
-        text(
-            80, 174.5, [](const S& s) { return s.model.txtPA; }, "", 110, publicEmployee),
+            // Who gave the assignment.
+            crossItem<S>(16, 199, "Proprietario / Committente", ticked(&ModelA3State::Option1)),
+            crossItem<S>(76, 199, "competente Settore regionale", ticked(&ModelA3State::Option2)),
+            crossItem<S>(136, 199, "Collaudatore d'Ufficio", ticked(&ModelA3State::Option3)),
 
-        // Who gave the assignment.
-        cross(
-            16, 199, [](const S& s) { return s.model.Option1; }, "Proprietario / Committente"),
-        cross(
-            76, 199, [](const S& s) { return s.model.Option2; }, "competente Settore regionale"),
-        cross(
-            136, 199, [](const S& s) { return s.model.Option3; }, "Collaudatore d'Ufficio"),
-
-        // Raising and extension of an existing building.
-        cross(
-            16, 226, [](const S& s) { return s.model.Check20; },
-            "non comporta la realizzazione di nuovi piani"),
-        cross(
-            96, 226, [](const S& s) { return s.model.Check21; },
-            "comporta un nuovo piano, ma per la prima volta"),
-        cross(
-            16, 247, [](const S& s) { return s.model.Check22; }, "NON comporta ampliamento"),
-        cross(
-            96, 247, [](const S& s) { return s.model.Check23; },
-            "comporta ampliamento dell'ultimo piano"),
-    };
+            // Raising and extension of an existing building.
+            crossItem<S>(16, 226, "non comporta la realizzazione di nuovi piani",
+                         ticked(&ModelA3State::Check20)),
+            crossItem<S>(96, 226, "comporta un nuovo piano, ma per la prima volta",
+                         ticked(&ModelA3State::Check21)),
+            crossItem<S>(16, 247, "NON comporta ampliamento", ticked(&ModelA3State::Check22)),
+            crossItem<S>(96, 247, "comporta ampliamento dell'ultimo piano",
+                         ticked(&ModelA3State::Check23)),
+        },
+    });
 }
 
-QList<ModelA3Item> page2Items() {
-    QList<ModelA3Item> items{
+FormItems<S> page2Items() {
+    FormItems<S> items{
         // The declarant again, so that the two sheets of a statement belong
         // together when several statements are filed.
-        text(
-            47, 27,
-            [](const S& s) {
-                return titledName(declarantField(s, "titolo"), declarantField(s, "cognome"),
-                                  declarantField(s, "nome"));
-            },
-            "Il/La sottoscritto/a", 143, declarantNamed),
-        cross(
-            16, 50, [](const S& s) { return s.model.Check1; },
-            "che gli elaborati progettuali architettonici sono identici a quelli presentati "
-            "per il rilascio del titolo abilitativo"),
+        textItem<S>(47, 27, "Il/La sottoscritto/a", 143, technicianName<S>(declarant),
+                    technicianNamed<S>(declarant)),
+        crossItem<S>(16, 50,
+                     "che gli elaborati progettuali architettonici sono identici a quelli "
+                     "presentati per il rilascio del titolo abilitativo",
+                     ticked(&ModelA3State::Check1)),
     };
 
     // The project drawings, first column then second.
     for (int i = 0; i < ModelA3DrawingCount; ++i) {
         const QPointF at = modelA3DrawingPlace(i);
         const bool firstColumn = i < ModelA3DrawingsPerColumn;
-        items.append({Kind::Text,
-                      at,
-                      {},
-                      [i](const S& s) { return s.model.cmbElab[std::size_t(i)]; },
-                      QStringLiteral("%1.").arg(i + 1),
-                      firstColumn ? 85.0 : 75.0});
+        FormItem<S> drawing =
+            textItem<S>(at.x(), at.y(), "", firstColumn ? 85.0 : 75.0,
+                        [i](const S& s) { return s.model.cmbElab[std::size_t(i)]; });
+        drawing.formLabel = QStringLiteral("%1.").arg(i + 1);
+        items.append(drawing);
     }
 
-    items.append({
-        // The identity document, printed whether or not a declarant is named.
-        text(24, 183, field("tipodoc"), "tipo", 40),
-        text(70, 183, field("ndoc"), "n.", 40),
-        text(130, 183, field("dataril"), "rilasciato il", 22),
-        text(159, 183, field("dachi"), "da", 31),
-
-        // The date of the work, when the common data ask for it.
-        text(
-            30, 205,
-            [](const S& s) {
-                return workDate(s.common.txtgiorno, s.common.txtmese, s.common.txtanno, true)
-                    .value_or(QString());
-            },
-            "Data", 40, [](const S& s) { return s.common.Check1; }),
-    });
+    items.append(identityDocumentLine<S>(declarant, 183));
+    items.append(dateLine<S>(205));
     return items;
-}
-
-void drawItems(Sheet& sheet, const QList<ModelA3Item>& items, const S& sources) {
-    for (const ModelA3Item& item : items) {
-        if (item.printed && !item.printed(sources))
-            continue;
-        switch (item.kind) {
-        case Kind::Heading:
-            sheet.headingAt(item.at.x(), item.at.y(), item.text(sources));
-            break;
-        case Kind::Text:
-            sheet.textAt(item.at, item.text(sources));
-            break;
-        case Kind::Cross:
-            sheet.crossMark(item.at);
-            break;
-        }
-    }
 }
 
 // Every statement starts on a new sheet of the one job; the routine ends the
@@ -319,9 +182,9 @@ QPointF modelA3DrawingPlace(int index) {
     return {column == 0 ? 22.0 : 115.0, ModelA3DrawingListTop + row * ModelA3DrawingListStep};
 }
 
-const QList<ModelA3Item>& modelA3Items(int page) {
-    static const QList<ModelA3Item> first = page1Items();
-    static const QList<ModelA3Item> second = page2Items();
+const FormItems<ModelA3Sources>& modelA3Items(int page) {
+    static const FormItems<S> first = page1Items();
+    static const FormItems<S> second = page2Items();
     return page == 2 ? second : first;
 }
 

@@ -2,14 +2,13 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
+#include "core/printing/formitems.h"
 #include "core/program/printsettings.h"
 #include "forms/a3/modela3state.h"
 
 #include <QList>
 #include <QPointF>
 #include <QString>
-
-#include <functional>
 
 class Sheet;
 
@@ -40,29 +39,10 @@ struct ModelA3Sources {
     const ModelA3Declarant& declarant;
 };
 
-// One item of a Model A3 page, in printing order: where it stands, when and
-// what it prints, and how the blank form shows its place. The layout prints
-// from these tables and the built-in facsimile of the form is drawn from them,
-// so that the data always land on the form's lines and boxes.
-struct ModelA3Item {
-    enum class Kind { Heading, Text, Cross };
-
-    Kind kind = Kind::Text;
-    // Top-left of a text's line, or the anchor of a cross mark (mm).
-    QPointF at;
-    // Whether the item is printed; empty: always.
-    std::function<bool(const ModelA3Sources&)> printed;
-    // The text printed; empty for cross marks.
-    std::function<QString(const ModelA3Sources&)> text;
-    // On the blank form: the label before a text's line, or the caption
-    // right of a cross's box.
-    QString formLabel;
-    // Length of a text's line on the form (mm); 0 draws none.
-    double lineLength = 0;
-};
-
-// The items of page 1 or 2 of a statement.
-const QList<ModelA3Item>& modelA3Items(int page);
+// The items of page 1 or 2 of a statement, in printing order. The layout
+// prints from these tables and the built-in facsimile of the form is drawn
+// from them, so that the data always land on the form's lines and boxes.
+const FormItems<ModelA3Sources>& modelA3Items(int page);
 
 // The thirty drawings stand on page 2 in two columns of fifteen lines, the
 // first column holding drawings 1 to 15.

@@ -8,12 +8,7 @@ Facsimile modelA5Facsimile() {
     form.titleLines = {QStringLiteral("MODELLO A5"), QStringLiteral("ASSEVERAZIONE DEL GEOLOGO")};
 
     // Every printed item has its line or box on the form.
-    for (const ModelA5Item& item : modelA5Items()) {
-        if (item.kind == ModelA5Item::Kind::Cross)
-            form.boxes.append({item.at, item.formLabel});
-        else if (item.lineLength > 0)
-            form.fields.append({item.at, item.lineLength, item.formLabel});
-    }
+    addItemsToFacsimile(form, modelA5Items());
 
     const double listTop = ModelA5DrawingListTop;
     form.headings = {

@@ -2,14 +2,11 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
+#include "core/printing/formitems.h"
 #include "core/program/printsettings.h"
 #include "forms/a5/modela5state.h"
 
-#include <QList>
-#include <QPointF>
 #include <QString>
-
-#include <functional>
 
 class Sheet;
 
@@ -21,29 +18,10 @@ struct ModelA5Sources {
     const PracticeMemory& memory;
 };
 
-// One item of the Model A5 page, in printing order: where it stands, when and
-// what it prints, and how the blank form shows its place. The layout prints
+// The items of the page, in the order they are printed. The layout prints
 // from this table and the built-in facsimile of the form is drawn from it, so
 // that the data always land on the form's lines and boxes.
-struct ModelA5Item {
-    enum class Kind { Heading, Text, Cross };
-
-    Kind kind = Kind::Text;
-    // Top-left of a text's line, or the anchor of a cross mark (mm).
-    QPointF at;
-    // Whether the item is printed; empty: always.
-    std::function<bool(const ModelA5Sources&)> printed;
-    // The text printed; empty for cross marks.
-    std::function<QString(const ModelA5Sources&)> text;
-    // On the blank form: the label before a text's line, or the caption
-    // right of a cross's box. Items that share a place leave it empty.
-    QString formLabel;
-    // Length of a text's line on the form (mm); 0 draws none.
-    double lineLength = 0;
-};
-
-// The items of the page, in the order they are printed.
-const QList<ModelA5Item>& modelA5Items();
+const FormItems<ModelA5Sources>& modelA5Items();
 
 // The project documents stand in two columns of two lines, each line 4.5 mm
 // below the one before, counted from a first line at 185 mm.

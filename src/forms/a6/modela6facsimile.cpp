@@ -4,22 +4,12 @@
 
 namespace {
 
-// Every printed item has its line or box on the form.
-void addItems(Facsimile& form, int page) {
-    for (const ModelA6Item& item : modelA6Items(page)) {
-        if (item.kind == ModelA6Item::Kind::Cross)
-            form.boxes.append({item.at, item.formLabel});
-        else if (item.lineLength > 0)
-            form.fields.append({item.at, item.lineLength, item.formLabel});
-    }
-}
-
 Facsimile page1() {
     Facsimile form;
     form.titleRect = QRectF(10, 20, 180, 16);
     form.titleLines = {QStringLiteral("MODELLO A6"),
                        QStringLiteral("ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
-    addItems(form, 1);
+    addItemsToFacsimile(form, modelA6Items(1));
     form.headings = {
         formLine(10, 41,
                  "allegata alla denuncia dei lavori per l'autorizzazione sismica "
@@ -55,7 +45,7 @@ Facsimile page2() {
     form.titleRect = QRectF(10, 10, 180, 10);
     form.titleLines = {
         QStringLiteral("MODELLO A6 - ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
-    addItems(form, 2);
+    addItemsToFacsimile(form, modelA6Items(2));
     form.headings = {
         formLine(10, 33,
                  "Direttore dei Lavori delle opere in oggetto, come dalla prima pagina "

@@ -4,23 +4,12 @@
 
 namespace {
 
-void addItems(Facsimile& form, int page) {
-    for (const ModelA9Item& item : modelA9Items()) {
-        if (item.page != page)
-            continue;
-        if (item.kind == ModelA9Item::Kind::Cross)
-            form.boxes.append({item.at, item.formLabel});
-        else if (item.lineLength > 0)
-            form.fields.append({item.at, item.lineLength, item.formLabel});
-    }
-}
-
 Facsimile firstPage() {
     Facsimile form;
     form.titleRect = QRectF(10, 20, 180, 16);
     form.titleLines = {QStringLiteral("MODELLO A9"),
                        QStringLiteral("ASSEVERAZIONE PER IL CALCOLO DEL CONTRIBUTO")};
-    addItems(form, 1);
+    addItemsToFacsimile(form, modelA9Items(1));
     form.headings = {
         formLine(10, 39,
                  "per l'esame della denuncia dei lavori ai fini dell'autorizzazione sismica "
@@ -51,7 +40,7 @@ Facsimile secondPage() {
     Facsimile form;
     form.titleRect = QRectF(10, 10, 180, 10);
     form.titleLines = {QStringLiteral("MODELLO A9 - CALCOLO DEL CONTRIBUTO")};
-    addItems(form, 2);
+    addItemsToFacsimile(form, modelA9Items(2));
     form.headings = {
         formLine(10, 24, "CODICI IDENTIFICATIVI DEI LAVORI", 9, true),
         formLine(160, 24, "Contributo", 9, true),

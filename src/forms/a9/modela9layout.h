@@ -2,15 +2,12 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
+#include "core/printing/formitems.h"
 #include "core/program/printsettings.h"
 #include "forms/a9/modela9state.h"
 
-#include <QList>
-#include <QPointF>
 #include <QString>
 #include <QStringList>
-
-#include <functional>
 
 class Sheet;
 
@@ -22,30 +19,10 @@ struct ModelA9Sources {
     const PracticeMemory& memory;
 };
 
-// One item of the Model A9 pages, in printing order: its page, where it
-// stands, when and what it prints, and how the blank form shows its place.
-// The layout prints from this table and the built-in facsimile of the form is
-// drawn from it, so that the data always land on the form's lines and boxes.
-struct ModelA9Item {
-    enum class Kind { Heading, Text, Cross };
-
-    int page = 1;
-    Kind kind = Kind::Text;
-    // Top-left of a text's line, or the anchor of a cross mark (mm).
-    QPointF at;
-    // Whether the item is printed; empty: always.
-    std::function<bool(const ModelA9Sources&)> printed;
-    // The text printed; empty for cross marks.
-    std::function<QString(const ModelA9Sources&)> text;
-    // On the blank form: the label before a text's line, or the caption
-    // right of a cross's box.
-    QString formLabel;
-    // Length of a text's line on the form (mm); 0 draws none.
-    double lineLength = 0;
-};
-
-// The items of both pages, page 1 first, in the order they are printed.
-const QList<ModelA9Item>& modelA9Items();
+// The items of page 1 or 2, in printing order. The layout prints from these
+// tables and the built-in facsimile of the form is drawn from them, so that
+// the data always land on the form's lines and boxes.
+const FormItems<ModelA9Sources>& modelA9Items(int page);
 
 // Names of the page images of the blank form, page 1 and page 2.
 inline const QStringList ModelA9PageImages = {QStringLiteral("ModA91.jpg"),

@@ -164,19 +164,20 @@ private:
 
 // ---- Items of the layout tables --------------------------------------------------------
 
-void addItems(PageForm& form, const std::vector<ModelDItem>& items) {
-    for (const ModelDItem& item : items) {
+void addItems(PageForm& form, const FormItems<ModelDSources>& items) {
+    using Kind = FormItem<ModelDSources>::Kind;
+    for (const FormItem<ModelDSources>& item : items) {
         switch (item.kind) {
-        case ModelDItem::Kind::Heading:
-            form.headingField(item.at, item.caption);
+        case Kind::Heading:
+            form.headingField(item.at, item.formLabel);
             break;
-        case ModelDItem::Kind::Cross:
-            form.box(item.at, item.caption);
+        case Kind::Cross:
+            form.box(item.at, item.formLabel);
             break;
-        case ModelDItem::Kind::Text:
-            form.field(item.at, item.caption);
+        case Kind::Text:
+            form.field(item.at, item.formLabel);
             break;
-        case ModelDItem::Kind::Blocks:
+        case Kind::Draw:
             break; // the blocks are drawn from their placements
         }
     }

@@ -1,55 +1,43 @@
 #include "forms/d/modeldlayout.h"
 
 #include "core/printing/composedtexts.h"
+#include "core/printing/formblocks.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 #include "forms/d/modeldrules.h"
 #include "forms/d/personblocks.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
-using Kind = ModelDItem::Kind;
 using Sources = ModelDSources;
-using When = std::function<bool(const Sources&)>;
-using Source = std::function<QString(const Sources&)>;
+using Item = FormItem<Sources>;
+using When = Item::Condition;
+using Source = Item::Source;
 using Flag = bool ModelDState::*;
 using ModelText = QString ModelDState::*;
 using CommonText = QString CommonData::*;
 
 // ---- Building the tables -------------------------------------------------------
 
-ModelDItem cross(double x, double y, When when, const char* caption = "") {
-    ModelDItem item;
-    item.kind = Kind::Cross;
-    item.at = QPointF(x, y);
-    item.when = std::move(when);
-    item.caption = QString::fromUtf8(caption);
-    return item;
+// The rows of Model D read condition first. The blank form of Model D measures
+// each line to the next thing on its row, so the tables give no line lengths.
+Item cross(double x, double y, When when, const char* caption = "") {
+    return crossItem<Sources>(x, y, caption, std::move(when));
 }
 
-ModelDItem text(double x, double y, When when, Source source, const char* label) {
-    ModelDItem item;
-    item.kind = Kind::Text;
-    item.at = QPointF(x, y);
-    item.when = std::move(when);
-    item.text = std::move(source);
-    item.caption = QString::fromUtf8(label);
-    return item;
+Item text(double x, double y, When when, Source source, const char* label) {
+    return textItem<Sources>(x, y, label, 0, std::move(source), std::move(when));
 }
 
-ModelDItem heading(double x, double y, Source source, const char* label) {
-    ModelDItem item = text(x, y, {}, std::move(source), label);
-    item.kind = Kind::Heading;
-    return item;
+Item heading(double x, double y, Source source, const char* label) {
+    return headingItem<Sources>(x, y, label, 0, std::move(source));
 }
 
-ModelDItem blocks(std::function<void(Sheet&, const Sources&)> draw) {
-    ModelDItem item;
-    item.kind = Kind::Blocks;
-    item.draw = std::move(draw);
-    return item;
+Item blocks(std::function<void(Sheet&, const Sources&)> draw) {
+    return drawItem<Sources>(std::move(draw));
 }
 
 // ---- Conditions ------------------------------------------------------------------
@@ -99,10 +87,6 @@ When technicianFilled(std::initializer_list<int> numbers) {
     };
 }
 
-bool dateWanted(const Sources& s) {
-    return s.common.Check1;
-}
-
 // ---- Texts -------------------------------------------------------------------------
 
 Source modelText(ModelText box) {
@@ -113,18 +97,13 @@ Source commonText(CommonText field) {
     return [field](const Sources& s) { return s.common.*field; };
 }
 
-QString workDateText(const Sources& s) {
-    return workDate(s.common.txtgiorno, s.common.txtmese, s.common.txtanno, s.common.Check1)
-        .value_or(QString());
-}
-
 template<int ModelDRoleCounts::*Count> QString roleCount(const Sources& s) {
     return countText(modelDRoleCounts(s.common, s.memory).*Count);
 }
 
 // ---- The pages ---------------------------------------------------------------------
 
-std::vector<ModelDItem> page1() {
+FormItems<Sources> page1() {
     using S = ModelDState;
     using C = CommonData;
     const When requested = [](const Sources& s) { return variant(s) && filled(s.model.Text11); };
@@ -215,7 +194,7 @@ std::vector<ModelDItem> page1() {
     };
 }
 
-std::vector<ModelDItem> page2() {
+FormItems<Sources> page2() {
     using S = ModelDState;
     return {
         // Seismic class of the municipality, site to be consolidated.
@@ -240,7 +219,7 @@ std::vector<ModelDItem> page2() {
     };
 }
 
-std::vector<ModelDItem> page3() {
+FormItems<Sources> page3() {
     using S = ModelDState;
     return {
         blocks([](Sheet& sheet, const Sources& s) { printFirmsPage3(sheet, s.memory); }),
@@ -283,11 +262,11 @@ std::vector<ModelDItem> page3() {
     };
 }
 
-std::vector<ModelDItem> page4() {
+FormItems<Sources> page4() {
     using S = ModelDState;
     const When someClient = [](const Sources& s) { return modelDClientCount(s.common) > 0; };
     const Source clients = [](const Sources& s) { return countText(modelDClientCount(s.common)); };
-    std::vector<ModelDItem> items{
+    FormItems<Sources> items{
         // Annexes.
         cross(15, 22, on(&S::Check25), "Dichiarazione del committente privato"),
         cross(104, 22, on(&S::Check26), "Dichiarazione del committente pubblico"),
@@ -320,23 +299,23 @@ std::vector<ModelDItem> page4() {
     for (const auto& [list, dy] : {std::pair{&S::Combo1, 0.0}, std::pair{&S::Combo2, 67.0}}) {
         for (int entry = 0; entry < int(deliveryCrosses.size()); ++entry) {
             const QPointF at = deliveryCrosses[std::size_t(entry)] + QPointF(0, dy);
-            ModelDItem item = cross(at.x(), at.y(), delegate(list, entry));
-            item.caption = modelDDelegates().at(entry);
+            Item item = cross(at.x(), at.y(), delegate(list, entry));
+            item.formLabel = modelDDelegates().at(entry);
             items.push_back(std::move(item));
         }
     }
-    items.push_back(text(35, 223, dateWanted, workDateText, "Data"));
+    items.push_back(dateLine<Sources>(223, 35));
     items.push_back(text(92, 81, someClient, clients, "n."));
     return items;
 }
 
-std::vector<ModelDItem> page5() {
+FormItems<Sources> page5() {
     return {
         text(160, 13, Always, commonText(&CommonData::cmbgenio), "GENIO CIVILE DI"),
         blocks([](Sheet& sheet, const Sources& s) {
             printClientsPage5(sheet, s.memory, modelDClientSlots(s.common));
         }),
-        text(30, 250, dateWanted, workDateText, "Data"),
+        dateLine<Sources>(250),
     };
 }
 
@@ -351,35 +330,13 @@ QString modelDPageImage(int page) {
     return QStringLiteral("ModD%1.jpg").arg(page);
 }
 
-const std::vector<ModelDItem>& modelDPageItems(int page) {
-    static const std::array<std::vector<ModelDItem>, ModelDPageCount> pages{
-        page1(), page2(), page3(), page4(), page5()};
-    static const std::vector<ModelDItem> none;
+const FormItems<Sources>& modelDPageItems(int page) {
+    static const std::array<FormItems<Sources>, ModelDPageCount> pages{page1(), page2(), page3(),
+                                                                       page4(), page5()};
+    static const FormItems<Sources> none;
     if (page < 1 || page > ModelDPageCount)
         return none;
     return pages[std::size_t(page - 1)];
-}
-
-void drawModelDItems(Sheet& sheet, const std::vector<ModelDItem>& items,
-                     const ModelDSources& sources) {
-    for (const ModelDItem& item : items) {
-        if (item.when && !item.when(sources))
-            continue;
-        switch (item.kind) {
-        case Kind::Heading:
-            sheet.headingAt(item.at.x(), item.at.y(), item.text(sources));
-            break;
-        case Kind::Cross:
-            sheet.crossMark(item.at);
-            break;
-        case Kind::Text:
-            sheet.textAt(item.at, item.text(sources));
-            break;
-        case Kind::Blocks:
-            item.draw(sheet, sources);
-            break;
-        }
-    }
 }
 
 int modelDClientCount(const CommonData& common) {
@@ -420,10 +377,10 @@ void printModelD(Sheet& sheet, const ModelDState& model, const CommonData& commo
                  const PracticeMemory& memory) {
     const ModelDSources sources{model, common, memory};
     sheet.beginLayout(pageImageOn(sheet, 1));
-    drawModelDItems(sheet, modelDPageItems(1), sources);
+    drawItems(sheet, modelDPageItems(1), sources);
     for (int page : {2, 3}) {
         sheet.nextPage(pageImageOn(sheet, page));
-        drawModelDItems(sheet, modelDPageItems(page), sources);
+        drawItems(sheet, modelDPageItems(page), sources);
     }
     printModelDLastPages(sheet, model, common, memory);
     sheet.endLayout();
@@ -437,10 +394,10 @@ void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonDa
     sheet.setFont(12, true);
     sheet.setFont(10, false);
     sheet.nextPage(pageImageOn(sheet, 4));
-    drawModelDItems(sheet, modelDPageItems(4), sources);
+    drawItems(sheet, modelDPageItems(4), sources);
     if (modelDClientCount(common) > 1) {
         sheet.nextPage(pageImageOn(sheet, 5));
-        drawModelDItems(sheet, modelDPageItems(5), sources);
+        drawItems(sheet, modelDPageItems(5), sources);
     }
 }
 

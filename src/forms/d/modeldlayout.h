@@ -2,15 +2,12 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
+#include "core/printing/formitems.h"
 #include "core/program/printsettings.h"
 #include "forms/d/modeldstate.h"
 
 #include <QList>
-#include <QPointF>
 #include <QString>
-
-#include <functional>
-#include <vector>
 
 class Sheet;
 
@@ -30,34 +27,10 @@ struct ModelDSources {
     const PracticeMemory& memory;
 };
 
-// One row of a page's table.
-struct ModelDItem {
-    enum class Kind {
-        Heading, // the seat of the office in size 12 bold, then size 10 regular
-        Cross,   // a cross mark at `at`
-        Text,    // a text at `at` (top-left of its line)
-        Blocks,  // person blocks, drawn by `draw`
-    };
-    Kind kind = Kind::Text;
-    QPointF at;
-    // Drawn only when this holds; an empty condition always holds.
-    std::function<bool(const ModelDSources&)> when;
-    // The text of a Heading or Text item.
-    std::function<QString(const ModelDSources&)> text;
-    // Blocks: draws them.
-    std::function<void(Sheet&, const ModelDSources&)> draw;
-    // How the blank form names the item: caption beside the box of a cross,
-    // label before the line of a text. Several crosses at one anchor share
-    // the box; only the first carries the caption.
-    QString caption;
-};
-
-// The items of a page (1 to 5) in drawing order.
-const std::vector<ModelDItem>& modelDPageItems(int page);
-
-// Draws the items of a table whose conditions hold.
-void drawModelDItems(Sheet& sheet, const std::vector<ModelDItem>& items,
-                     const ModelDSources& sources);
+// The items of a page (1 to 5) in drawing order; the person blocks are Draw
+// items. Several crosses at one anchor share the box of the blank form, and
+// only the first carries its caption.
+const FormItems<ModelDSources>& modelDPageItems(int page);
 
 // The number of clients: the client lists of the common data window that name
 // someone (lists are counted, not filled slots).

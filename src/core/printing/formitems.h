@@ -1,0 +1,144 @@
+#pragma once
+
+#include "core/printing/facsimile.h"
+#include "core/printing/sheet.h"
+
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+// One item of a form's page, in printing order: where it stands, when and
+// what it prints, and how the blank form shows its place. A layout prints a
+// page from its table of items and the built-in facsimile of the page draws
+// its lines and boxes from the same table, so that the data always land on
+// the form. `Sources` is what the form's items read (its window's values, the
+// common data, the people of the work, ...).
+template<class Sources> struct FormItem {
+    enum class Kind {
+        Heading, // the seat of the office: size 12 bold, then size 10 regular
+        Text,    // a text whose line top-left is `at`
+        Cross,   // a cross mark anchored at `at`
+        Draw,    // anything else the form draws itself (repeated blocks)
+    };
+    using Condition = std::function<bool(const Sources&)>;
+    using Source = std::function<QString(const Sources&)>;
+
+    Kind kind = Kind::Text;
+    QPointF at;
+    // Whether the item is printed; empty: always.
+    Condition printed;
+    // The text of a heading or text item.
+    Source text;
+    // On the blank form: the label before a text's line, or the caption right
+    // of a cross's box. Items that share a place leave it empty.
+    QString formLabel;
+    // Length of a text's line on the form (mm); 0 draws none.
+    double lineLength = 0;
+    // Draw items: what they draw.
+    std::function<void(Sheet&, const Sources&)> draw;
+};
+
+template<class Sources> using FormItems = QList<FormItem<Sources>>;
+
+// Shorthands for the rows of the tables. A label is the form's own text, in
+// UTF-8.
+template<class S>
+FormItem<S> textItem(double x, double y, const char* label, double length,
+                     typename FormItem<S>::Source source,
+                     typename FormItem<S>::Condition printed = {}) {
+    return {FormItem<S>::Kind::Text,
+            {x, y},
+            std::move(printed),
+            std::move(source),
+            QString::fromUtf8(label),
+            length,
+            {}};
+}
+
+template<class S>
+FormItem<S> crossItem(double x, double y, const char* caption,
+                      typename FormItem<S>::Condition printed) {
+    return {FormItem<S>::Kind::Cross,
+            {x, y},
+            std::move(printed),
+            {},
+            QString::fromUtf8(caption),
+            0,
+            {}};
+}
+
+template<class S>
+FormItem<S> headingItem(double x, double y, const char* label, double length,
+                        typename FormItem<S>::Source source) {
+    return {FormItem<S>::Kind::Heading, {x, y}, {}, std::move(source),
+            QString::fromUtf8(label),   length, {}};
+}
+
+template<class S>
+FormItem<S> drawItem(std::function<void(Sheet&, const S&)> draw,
+                     typename FormItem<S>::Condition printed = {}) {
+    return {FormItem<S>::Kind::Draw, {}, std::move(printed), {}, {}, 0, std::move(draw)};
+}
+
+// The same items, each printed only when `printed` holds too.
+template<class S>
+FormItems<S> whenAll(const typename FormItem<S>::Condition& printed, FormItems<S> items) {
+    for (FormItem<S>& item : items) {
+        if (!item.printed) {
+            item.printed = printed;
+            continue;
+        }
+        item.printed = [printed, own = std::move(item.printed)](const S& s) {
+            return printed(s) && own(s);
+        };
+    }
+    return items;
+}
+
+// Appends the items of several tables or blocks into one table.
+template<class S> FormItems<S> joined(std::initializer_list<FormItems<S>> parts) {
+    FormItems<S> items;
+    for (const FormItems<S>& part : parts)
+        items.append(part);
+    return items;
+}
+
+// The one drawing routine of every form: the items whose condition holds, in
+// table order.
+template<class S> void drawItems(Sheet& sheet, const FormItems<S>& items, const S& sources) {
+    using Kind = typename FormItem<S>::Kind;
+    for (const FormItem<S>& item : items) {
+        if (item.printed && !item.printed(sources))
+            continue;
+        switch (item.kind) {
+        case Kind::Heading:
+            sheet.headingAt(item.at.x(), item.at.y(), item.text(sources));
+            break;
+        case Kind::Text:
+            sheet.textAt(item.at, item.text(sources));
+            break;
+        case Kind::Cross:
+            sheet.crossMark(item.at);
+            break;
+        case Kind::Draw:
+            item.draw(sheet, sources);
+            break;
+        }
+    }
+}
+
+// Puts the box of every cross and the line of every text of the table on the
+// blank form.
+template<class S> void addItemsToFacsimile(Facsimile& form, const FormItems<S>& items) {
+    using Kind = typename FormItem<S>::Kind;
+    for (const FormItem<S>& item : items) {
+        if (item.kind == Kind::Cross)
+            form.boxes.append({item.at, item.formLabel});
+        else if (item.kind != Kind::Draw && item.lineLength > 0)
+            form.fields.append({item.at, item.lineLength, item.formLabel});
+    }
+}
