@@ -119,12 +119,10 @@ FormValues openedValues(const FormEntry& form, const CommonData& common, const F
 void printForm(const FormEntry& form, Sheet& sheet, int printMode, const FormValues& values,
                const CommonData& common, const PracticeMemory& memory,
                const PrintOffsets& offsets) {
-    if (printMode == PrintModePrePrinted) {
-        OffsetSheet paper(sheet, offsets);
-        form.print(paper, values, common, memory);
-    } else {
+    if (printMode == PrintModePrePrinted)
+        printPrePrinted(sheet, offsets, form.print, values, common, memory);
+    else
         form.print(sheet, values, common, memory);
-    }
 }
 
 // The program's own drawing of every page of every built form.

@@ -2,6 +2,7 @@
 // blank forms and read back: every datum stands where the layout put it, and
 // none runs into the printed words of the form.
 
+#include "core/printing/offsetsheet.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
 #include "core/printing/recordingsheet.h"
@@ -165,7 +166,7 @@ void TestModelA5A9Pdf::textsLandWhereTheLayoutPutsThem_data() {
     QTest::newRow("A5 by a free professional") << "a5.pdf" << 1 << PrintRoutine([this](Sheet& s) {
         printModelA5(s, m_a5, m_common, m_memory);
     }) << PrintRoutine([this](Sheet& s) {
-        printModelA5PrePrinted(s, m_a5, m_common, m_memory, PrintOffsets{});
+        printPrePrinted(s, PrintOffsets{}, printModelA5, m_a5, m_common, m_memory);
     });
     QTest::newRow("A5 by a public employee") << "a5pa.pdf" << 1 << PrintRoutine([this](Sheet& s) {
         ModelA5State employed = m_a5;
@@ -174,12 +175,12 @@ void TestModelA5A9Pdf::textsLandWhereTheLayoutPutsThem_data() {
     }) << PrintRoutine([this](Sheet& s) {
         ModelA5State employed = m_a5;
         employed.txtPA = QStringLiteral("Comune di San Giorgio del Sannio");
-        printModelA5PrePrinted(s, employed, m_common, m_memory, PrintOffsets{});
+        printPrePrinted(s, PrintOffsets{}, printModelA5, employed, m_common, m_memory);
     });
     QTest::newRow("A9") << "a9.pdf" << 2 << PrintRoutine([this](Sheet& s) {
         printModelA9(s, m_a9, m_common, m_memory);
     }) << PrintRoutine([this](Sheet& s) {
-        printModelA9PrePrinted(s, m_a9, m_common, m_memory, PrintOffsets{});
+        printPrePrinted(s, PrintOffsets{}, printModelA9, m_a9, m_common, m_memory);
     });
 }
 

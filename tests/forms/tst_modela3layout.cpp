@@ -413,7 +413,7 @@ void TestModelA3Layout::prePrintedShiftsEveryItem() {
     RecordingSheet withForm;
     printModelA3(withForm, model, common, memory);
     RecordingSheet paper;
-    printModelA3PrePrinted(paper, model, common, memory, offsets);
+    printPrePrinted(paper, offsets, printModelA3, model, common, memory);
 
     QVERIFY(paper.pageImages().isEmpty());
     QCOMPARE(paper.pageCount(), withForm.pageCount());

@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 #include "core/archives/drawingtitles.h"
+#include "core/printing/offsetsheet.h"
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a3/modela3layout.h"
@@ -435,7 +436,7 @@ void TestModelA3Window::printButtonPrintsByMode() {
     if (printMode == 2)
         printModelA3(expected, values, data, programValues().practiceMemory);
     else
-        printModelA3PrePrinted(expected, values, data, programValues().practiceMemory, {});
+        printPrePrinted(expected, {}, printModelA3, values, data, programValues().practiceMemory);
     QCOMPARE(sheet->items(), expected.items());
     QVERIFY(sheet->items().contains(QStringLiteral("1 T 27,74 10 Bacoli")));
     // Printing changes nothing in the windows.

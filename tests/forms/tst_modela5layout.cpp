@@ -342,7 +342,7 @@ void TestModelA5Layout::prePrintedShiftsEveryItemAndPaintsNoImage() {
     offsets.crossYTop = 4;
     offsets.crossYMiddle = 5;
     offsets.crossYBottom = 6;
-    printModelA5PrePrinted(paper, model, common, memory, offsets);
+    printPrePrinted(paper, offsets, printModelA5, model, common, memory);
 
     QVERIFY(paper.pageImages().isEmpty());
     QCOMPARE(paper.pageCount(), 1);

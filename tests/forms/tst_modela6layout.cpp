@@ -289,7 +289,7 @@ void TestModelA6Layout::prePrintedShiftsEveryItem() {
     RecordingSheet withForm;
     printModelA6(withForm, model, common, memory);
     RecordingSheet paper;
-    printModelA6PrePrinted(paper, model, common, memory, offsets);
+    printPrePrinted(paper, offsets, printModelA6, model, common, memory);
     QVERIFY(paper.pageImages().isEmpty());
     QCOMPARE(paper.pageCount(), 2);
     QCOMPARE(paper.documentsEnded(), 1);

@@ -1,4 +1,5 @@
 #include "app/programwindows.h"
+#include "core/printing/offsetsheet.h"
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a6/modela6layout.h"
@@ -379,7 +380,7 @@ void TestModelA6Window::printButtonPrintsByMode() {
     if (printMode == 2)
         printModelA6(expected, values, data, programValues().practiceMemory);
     else
-        printModelA6PrePrinted(expected, values, data, programValues().practiceMemory, {});
+        printPrePrinted(expected, {}, printModelA6, values, data, programValues().practiceMemory);
     QCOMPARE(sheet->items(), expected.items());
     QVERIFY(sheet->items().contains(QStringLiteral("1 T 160,10 12b Caserta")));
     QVERIFY(sheet->items().contains(QStringLiteral("2 T 90,55 10 GC/NA/2021/1234")));

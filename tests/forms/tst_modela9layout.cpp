@@ -296,7 +296,7 @@ void TestModelA9Layout::prePrintedShiftsEveryItemAndPaintsNoImage() {
     offsets.crossYMiddle = -3;
     offsets.crossYBottom = -4;
     RecordingSheet paper;
-    printModelA9PrePrinted(paper, model, common, memory, offsets);
+    printPrePrinted(paper, offsets, printModelA9, model, common, memory);
 
     QVERIFY(paper.pageImages().isEmpty());
     QCOMPARE(paper.pageCount(), 2);

@@ -265,7 +265,7 @@ void TestModelDLayout::prePrintedPaperGetsTheSameItemsShifted() {
     printModelD(withForm, sample.model, sample.common, sample.memory);
     RecordingSheet paper;
     paper.setCrossLineWidth(5);
-    printModelDPrePrinted(paper, sample.model, sample.common, sample.memory, offsets);
+    printPrePrinted(paper, offsets, printModelD, sample.model, sample.common, sample.memory);
 
     QVERIFY(paper.pageImages().isEmpty());
     QCOMPARE(paper.pageCount(), withForm.pageCount());
@@ -294,13 +294,13 @@ void TestModelDLayout::prePrintedPaperGetsTheSameItemsShifted() {
     const Input ordinary =
         changed([](Input& in) { in.common.cmbgenio = QStringLiteral("Napoli"); });
     RecordingSheet plain;
-    printModelDPrePrinted(plain, ordinary.model, ordinary.common, ordinary.memory, offsets);
+    printPrePrinted(plain, offsets, printModelD, ordinary.model, ordinary.common, ordinary.memory);
     QCOMPARE(pageItems(plain, 1).mid(0, 2), (QStringList{tx(162, 73, "Napoli"), "X 9,115"}));
 
     // In a print-all run the job stays open for the next model.
     RecordingSheet run;
     run.setPrintAllRun(true);
-    printModelDPrePrinted(run, ordinary.model, ordinary.common, ordinary.memory, offsets);
+    printPrePrinted(run, offsets, printModelD, ordinary.model, ordinary.common, ordinary.memory);
     QVERIFY(run.documentOpen());
     QCOMPARE(run.documentsEnded(), 0);
 }

@@ -40,3 +40,12 @@ private:
     Sheet& m_target;
     PrintOffsets m_offsets;
 };
+
+// Runs a layout onto pre-printed forms: the same items, no page image, every
+// text and cross shifted by the offsets the user set for the printer.
+template<class Layout, class... Sources>
+void printPrePrinted(Sheet& sheet, const PrintOffsets& offsets, Layout&& layout,
+                     const Sources&... sources) {
+    OffsetSheet paper(sheet, offsets);
+    layout(paper, sources...);
+}

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-
 namespace {
 
 int entryNumber(const WindowEntry& entry) {
@@ -26,7 +25,8 @@ const QList<WindowEntry>& windowEntries() {
             {"mnuf50", "Archivio Tecnici", WindowNames::Technicians, "Archivio dei tecnici"},
             {"mnuf51", "Archivio Imprese", WindowNames::Firms, "Archivio delle Ditte costruttrici"},
             {"mnuf52", "Archivio Committenti", WindowNames::Clients, "Archivio dei Committenti"},
-            {"mnuf53", "Archivio Tavole", WindowNames::DrawingTitles, "Gestione archivi tavole grafiche"},
+            {"mnuf53", "Archivio Tavole", WindowNames::DrawingTitles,
+             "Gestione archivi tavole grafiche"},
         };
         for (const FormEntry& form : formEntries())
             all.append({form.entryName, form.entryCaption, form.windowName, form.windowCaption});

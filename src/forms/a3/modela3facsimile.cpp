@@ -84,8 +84,3 @@ Facsimile page2() {
 Facsimile modelA3Facsimile(int page) {
     return page == 2 ? page2() : page1();
 }
-
-void registerModelA3Facsimiles() {
-    registerFacsimile(ModelA3Page1Image, modelA3Facsimile(1));
-    registerFacsimile(ModelA3Page2Image, modelA3Facsimile(2));
-}

@@ -7,6 +7,3 @@
 // "ModA31.jpg" and "ModA32.jpg" when no scans are installed. Their lines and
 // boxes come from the layout's own item tables.
 Facsimile modelA3Facsimile(int page);
-
-// Registers both pages under the names of their page images.
-void registerModelA3Facsimiles();

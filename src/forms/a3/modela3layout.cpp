@@ -1,7 +1,6 @@
 #include "forms/a3/modela3layout.h"
 
 #include "core/printing/formblocks.h"
-#include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 
 #include <algorithm>
@@ -130,9 +129,9 @@ FormItems<S> page2Items() {
 // Every statement starts on a new sheet of the one job; the routine ends the
 // job (or, in a print-all run, leaves it open) once, after the last one.
 void drawModelA3(Sheet& sheet, const ModelA3State& model, const CommonData& common,
-                 const PracticeMemory& memory, bool pageImages) {
-    const QString page1 = pageImages ? ModelA3Page1Image : QString();
-    const QString page2 = pageImages ? ModelA3Page2Image : QString();
+                 const PracticeMemory& memory) {
+    const QString& page1 = ModelA3Page1Image;
+    const QString& page2 = ModelA3Page2Image;
     const QList<ModelA3Declarant> declarants = modelA3Declarants(common, memory);
     sheet.beginLayout(page1);
     for (qsizetype n = 0; n < declarants.size(); ++n) {
@@ -190,11 +189,5 @@ const FormItems<ModelA3Sources>& modelA3Items(int page) {
 
 void printModelA3(Sheet& sheet, const ModelA3State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    drawModelA3(sheet, model, common, memory, true);
-}
-
-void printModelA3PrePrinted(Sheet& sheet, const ModelA3State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets) {
-    OffsetSheet paper(sheet, offsets);
-    drawModelA3(paper, model, common, memory, false);
+    drawModelA3(sheet, model, common, memory);
 }

@@ -3,7 +3,6 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/formitems.h"
-#include "core/program/printsettings.h"
 #include "forms/a3/modela3state.h"
 
 #include <QList>
@@ -60,8 +59,3 @@ inline const QString ModelA3Page2Image = QStringLiteral("ModA32.jpg");
 // declarant, each starting on a new sheet of the same job, then EndLayout.
 void printModelA3(Sheet& sheet, const ModelA3State& model, const CommonData& common,
                   const PracticeMemory& memory);
-
-// The same statements onto pre-printed forms: no page images, every item
-// shifted by the print offsets the user set for the printer.
-void printModelA3PrePrinted(Sheet& sheet, const ModelA3State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets);

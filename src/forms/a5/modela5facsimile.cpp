@@ -51,7 +51,3 @@ Facsimile modelA5Facsimile() {
     };
     return form;
 }
-
-void registerModelA5Facsimile() {
-    registerFacsimile(ModelA5PageImage, modelA5Facsimile());
-}

@@ -6,6 +6,3 @@
 // statement), standing in for "ModA51.jpg" when no scan is installed. Its
 // lines and boxes come from the layout's own item table.
 Facsimile modelA5Facsimile();
-
-// Registers it under the name of the page image.
-void registerModelA5Facsimile();

@@ -1,7 +1,6 @@
 #include "forms/a5/modela5layout.h"
 
 #include "core/printing/formblocks.h"
-#include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 
 namespace {
@@ -83,8 +82,8 @@ FormItems<S> buildItems() {
     });
 }
 
-void drawModelA5(Sheet& sheet, const ModelA5Sources& sources, const QString& pageImage) {
-    sheet.beginLayout(pageImage);
+void drawModelA5(Sheet& sheet, const ModelA5Sources& sources) {
+    sheet.beginLayout(ModelA5PageImage);
     drawItems(sheet, modelA5Items(), sources);
     sheet.endLayout();
 }
@@ -98,11 +97,5 @@ const FormItems<ModelA5Sources>& modelA5Items() {
 
 void printModelA5(Sheet& sheet, const ModelA5State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    drawModelA5(sheet, {model, common, memory}, ModelA5PageImage);
-}
-
-void printModelA5PrePrinted(Sheet& sheet, const ModelA5State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets) {
-    OffsetSheet paper(sheet, offsets);
-    drawModelA5(paper, {model, common, memory}, QString());
+    drawModelA5(sheet, {model, common, memory});
 }

@@ -3,7 +3,6 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/formitems.h"
-#include "core/program/printsettings.h"
 #include "forms/a5/modela5state.h"
 
 #include <QString>
@@ -34,8 +33,3 @@ inline const QString ModelA5PageImage = QStringLiteral("ModA51.jpg");
 // Model A5, one page over the image of the blank form, ending with EndLayout.
 void printModelA5(Sheet& sheet, const ModelA5State& model, const CommonData& common,
                   const PracticeMemory& memory);
-
-// The same items onto a pre-printed form: no page image, every item shifted
-// by the print offsets the user set for the printer.
-void printModelA5PrePrinted(Sheet& sheet, const ModelA5State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets);

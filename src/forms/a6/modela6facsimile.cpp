@@ -83,8 +83,3 @@ Facsimile page2() {
 Facsimile modelA6Facsimile(int page) {
     return page == 2 ? page2() : page1();
 }
-
-void registerModelA6Facsimiles() {
-    registerFacsimile(ModelA6Page1Image, modelA6Facsimile(1));
-    registerFacsimile(ModelA6Page2Image, modelA6Facsimile(2));
-}

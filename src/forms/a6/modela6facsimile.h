@@ -7,6 +7,3 @@
 // "ModA61.jpg" and "ModA62.jpg" when no scans are installed. Their lines and
 // boxes come from the layout's own item tables.
 Facsimile modelA6Facsimile(int page);
-
-// Registers both pages under the names of their page images.
-void registerModelA6Facsimiles();

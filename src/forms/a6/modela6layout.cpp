@@ -2,7 +2,6 @@
 
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
-#include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 
 namespace {
@@ -100,10 +99,10 @@ FormItems<S> page2Items() {
     });
 }
 
-void drawModelA6(Sheet& sheet, const S& sources, bool pageImages) {
-    sheet.beginLayout(pageImages ? ModelA6Page1Image : QString());
+void drawModelA6(Sheet& sheet, const S& sources) {
+    sheet.beginLayout(ModelA6Page1Image);
     drawItems(sheet, modelA6Items(1), sources);
-    sheet.nextPage(pageImages ? ModelA6Page2Image : QString());
+    sheet.nextPage(ModelA6Page2Image);
     drawItems(sheet, modelA6Items(2), sources);
     sheet.endLayout();
 }
@@ -118,11 +117,5 @@ const FormItems<ModelA6Sources>& modelA6Items(int page) {
 
 void printModelA6(Sheet& sheet, const ModelA6State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    drawModelA6(sheet, {model, common, memory}, true);
-}
-
-void printModelA6PrePrinted(Sheet& sheet, const ModelA6State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets) {
-    OffsetSheet paper(sheet, offsets);
-    drawModelA6(paper, {model, common, memory}, false);
+    drawModelA6(sheet, {model, common, memory});
 }

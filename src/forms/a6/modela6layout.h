@@ -3,7 +3,6 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/formitems.h"
-#include "core/program/printsettings.h"
 #include "forms/a6/modela6state.h"
 
 #include <QString>
@@ -31,8 +30,3 @@ inline const QString ModelA6Page2Image = QStringLiteral("ModA62.jpg");
 // Model A6, two pages over the images of the blank form, then EndLayout.
 void printModelA6(Sheet& sheet, const ModelA6State& model, const CommonData& common,
                   const PracticeMemory& memory);
-
-// The same pages onto pre-printed forms: no page images, every item shifted
-// by the print offsets the user set for the printer.
-void printModelA6PrePrinted(Sheet& sheet, const ModelA6State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets);

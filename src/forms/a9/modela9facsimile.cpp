@@ -68,8 +68,3 @@ Facsimile secondPage() {
 Facsimile modelA9Facsimile(int page) {
     return page == 2 ? secondPage() : firstPage();
 }
-
-void registerModelA9Facsimiles() {
-    for (int page = 1; page <= ModelA9PageImages.size(); ++page)
-        registerFacsimile(ModelA9PageImages.at(page - 1), modelA9Facsimile(page));
-}

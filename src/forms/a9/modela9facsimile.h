@@ -7,6 +7,3 @@
 // no scans are installed. Their lines and boxes come from the layout's own
 // item table.
 Facsimile modelA9Facsimile(int page);
-
-// Registers both pages under the names of their page images.
-void registerModelA9Facsimiles();

@@ -1,7 +1,6 @@
 #include "forms/a9/modela9layout.h"
 
 #include "core/printing/formblocks.h"
-#include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 
 namespace {
@@ -131,14 +130,11 @@ FormItems<S> page2Items() {
     };
 }
 
-void drawModelA9(Sheet& sheet, const ModelA9Sources& sources, bool withImages) {
-    const auto image = [withImages](int page) {
-        return withImages ? ModelA9PageImages.at(page - 1) : QString();
-    };
-    sheet.beginLayout(image(1));
+void drawModelA9(Sheet& sheet, const ModelA9Sources& sources) {
+    sheet.beginLayout(ModelA9PageImages.at(0));
     for (int page = 1; page <= ModelA9PageImages.size(); ++page) {
         if (page > 1)
-            sheet.nextPage(image(page));
+            sheet.nextPage(ModelA9PageImages.at(page - 1));
         drawItems(sheet, modelA9Items(page), sources);
     }
     sheet.endLayout();
@@ -166,11 +162,5 @@ int modelA9SignerSlot(const ModelA9State& model) {
 
 void printModelA9(Sheet& sheet, const ModelA9State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    drawModelA9(sheet, {model, common, memory}, true);
-}
-
-void printModelA9PrePrinted(Sheet& sheet, const ModelA9State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets) {
-    OffsetSheet paper(sheet, offsets);
-    drawModelA9(paper, {model, common, memory}, false);
+    drawModelA9(sheet, {model, common, memory});
 }

@@ -3,7 +3,6 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/formitems.h"
-#include "core/program/printsettings.h"
 #include "forms/a9/modela9state.h"
 
 #include <QString>
@@ -37,8 +36,3 @@ int modelA9SignerSlot(const ModelA9State& model);
 // Model A9, two pages over the images of the blank form, ending with EndLayout.
 void printModelA9(Sheet& sheet, const ModelA9State& model, const CommonData& common,
                   const PracticeMemory& memory);
-
-// The same items onto pre-printed forms: no page images, every item shifted
-// by the print offsets the user set for the printer.
-void printModelA9PrePrinted(Sheet& sheet, const ModelA9State& model, const CommonData& common,
-                            const PracticeMemory& memory, const PrintOffsets& offsets);

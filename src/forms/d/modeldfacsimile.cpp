@@ -398,8 +398,3 @@ Facsimile modelDFacsimile(int page) {
     }
     return {};
 }
-
-void registerModelDFacsimiles() {
-    for (int page = 1; page <= ModelDPageCount; ++page)
-        registerFacsimile(modelDPageImage(page), modelDFacsimile(page));
-}

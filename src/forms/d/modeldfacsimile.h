@@ -10,9 +10,6 @@
 // The facsimile of page 1 to 5.
 Facsimile modelDFacsimile(int page);
 
-// Registers the five pages under "ModD1.jpg" to "ModD5.jpg".
-void registerModelDFacsimiles();
-
 // The box drawn at every cross anchor, in millimetres: centred on the 5 mm
 // square of the cross but a little smaller, so that the boxes of rows 4 mm
 // apart stay apart; the cross covers it with its tips just outside.

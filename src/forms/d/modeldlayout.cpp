@@ -2,7 +2,6 @@
 
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
-#include "core/printing/offsetsheet.h"
 #include "core/printing/sheet.h"
 #include "forms/d/modeldrules.h"
 #include "forms/d/personblocks.h"
@@ -399,10 +398,4 @@ void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonDa
         sheet.nextPage(pageImageOn(sheet, 5));
         drawItems(sheet, modelDPageItems(5), sources);
     }
-}
-
-void printModelDPrePrinted(Sheet& sheet, const ModelDState& model, const CommonData& common,
-                           const PracticeMemory& memory, const PrintOffsets& offsets) {
-    OffsetSheet paper(sheet, offsets);
-    printModelD(paper, model, common, memory);
 }

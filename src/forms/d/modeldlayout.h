@@ -3,7 +3,6 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/formitems.h"
-#include "core/program/printsettings.h"
 #include "forms/d/modeldstate.h"
 
 #include <QList>
@@ -60,9 +59,3 @@ void printModelD(Sheet& sheet, const ModelDState& model, const CommonData& commo
 // open; it neither ends the page nor the document.
 void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonData& common,
                           const PracticeMemory& memory);
-
-// Model D onto paper that already carries the printed form: the same items at
-// the same places, no page images, every text and cross shifted by the
-// offsets set for this printer.
-void printModelDPrePrinted(Sheet& sheet, const ModelDState& model, const CommonData& common,
-                           const PracticeMemory& memory, const PrintOffsets& offsets);
