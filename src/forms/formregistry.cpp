@@ -19,7 +19,8 @@ struct FormCommand {
     const char* toolbarButton;
 };
 
-FormEntry withCommand(const FormCommand& command, FormEntry form = {}) {
+FormEntry withCommand(const FormCommand& command) {
+    FormEntry form;
     form.menuName = QString::fromLatin1(command.menu);
     form.commandName = QString::fromLatin1(command.name);
     form.commandCaption = QString::fromUtf8(command.caption);
@@ -48,24 +49,20 @@ const QList<FormEntry>& formEntries() {
     // In the order of the commands of the Models menus; the Window menu goes
     // by the number of its entries.
     static const QList<FormEntry> forms{
-        withCommand({"mnuop", "mnuop1cat", "Mod. D - Denuncia lavori", "imgfana"}, modelDForm()),
+        modelDForm(),
         plannedForm("frmModA1", "Modello A1 - Dichiarazione dei committenti", "mnuf3",
                     "Autorizzazione - Modello A1", "Modello A1", {2, 3, 4},
                     {"mnuop", "mnuoptutti", "Mod. A1 - Dichiarazione committenti ", "Image1"}),
         plannedForm("frmModA2", "Modello A2 - Dichiarazione del costruttore", "mnuf4",
                     "Autorizzazione - Modello A2", "Modello A2", {5},
                     {"mnuop", "mnuopfattura", "Mod. A2 - Dichiarazione del costruttore", "Image2"}),
-        withCommand({"mnuop", "mnuopclienti", "Mod. A3 - Asseverazione Progettista architettonico",
-                     "Image3"},
-                    modelA3Form()),
+        modelA3Form(),
         plannedForm(
             "frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
             "Autorizzazione - Modello A4", "Modello A4", {7, 8},
             {"mnuop", "mnuopstrutt", "Mod. A4 - Asseverazione progettista strutturale", "Image4"}),
-        withCommand({"mnuop", "mnuopgeologo", "Mod. A5 - Asseverazione geologo", "Image5"},
-                    modelA5Form()),
-        withCommand({"mnuop", "mnuopdl", "Mod. A6 - Accettazione Direttore Lavori", "Image6"},
-                    modelA6Form()),
+        modelA5Form(),
+        modelA6Form(),
         plannedForm("frmModA7", "Modello A7 - Accettazione incarico del Collaudatore", "mnuf9",
                     "Autorizzazione - Modello A7", "Modello A7", {11},
                     {"mnuop", "mnuopcollaudo", "Mod. A7 - Accettazione Collaudatore", "Image7"}),
@@ -73,9 +70,7 @@ const QList<FormEntry>& formEntries() {
             "frmModA8", "Modello A8 - Asseverazione per lavori in variante", "mnuf10",
             "Autorizzazione - Modello A8", "Modello A8", {12},
             {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
-        withCommand(
-            {"mnuop", "mnuopcontributo", "Mod. A9 - Asseverazione calcolo contributo", "Image9"},
-            modelA9Form()),
+        modelA9Form(),
         plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
                     "Istanza Committenti Lavori minori", "Istanza", {},
                     {"mnumin", "mnulmistanza", "Istanza", ""}),

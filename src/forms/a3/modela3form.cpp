@@ -13,6 +13,10 @@ FormEntry modelA3Form() {
     form.entryName = QStringLiteral("mnuf5");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A3");
     form.documentTitle = QStringLiteral("Modello A3");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopclienti");
+    form.commandCaption = QStringLiteral("Mod. A3 - Asseverazione Progettista architettonico");
+    form.toolbarButton = QStringLiteral("Image3");
     form.printAllRows = {6};
     form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
     defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);

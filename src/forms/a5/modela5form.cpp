@@ -12,6 +12,10 @@ FormEntry modelA5Form() {
     form.entryName = QStringLiteral("mnuf7");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A5");
     form.documentTitle = QStringLiteral("Modello A5");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopgeologo");
+    form.commandCaption = QStringLiteral("Mod. A5 - Asseverazione geologo");
+    form.toolbarButton = QStringLiteral("Image5");
     form.printAllRows = {9};
     form.pageImages = {ModelA5PageImage};
     defineForm<ModelA5State>(form, modelA5Fields(), nullptr, printModelA5);

@@ -13,6 +13,10 @@ FormEntry modelA6Form() {
     form.entryName = QStringLiteral("mnuf8");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A6");
     form.documentTitle = QStringLiteral("Modello A6");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopdl");
+    form.commandCaption = QStringLiteral("Mod. A6 - Accettazione Direttore Lavori");
+    form.toolbarButton = QStringLiteral("Image6");
     form.printAllRows = {10};
     form.pageImages = {ModelA6Page1Image, ModelA6Page2Image};
     defineForm<ModelA6State>(form, modelA6Fields(), nullptr, printModelA6);

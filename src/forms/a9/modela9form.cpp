@@ -12,6 +12,10 @@ FormEntry modelA9Form() {
     form.entryName = QStringLiteral("mnuf11");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A9");
     form.documentTitle = QStringLiteral("Modello A9");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopcontributo");
+    form.commandCaption = QStringLiteral("Mod. A9 - Asseverazione calcolo contributo");
+    form.toolbarButton = QStringLiteral("Image9");
     form.printAllRows = {13};
     form.pageImages = ModelA9PageImages;
     defineForm<ModelA9State>(form, modelA9Fields(), nullptr, printModelA9);

@@ -13,6 +13,10 @@ FormEntry modelDForm() {
     form.entryName = QStringLiteral("mnuf2");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello D");
     form.documentTitle = QStringLiteral("Modello D");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuop1cat");
+    form.commandCaption = QStringLiteral("Mod. D - Denuncia lavori");
+    form.toolbarButton = QStringLiteral("imgfana");
     form.printAllRows = {1};
     for (int page = 1; page <= ModelDPageCount; ++page)
         form.pageImages << modelDPageImage(page);
