@@ -2,6 +2,7 @@
 // positions of texts, lines and images as they land on the page.
 
 #include "core/printing/facsimile.h"
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
 #include "support/pdfprobe.h"
@@ -69,7 +70,9 @@ void TestPdfOutput::initTestCase() {
     m_dir = std::make_unique<TempAppDir>();
     Facsimile form;
     form.titleLines << QStringLiteral("MODULO DI PROVA");
-    form.boxes << Facsimile::Box{{10, 113}, QStringLiteral("Ordinario")};
+    // A cross's box and its caption, as the forms draw them.
+    form.frames << formBox({10, 113});
+    form.headings << Facsimile::Heading{{15, 109.9}, QStringLiteral("Ordinario"), 8, false};
     form.fields << Facsimile::Field{{27, 229}, 60, QStringLiteral("Comune")};
     registerFacsimile(QStringLiteral("Prova1.jpg"), form);
 }
@@ -213,10 +216,11 @@ void TestPdfOutput::facsimileIsDrawnAsVectors() {
     QVERIFY(texts.contains(QStringLiteral("MODULO")));
     QVERIFY(texts.contains(QStringLiteral("Ordinario")));
     QVERIFY(texts.contains(QStringLiteral("Comune")));
-    // The box of the cross: its square is the 5 mm the cross fills.
+    // The box of the cross, drawn as a frame: its top edge.
+    const QRectF box = formBox({10, 113});
     bool boxFound = false;
     for (const Segment& s : segmentsOf(trace))
-        boxFound |= near(s.line.p1(), {9, 109}) && near(s.line.p2(), {14, 109});
+        boxFound |= near(s.line.p1(), box.topLeft()) && near(s.line.p2(), box.topRight());
     QVERIFY(boxFound);
     QVERIFY(QFileInfo(pdf).size() < 60 * 1024);
 }

@@ -295,8 +295,6 @@ void TestFormContract::facsimileHasAPlaceForEveryMark() {
         const std::optional<Facsimile> facsimile = findFacsimile(pageImage);
         QVERIFY2(facsimile, qPrintable(pageImage));
         bool boxed = false;
-        for (const Facsimile::Box& box : facsimile->boxes)
-            boxed = boxed || box.anchor == step.at;
         for (const QRectF& frame : facsimile->frames)
             boxed = boxed || frame.contains(step.at + QPointF(1.5, -1.5));
         QVERIFY2(boxed, qPrintable(QStringLiteral("%1: cross at %2,%3 without a box")

@@ -1,4 +1,5 @@
 #include "core/printing/facsimile.h"
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/a3/modela3facsimile.h"
@@ -441,22 +442,26 @@ void TestModelA3Layout::facsimilePagesFollowTheTables() {
         const std::optional<Facsimile> registered = findFacsimile(name);
         QVERIFY2(registered, qPrintable(name));
         const Facsimile form = modelA3Facsimile(page);
-        QCOMPARE(registered->boxes.size(), form.boxes.size());
+        QCOMPARE(registered->frames.size(), form.frames.size());
         QVERIFY(!form.titleLines.isEmpty());
         // A box at every cross anchor, a line at every text item.
-        QList<QPointF> boxes;
-        for (const Facsimile::Box& box : form.boxes)
-            boxes << box.anchor;
         QList<QPointF> fields;
         for (const Facsimile::Field& field : form.fields)
-            fields << field.at;
+            if (field.length >= 3)
+                fields << field.at;
         for (const auto& item : modelA3Items(page)) {
             if (item.kind == FormItem<ModelA3Sources>::Kind::Cross) {
-                QVERIFY(boxes.contains(item.at));
+                QVERIFY(form.frames.contains(formBox(item.at)));
                 QVERIFY(!item.formLabel.isEmpty());
+            } else if (item.kind == FormItem<ModelA3Sources>::Kind::Heading) {
+                // The office's heading is written on a rule.
+                QVERIFY(
+                    std::any_of(form.rules.cbegin(), form.rules.cend(), [&](const QLineF& rule) {
+                        return rule.p1().x() == item.at.x() && rule.p1().y() > item.at.y() &&
+                               rule.p1().y() < item.at.y() + 6;
+                    }));
             } else {
                 QVERIFY(fields.contains(item.at));
-                QVERIFY(item.lineLength > 0);
             }
         }
     }

@@ -1,3 +1,4 @@
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/a5/modela5facsimile.h"
@@ -373,15 +374,26 @@ void TestModelA5Layout::facsimileHasAPlaceForEveryItem() {
     for (const auto& item : modelA5Items()) {
         const QString where = QStringLiteral("%1,%2").arg(item.at.x()).arg(item.at.y());
         if (item.kind == FormItem<ModelA5Sources>::Kind::Cross) {
-            QVERIFY2(std::any_of(form.boxes.cbegin(), form.boxes.cend(),
-                                 [&](const Facsimile::Box& box) {
-                                     return box.anchor == item.at && !box.caption.isEmpty();
+            QVERIFY2(form.frames.contains(formBox(item.at)) &&
+                         std::any_of(form.headings.cbegin(), form.headings.cend(),
+                                     [&](const Facsimile::Heading& caption) {
+                                         return caption.at == item.at + QPointF(5, -3.1) &&
+                                                !caption.text.isEmpty();
+                                     }),
+                     qPrintable(where));
+        } else if (item.kind == FormItem<ModelA5Sources>::Kind::Heading) {
+            // The office's heading is written on a rule.
+            QVERIFY2(std::any_of(form.rules.cbegin(), form.rules.cend(),
+                                 [&](const QLineF& rule) {
+                                     return rule.p1().x() == item.at.x() &&
+                                            rule.p1().y() > item.at.y() &&
+                                            rule.p1().y() < item.at.y() + 6;
                                  }),
                      qPrintable(where));
         } else {
             QVERIFY2(std::any_of(form.fields.cbegin(), form.fields.cend(),
                                  [&](const Facsimile::Field& field) {
-                                     return field.at == item.at && field.length > 0;
+                                     return field.at == item.at && field.length >= 3;
                                  }),
                      qPrintable(where));
         }

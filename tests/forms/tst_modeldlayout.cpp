@@ -3,6 +3,7 @@
 // alone, in a print-all run and onto pre-printed paper; and the blank-form
 // facsimile that is drawn from the same tables.
 
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/d/modeldfacsimile.h"
@@ -820,7 +821,7 @@ void TestModelDLayout::facsimileHasABoxForEveryCrossAndALineForEveryText() {
         const Facsimile form = modelDFacsimile(step.page);
         const QString where = lineOf(step);
         if (step.kind == RecordingSheet::Kind::CrossMark) {
-            QVERIFY2(form.frames.contains(modelDBox(step.at)), qPrintable(where));
+            QVERIFY2(form.frames.contains(formBox(step.at)), qPrintable(where));
         } else if (step.kind == RecordingSheet::Kind::Text) {
             const bool onField = std::any_of(form.fields.cbegin(), form.fields.cend(),
                                              [&](const Facsimile::Field& field) {
@@ -863,7 +864,7 @@ void TestModelDLayout::dataDoNotCoverTheFormsTexts() {
             formTexts[page] << qMakePair(measure.letters(top, field.label, 8, false), field.label);
         }
         for (const QRectF& frame : form.frames)
-            if (frame.width() == ModelDBoxSide)
+            if (frame.width() == FormBoxSide)
                 formTexts[page] << qMakePair(frame, QStringLiteral("a box"));
     }
 

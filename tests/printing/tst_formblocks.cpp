@@ -1,3 +1,4 @@
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/a3/modela3facsimile.h"
@@ -153,13 +154,19 @@ void TestFormBlocks::identityDocumentLine() {
     const FormItems<Sources> items = ::identityDocumentLine<Sources>(signer, 200, issuedX);
     QCOMPARE(printed(items, sources), expected);
 
-    // On the blank form the number's line stops short of the date's label,
-    // and the issuer's line ends at the margin.
-    Facsimile form;
-    addItemsToFacsimile(form, items);
+    // On the blank form the number's line stops just short of the date's
+    // label, and the issuer's line ends at the margin.
+    FacsimileBuilder builder(FormRightMargin);
+    addItems(builder, items);
+    const Facsimile form = builder.finish();
     QCOMPARE(form.fields.size(), 4);
     QCOMPARE(form.fields.at(1).label, QStringLiteral("n."));
-    QCOMPARE(form.fields.at(1).at.x() + form.fields.at(1).length, issuedX - 20);
+    const double numberEnd = form.fields.at(1).at.x() + form.fields.at(1).length;
+    const double issuedLabelLeft =
+        issuedX - 1 - formTextWidthMm(QStringLiteral("rilasciato il"), FormCaptionSize);
+    QVERIFY2(
+        numberEnd < issuedLabelLeft && numberEnd > issuedLabelLeft - 2,
+        qPrintable(QStringLiteral("ends at %1, label at %2").arg(numberEnd).arg(issuedLabelLeft)));
     QCOMPARE(form.fields.at(3).at.x() + form.fields.at(3).length, FormRightMargin);
 }
 

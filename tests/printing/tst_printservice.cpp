@@ -1,6 +1,7 @@
 #include "ui/printing/printservice.h"
 
 #include "core/printing/facsimile.h"
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/pageimages.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/sheet.h"
@@ -48,7 +49,9 @@ QByteArray jpegBytes(QColor colour) {
 Facsimile testFacsimile() {
     Facsimile f;
     f.titleLines << QStringLiteral("MODELLO DI PROVA");
-    f.boxes << Facsimile::Box{{10, 113}, QStringLiteral("Ordinario")};
+    // A cross's box and its caption, as the forms draw them.
+    f.frames << formBox({10, 113});
+    f.headings << Facsimile::Heading{{15, 109.9}, QStringLiteral("Ordinario"), 8, false};
     f.fields << Facsimile::Field{{27, 229}, 60, QStringLiteral("Comune")};
     f.headings << Facsimile::Heading{{20, 40}, QStringLiteral("Sezione A"), 10, true};
     return f;

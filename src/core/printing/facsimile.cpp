@@ -83,14 +83,6 @@ void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPe
         form.text(heading.at, heading.text);
     }
 
-    form.useFont(CaptionSize, false);
-    for (const Facsimile::Box& box : facsimile.boxes) {
-        const QPointF a = box.anchor;
-        painter.drawRect(form.dots(QRectF(a.x() - 1, a.y() - 4, 5, 5)));
-        if (!box.caption.isEmpty())
-            form.text(QPointF(a.x() + 5.5, a.y() - 3.1), box.caption);
-    }
-
     // The line under a field lies just below the baseline of the data text
     // (10 point) that the layout prints at the field's position.
     QFont dataFont(SheetFontFamily);

@@ -25,12 +25,6 @@ struct Facsimile {
         double pointSize = 9;
         bool bold = false;
     };
-    // The box a cross mark fills: the 5 mm square of the cross anchored at
-    // anchor, with its caption right of it.
-    struct Box {
-        QPointF anchor;
-        QString caption;
-    };
     // A line to write on, for the text item placed at "at" (top-left of the
     // text's line); its label stands left of it on the same line.
     struct Field {
@@ -45,10 +39,9 @@ struct Facsimile {
     QStringList titleLines;
 
     QList<Heading> headings;
-    QList<Box> boxes;
     QList<Field> fields;
     QList<QLineF> rules;  // plain lines, e.g. separators
-    QList<QRectF> frames; // plain rectangles, e.g. around a section
+    QList<QRectF> frames; // rectangles: the boxes of the crosses, frames around sections
 };
 
 // A line of the form's own text at (x, y), in the small type of the statements.

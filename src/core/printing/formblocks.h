@@ -60,7 +60,7 @@ template<class S> typename FormItem<S>::Condition technicianNamed(SignerSlot<S> 
 
 // The seat of the civil-engineering office, top right, in the heading's font.
 template<class S> FormItem<S> officeHeading() {
-    return headingItem<S>(160, 10, "Al Settore Provinciale del Genio Civile di", 30,
+    return headingItem<S>(160, 10, "Al Settore Provinciale del Genio Civile di",
                           [](const S& s) { return s.common.cmbgenio; });
 }
 
@@ -89,20 +89,20 @@ template<class S> FormItems<S> siteBlock(const SiteRows& rows = StatementSiteRow
     };
     using C = CommonData;
     return {
-        textItem<S>(27, rows.municipality, "Comune di", 128, common(&C::txtcomune)),
-        textItem<S>(168, rows.municipality, "CAP", 22, common(&C::txtcap)),
-        textItem<S>(31, rows.works, "Lavori di", 159, common(&C::txtoggetto)),
-        textItem<S>(50, rows.address, "Ubicazione: via/località", 140, common(&C::txtvia)),
-        textItem<S>(50, rows.land[0], "foglio", 14, common(&C::txtf1)),
-        textItem<S>(80, rows.land[0], "particelle", 110, common(&C::txtp1)),
-        textItem<S>(50, rows.land[1], "foglio", 14, common(&C::txtf2)),
-        textItem<S>(80, rows.land[1], "particelle", 110, common(&C::txtp2)),
-        textItem<S>(66, rows.buildings[0], "foglio", 12, common(&C::txtf3)),
-        textItem<S>(95, rows.buildings[0], "particella", 8, common(&C::txtp3)),
-        textItem<S>(109, rows.buildings[0], "sub", 81, common(&C::txts1)),
-        textItem<S>(66, rows.buildings[1], "foglio", 12, common(&C::txtf4)),
-        textItem<S>(95, rows.buildings[1], "particella", 8, common(&C::txtp4)),
-        textItem<S>(109, rows.buildings[1], "sub", 81, common(&C::txts2)),
+        textItem<S>(27, rows.municipality, "Comune di", common(&C::txtcomune)),
+        textItem<S>(168, rows.municipality, "CAP", common(&C::txtcap)),
+        textItem<S>(31, rows.works, "Lavori di", common(&C::txtoggetto)),
+        textItem<S>(50, rows.address, "Ubicazione: via/località", common(&C::txtvia)),
+        textItem<S>(50, rows.land[0], "foglio", common(&C::txtf1)),
+        textItem<S>(80, rows.land[0], "particelle", common(&C::txtp1)),
+        textItem<S>(50, rows.land[1], "foglio", common(&C::txtf2)),
+        textItem<S>(80, rows.land[1], "particelle", common(&C::txtp2)),
+        textItem<S>(66, rows.buildings[0], "foglio", common(&C::txtf3)),
+        textItem<S>(95, rows.buildings[0], "particella", common(&C::txtp3)),
+        textItem<S>(109, rows.buildings[0], "sub", common(&C::txts1)),
+        textItem<S>(66, rows.buildings[1], "foglio", common(&C::txtf4)),
+        textItem<S>(95, rows.buildings[1], "particella", common(&C::txtp4)),
+        textItem<S>(109, rows.buildings[1], "sub", common(&C::txts2)),
         // A register is crossed as soon as one of its sheet numbers is given.
         crossItem<S>(
             13, rows.landBox, "Catasto Terreni",
@@ -138,46 +138,40 @@ FormItems<S> signerBlock(const SignerSlot<S>& slot, const PersonRows& rows = Sta
     return whenAll<S>(
         technicianNamed<S>(slot),
         {
-            textItem<S>(85, rows.name, "Il/La sottoscritto/a", 105, technicianName<S>(slot)),
-            textItem<S>(27, rows.birth, "nato/a a", 78, field("nascita")),
-            textItem<S>(112, rows.birth, "il", 24, text([](const auto& f) {
+            textItem<S>(85, rows.name, "Il/La sottoscritto/a", technicianName<S>(slot)),
+            textItem<S>(27, rows.birth, "nato/a a", field("nascita")),
+            textItem<S>(112, rows.birth, "il", text([](const auto& f) {
                             return dashedDate(f("ngiorno"), f("nmese"), f("nanno"));
                         })),
-            textItem<S>(145, rows.birth, "C.F.", 45, field("cf")),
-            textItem<S>(35, rows.residence, "residente a", 56, text([](const auto& f) {
+            textItem<S>(145, rows.birth, "C.F.", field("cf")),
+            textItem<S>(35, rows.residence, "residente a", text([](const auto& f) {
                             return cityWithProvince(f("citta"), f("prov"));
                         })),
-            textItem<S>(103, rows.residence, "via", 62, field("indirizzo")),
-            textItem<S>(178, rows.residence, "CAP", 12, field("cap")),
-            textItem<S>(40, rows.studio, "con studio in", 51, text([](const auto& f) {
+            textItem<S>(103, rows.residence, "via", field("indirizzo")),
+            textItem<S>(178, rows.residence, "CAP", field("cap")),
+            textItem<S>(40, rows.studio, "con studio in", text([](const auto& f) {
                             return cityWithProvince(f("cittadom"), f("provdom"));
                         })),
-            textItem<S>(103, rows.studio, "via", 62, field("indirizzodom")),
-            textItem<S>(178, rows.studio, "CAP", 12, field("capdom")),
-            textItem<S>(22, rows.phones, "tel.", 32, field("tel")),
-            textItem<S>(62, rows.phones, "cell.", 34, field("cell")),
-            textItem<S>(103, rows.phones, "fax", 33, field("fax")),
-            textItem<S>(145, rows.phones, "PEC", 45, field("pec")),
+            textItem<S>(103, rows.studio, "via", field("indirizzodom")),
+            textItem<S>(178, rows.studio, "CAP", field("capdom")),
+            textItem<S>(22, rows.phones, "tel.", field("tel")),
+            textItem<S>(62, rows.phones, "cell.", field("cell")),
+            textItem<S>(103, rows.phones, "fax", field("fax")),
+            textItem<S>(145, rows.phones, "PEC", field("pec")),
         });
 }
 
 // The signer's identity document, of which a copy is enclosed: type, number,
 // date and issuer. It is printed whether or not the signer's block is, the
 // fields of an empty slot reading as empty. Forms differ in where the date of
-// issue starts (`issuedX`); the number's line runs up to its label.
+// issue starts (`issuedX`).
 template<class S>
 FormItems<S> identityDocumentLine(const SignerSlot<S>& slot, double y, double issuedX = 130) {
-    constexpr double NumberX = 70;
-    constexpr double IssuedLabelWidth = 20; // "rilasciato il" and a gap
-    constexpr double IssuerX = 159;
-    constexpr double IssuerLabelWidth = 7; // "da" and a gap
     return {
-        textItem<S>(24, y, "tipo", 40, technicianField<S>(slot, "tipodoc")),
-        textItem<S>(NumberX, y, "n.", issuedX - IssuedLabelWidth - NumberX,
-                    technicianField<S>(slot, "ndoc")),
-        textItem<S>(issuedX, y, "rilasciato il", IssuerX - IssuerLabelWidth - issuedX,
-                    technicianField<S>(slot, "dataril")),
-        textItem<S>(IssuerX, y, "da", FormRightMargin - IssuerX, technicianField<S>(slot, "dachi")),
+        textItem<S>(24, y, "tipo", technicianField<S>(slot, "tipodoc")),
+        textItem<S>(70, y, "n.", technicianField<S>(slot, "ndoc")),
+        textItem<S>(issuedX, y, "rilasciato il", technicianField<S>(slot, "dataril")),
+        textItem<S>(159, y, "da", technicianField<S>(slot, "dachi")),
     };
 }
 
@@ -187,7 +181,7 @@ FormItems<S> identityDocumentLine(const SignerSlot<S>& slot, double y, double is
 // data"); otherwise the line is left for the pen.
 template<class S> FormItem<S> dateLine(double y, double x = 30) {
     return textItem<S>(
-        x, y, "Data", 40,
+        x, y, "Data",
         [](const S& s) {
             return workDate(s.common.txtgiorno, s.common.txtmese, s.common.txtanno, true)
                 .value_or(QString());

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/printing/facsimile.h"
 #include "core/printing/sheet.h"
 
 #include <QList>
@@ -34,10 +33,10 @@ template<class Sources> struct FormItem {
     // The text of a heading or text item.
     Source text;
     // On the blank form: the label before a text's line, or the caption right
-    // of a cross's box. Items that share a place leave it empty.
+    // of a cross's box. Items that share a place leave it empty. Every text
+    // has its line on the form; how long it is, the blank form works out from
+    // what stands next on the row.
     QString formLabel;
-    // Length of a text's line on the form (mm); 0 draws none.
-    double lineLength = 0;
     // Draw items: what they draw.
     std::function<void(Sheet&, const Sources&)> draw;
 };
@@ -47,41 +46,30 @@ template<class Sources> using FormItems = QList<FormItem<Sources>>;
 // Shorthands for the rows of the tables. A label is the form's own text, in
 // UTF-8.
 template<class S>
-FormItem<S> textItem(double x, double y, const char* label, double length,
-                     typename FormItem<S>::Source source,
+FormItem<S> textItem(double x, double y, const char* label, typename FormItem<S>::Source source,
                      typename FormItem<S>::Condition printed = {}) {
-    return {FormItem<S>::Kind::Text,
-            {x, y},
-            std::move(printed),
-            std::move(source),
-            QString::fromUtf8(label),
-            length,
-            {}};
+    return {FormItem<S>::Kind::Text,  {x, y}, std::move(printed), std::move(source),
+            QString::fromUtf8(label), {}};
 }
 
 template<class S>
 FormItem<S> crossItem(double x, double y, const char* caption,
                       typename FormItem<S>::Condition printed) {
-    return {FormItem<S>::Kind::Cross,
-            {x, y},
-            std::move(printed),
-            {},
-            QString::fromUtf8(caption),
-            0,
-            {}};
+    return {FormItem<S>::Kind::Cross,   {x, y}, std::move(printed), {},
+            QString::fromUtf8(caption), {}};
 }
 
 template<class S>
-FormItem<S> headingItem(double x, double y, const char* label, double length,
+FormItem<S> headingItem(double x, double y, const char* label,
                         typename FormItem<S>::Source source) {
     return {FormItem<S>::Kind::Heading, {x, y}, {}, std::move(source),
-            QString::fromUtf8(label),   length, {}};
+            QString::fromUtf8(label),   {}};
 }
 
 template<class S>
 FormItem<S> drawItem(std::function<void(Sheet&, const S&)> draw,
                      typename FormItem<S>::Condition printed = {}) {
-    return {FormItem<S>::Kind::Draw, {}, std::move(printed), {}, {}, 0, std::move(draw)};
+    return {FormItem<S>::Kind::Draw, {}, std::move(printed), {}, {}, std::move(draw)};
 }
 
 // The same items, each printed only when `printed` holds too.
@@ -128,17 +116,5 @@ template<class S> void drawItems(Sheet& sheet, const FormItems<S>& items, const 
             item.draw(sheet, sources);
             break;
         }
-    }
-}
-
-// Puts the box of every cross and the line of every text of the table on the
-// blank form.
-template<class S> void addItemsToFacsimile(Facsimile& form, const FormItems<S>& items) {
-    using Kind = typename FormItem<S>::Kind;
-    for (const FormItem<S>& item : items) {
-        if (item.kind == Kind::Cross)
-            form.boxes.append({item.at, item.formLabel});
-        else if (item.kind != Kind::Draw && item.lineLength > 0)
-            form.fields.append({item.at, item.lineLength, item.formLabel});
     }
 }

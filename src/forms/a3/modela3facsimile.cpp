@@ -1,16 +1,18 @@
 #include "forms/a3/modela3facsimile.h"
 
+#include "core/printing/facsimilebuilder.h"
+#include "core/printing/formblocks.h"
 #include "forms/a3/modela3layout.h"
 
 namespace {
 
 Facsimile page1() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 20, 180, 16);
-    form.titleLines = {QStringLiteral("MODELLO A3"),
-                       QStringLiteral("ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")};
-    addItemsToFacsimile(form, modelA3Items(1));
-    form.headings = {
+    FacsimileBuilder form(FormRightMargin);
+    form.title(QRectF(10, 20, 180, 16),
+               {QStringLiteral("MODELLO A3"),
+                QStringLiteral("ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")});
+    addItems(form, modelA3Items(1));
+    form.texts({
         formLine(10, 41,
                  "allegata alla denuncia dei lavori per l'autorizzazione sismica "
                  "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
@@ -34,22 +36,25 @@ Facsimile page1() {
                  "Le caselle dei casi di sopraelevazione e di ampliamento si barrano solo "
                  "quando l'intervento riguarda un edificio esistente."),
         formLine(10, 281, "Modello A3 - pagina 1 di 2", 7),
-    };
-    form.rules = {
-        QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 185, 190, 185),
-        QLineF(10, 205, 190, 205), QLineF(10, 279, 190, 279),
-    };
-    return form;
+    });
+    form.rules({
+        QLineF(10, 59, 190, 59),
+        QLineF(10, 114.5, 190, 114.5),
+        QLineF(10, 185, 190, 185),
+        QLineF(10, 205, 190, 205),
+        QLineF(10, 279, 190, 279),
+    });
+    return form.finish();
 }
 
 Facsimile page2() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 10, 180, 10);
-    form.titleLines = {
-        QStringLiteral("MODELLO A3 - ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")};
-    addItemsToFacsimile(form, modelA3Items(2));
+    FacsimileBuilder form(FormRightMargin);
+    form.title(
+        QRectF(10, 10, 180, 10),
+        {QStringLiteral("MODELLO A3 - ASSEVERAZIONE DEL PROGETTISTA / RILEVATORE ARCHITETTONICO")});
+    addItems(form, modelA3Items(2));
     const double listTop = ModelA3DrawingListTop;
-    form.headings = {
+    form.texts({
         formLine(10, 33,
                  "tecnico incaricato dei lavori in oggetto, come dalla prima pagina della "
                  "presente asseverazione,"),
@@ -71,12 +76,15 @@ Facsimile page2() {
         formLine(125, 198, "Il Progettista / Rilevatore architettonico", 9),
         formLine(143, 217, "(timbro e firma)", 7),
         formLine(10, 281, "Modello A3 - pagina 2 di 2", 7),
-    };
-    form.rules = {
-        QLineF(10, 38, 190, 38),    QLineF(10, 139, 190, 139), QLineF(10, 172, 190, 172),
-        QLineF(125, 215, 190, 215), QLineF(10, 279, 190, 279),
-    };
-    return form;
+    });
+    form.rules({
+        QLineF(10, 38, 190, 38),
+        QLineF(10, 139, 190, 139),
+        QLineF(10, 172, 190, 172),
+        QLineF(125, 215, 190, 215),
+        QLineF(10, 279, 190, 279),
+    });
+    return form.finish();
 }
 
 } // namespace

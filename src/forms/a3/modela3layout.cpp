@@ -71,15 +71,15 @@ FormItems<S> page1Items() {
             // Either a freelance member of a professional order...
             crossItem<S>(16, 163, "libero professionista iscritto all'Ordine / Collegio dei",
                          freelance),
-            textItem<S>(86, 159.5, "", 40, field("ordine"), freelance),
-            textItem<S>(160, 159.5, "della provincia di", 30, field("provincia"), freelance),
-            textItem<S>(35, 165, "sezione", 15, field("sez"), freelance),
-            textItem<S>(70, 165, "settore", 15, field("sett"), freelance),
-            textItem<S>(125, 165, "con il numero di iscrizione", 30, field("niscr"), freelance),
+            textItem<S>(86, 159.5, "", field("ordine"), freelance),
+            textItem<S>(160, 159.5, "della provincia di", field("provincia"), freelance),
+            textItem<S>(35, 165, "sezione", field("sez"), freelance),
+            textItem<S>(70, 165, "settore", field("sett"), freelance),
+            textItem<S>(125, 165, "con il numero di iscrizione", field("niscr"), freelance),
             // ... or employed by a public administration.
             crossItem<S>(16, 178, "dipendente della Pubblica Amministrazione", publicEmployee),
             textItem<S>(
-                80, 174.5, "", 110, [](const S& s) { return s.model.txtPA; }, publicEmployee),
+                80, 174.5, "", [](const S& s) { return s.model.txtPA; }, publicEmployee),
 
             // Who gave the assignment.
             crossItem<S>(16, 199, "Proprietario / Committente", ticked(&ModelA3State::Option1)),
@@ -102,7 +102,7 @@ FormItems<S> page2Items() {
     FormItems<S> items{
         // The declarant again, so that the two sheets of a statement belong
         // together when several statements are filed.
-        textItem<S>(47, 27, "Il/La sottoscritto/a", 143, technicianName<S>(declarant),
+        textItem<S>(47, 27, "Il/La sottoscritto/a", technicianName<S>(declarant),
                     technicianNamed<S>(declarant)),
         crossItem<S>(16, 50,
                      "che gli elaborati progettuali architettonici sono identici a quelli "
@@ -113,10 +113,8 @@ FormItems<S> page2Items() {
     // The project drawings, first column then second.
     for (int i = 0; i < ModelA3DrawingCount; ++i) {
         const QPointF at = modelA3DrawingPlace(i);
-        const bool firstColumn = i < ModelA3DrawingsPerColumn;
-        FormItem<S> drawing =
-            textItem<S>(at.x(), at.y(), "", firstColumn ? 85.0 : 75.0,
-                        [i](const S& s) { return s.model.cmbElab[std::size_t(i)]; });
+        FormItem<S> drawing = textItem<S>(
+            at.x(), at.y(), "", [i](const S& s) { return s.model.cmbElab[std::size_t(i)]; });
         drawing.formLabel = QStringLiteral("%1.").arg(i + 1);
         items.append(drawing);
     }

@@ -1,17 +1,19 @@
 #include "forms/a5/modela5facsimile.h"
 
+#include "core/printing/facsimilebuilder.h"
+#include "core/printing/formblocks.h"
 #include "forms/a5/modela5layout.h"
 
 Facsimile modelA5Facsimile() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 20, 180, 16);
-    form.titleLines = {QStringLiteral("MODELLO A5"), QStringLiteral("ASSEVERAZIONE DEL GEOLOGO")};
+    FacsimileBuilder form(FormRightMargin);
+    form.title(QRectF(10, 20, 180, 16),
+               {QStringLiteral("MODELLO A5"), QStringLiteral("ASSEVERAZIONE DEL GEOLOGO")});
 
     // Every printed item has its line or box on the form.
-    addItemsToFacsimile(form, modelA5Items());
+    addItems(form, modelA5Items());
 
     const double listTop = ModelA5DrawingListTop;
-    form.headings = {
+    form.texts({
         formLine(10, 41,
                  "allegata alla denuncia dei lavori per l'autorizzazione sismica "
                  "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
@@ -42,12 +44,12 @@ Facsimile modelA5Facsimile() {
         formLine(10, 254, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
         formLine(150, 270, "Il Geologo", 9),
         formLine(148, 285, "(timbro e firma)", 7),
-    };
-    form.rules = {
+    });
+    form.rules({
         QLineF(10, 59, 190, 59),
         QLineF(10, 201, 190, 201),
         QLineF(10, 252, 190, 252),
         QLineF(130, 283.5, 190, 283.5),
-    };
-    return form;
+    });
+    return form.finish();
 }

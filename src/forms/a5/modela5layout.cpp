@@ -47,28 +47,28 @@ FormItems<S> buildItems() {
         {
             // The order every geologist belongs to.
             textItem<S>(100, 158,
-                        "abilitato all'esercizio della professione e iscritto all'Ordine dei", 40,
+                        "abilitato all'esercizio della professione e iscritto all'Ordine dei",
                         [](const S&) { return QStringLiteral("Geologi"); }),
 
             // Either employed by a public administration...
             crossItem<S>(16, 180, "in quanto dipendente della Pubblica Amministrazione",
                          publicEmployee),
             textItem<S>(
-                130, 176, "denominazione", 60, [](const S& s) { return s.model.txtPA; },
+                130, 176, "denominazione", [](const S& s) { return s.model.txtPA; },
                 publicEmployee),
             // ... or practising as a registered member of the order.
             crossItem<S>(16, 168, "iscritto all'Albo", memberOfOrder),
-            textItem<S>(95, 165, "dell'Ordine dei Geologi della Regione", 58,
-                        geologistField("ordine"), memberOfOrder),
-            textItem<S>(168, 165, "sez.", 4, geologistField("sez"), memberOfOrder),
-            textItem<S>(180, 165, "sett.", 10, geologistField("sett"), memberOfOrder),
-            textItem<S>(22, 169, "n.", 40, geologistField("niscr"), memberOfOrder),
+            textItem<S>(95, 165, "dell'Ordine dei Geologi della Regione", geologistField("ordine"),
+                        memberOfOrder),
+            textItem<S>(168, 165, "sez.", geologistField("sez"), memberOfOrder),
+            textItem<S>(180, 165, "sett.", geologistField("sett"), memberOfOrder),
+            textItem<S>(22, 169, "n.", geologistField("niscr"), memberOfOrder),
 
             // The project documents, left column then right column.
-            textItem<S>(20, drawingLine(1), "1.", 88, drawing(0)),
-            textItem<S>(20, drawingLine(2), "2.", 88, drawing(1)),
-            textItem<S>(115, drawingLine(1), "3.", 75, drawing(2)),
-            textItem<S>(115, drawingLine(2), "4.", 75, drawing(3)),
+            textItem<S>(20, drawingLine(1), "1.", drawing(0)),
+            textItem<S>(20, drawingLine(2), "2.", drawing(1)),
+            textItem<S>(115, drawingLine(1), "3.", drawing(2)),
+            textItem<S>(115, drawingLine(2), "4.", drawing(3)),
 
             // The body of rules followed.
             crossItem<S>(16, 248, "D.M. 14 gennaio 2008", optionChosen(&ModelA5State::Option1)),

@@ -1,16 +1,18 @@
 #include "forms/a6/modela6facsimile.h"
 
+#include "core/printing/facsimilebuilder.h"
+#include "core/printing/formblocks.h"
 #include "forms/a6/modela6layout.h"
 
 namespace {
 
 Facsimile page1() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 20, 180, 16);
-    form.titleLines = {QStringLiteral("MODELLO A6"),
-                       QStringLiteral("ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
-    addItemsToFacsimile(form, modelA6Items(1));
-    form.headings = {
+    FacsimileBuilder form(FormRightMargin);
+    form.title(QRectF(10, 20, 180, 16),
+               {QStringLiteral("MODELLO A6"),
+                QStringLiteral("ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")});
+    addItems(form, modelA6Items(1));
+    form.texts({
         formLine(10, 41,
                  "allegata alla denuncia dei lavori per l'autorizzazione sismica "
                  "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
@@ -32,21 +34,24 @@ Facsimile page1() {
                  "risultano:"),
         formLine(10, 210, "di ritenere realizzabili:"),
         formLine(10, 281, "Modello A6 - pagina 1 di 2", 7),
-    };
-    form.rules = {
-        QLineF(10, 59, 190, 59),   QLineF(10, 114.5, 190, 114.5), QLineF(10, 163, 190, 163),
-        QLineF(10, 184, 190, 184), QLineF(10, 279, 190, 279),
-    };
-    return form;
+    });
+    form.rules({
+        QLineF(10, 59, 190, 59),
+        QLineF(10, 114.5, 190, 114.5),
+        QLineF(10, 163, 190, 163),
+        QLineF(10, 184, 190, 184),
+        QLineF(10, 279, 190, 279),
+    });
+    return form.finish();
 }
 
 Facsimile page2() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 10, 180, 10);
-    form.titleLines = {
-        QStringLiteral("MODELLO A6 - ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")};
-    addItemsToFacsimile(form, modelA6Items(2));
-    form.headings = {
+    FacsimileBuilder form(FormRightMargin);
+    form.title(
+        QRectF(10, 10, 180, 10),
+        {QStringLiteral("MODELLO A6 - ACCETTAZIONE DELL'INCARICO DEL DIRETTORE DEI LAVORI")});
+    addItems(form, modelA6Items(2));
+    form.texts({
         formLine(10, 33,
                  "Direttore dei Lavori delle opere in oggetto, come dalla prima pagina "
                  "della presente accettazione,"),
@@ -70,12 +75,16 @@ Facsimile page2() {
         formLine(20, 165, "Il Committente, per presa d'atto", 9),
         formLine(33, 182, "(firma)", 7),
         formLine(10, 281, "Modello A6 - pagina 2 di 2", 7),
-    };
-    form.rules = {
-        QLineF(10, 38, 190, 38),    QLineF(10, 75, 190, 75),  QLineF(10, 106, 190, 106),
-        QLineF(125, 150, 190, 150), QLineF(15, 180, 80, 180), QLineF(10, 279, 190, 279),
-    };
-    return form;
+    });
+    form.rules({
+        QLineF(10, 38, 190, 38),
+        QLineF(10, 75, 190, 75),
+        QLineF(10, 106, 190, 106),
+        QLineF(125, 150, 190, 150),
+        QLineF(15, 180, 80, 180),
+        QLineF(10, 279, 190, 279),
+    });
+    return form.finish();
 }
 
 } // namespace

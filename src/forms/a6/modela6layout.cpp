@@ -44,22 +44,21 @@ FormItems<S> page1Items() {
         whenAll<S>(
             technicianNamed<S>(director),
             {
-                textItem<S>(62, 144, "iscritto all'Ordine / Collegio dei", 35,
-                            directorField("ordine")),
-                textItem<S>(125, 144, "della provincia di", 65, directorField("provincia")),
-                textItem<S>(35, 149, "sezione", 15, directorField("sez")),
-                textItem<S>(70, 149, "settore", 15, directorField("sett")),
-                textItem<S>(125, 149, "con il numero di iscrizione", 30, directorField("niscr")),
+                textItem<S>(62, 144, "iscritto all'Ordine / Collegio dei", directorField("ordine")),
+                textItem<S>(125, 144, "della provincia di", directorField("provincia")),
+                textItem<S>(35, 149, "sezione", directorField("sez")),
+                textItem<S>(70, 149, "settore", directorField("sett")),
+                textItem<S>(125, 149, "con il numero di iscrizione", directorField("niscr")),
             }),
         {
             // The client who gave the assignment.
             textItem<S>(
-                75, 155, "incaricato dal Committente", 115,
+                75, 155, "incaricato dal Committente",
                 [](const S& s) { return clientName(client(s, "cognome"), client(s, "nome")); },
                 clientChosen),
 
             // The acceptance and the state of the works at that date.
-            textItem<S>(40, 176, "in data", 30, modelText(&ModelA6State::txtdata)),
+            textItem<S>(40, 176, "in data", modelText(&ModelA6State::txtdata)),
             crossItem<S>(16, 202, "già iniziati", chosen(&ModelA6State::Option1)),
             crossItem<S>(76, 202, "non ancora iniziati", chosen(&ModelA6State::Option2)),
 
@@ -77,7 +76,7 @@ FormItems<S> page2Items() {
     return joined<S>({
         {
             // The director again, so that the two sheets belong together.
-            textItem<S>(47, 27, "Il/La sottoscritto/a", 143, technicianName<S>(director),
+            textItem<S>(47, 27, "Il/La sottoscritto/a", technicianName<S>(director),
                         technicianNamed<S>(director)),
 
             // A director taking over from an earlier one names the seismic
@@ -86,13 +85,13 @@ FormItems<S> page2Items() {
                          "subentra ad un precedente Direttore dei Lavori, per i lavori "
                          "autorizzati con i seguenti provvedimenti sismici:",
                          [](const S& s) { return takesOverFromEarlierDirector(s.model); }),
-            textItem<S>(90, 55, "provvedimento sismico originario n.", 60,
+            textItem<S>(90, 55, "provvedimento sismico originario n.",
                         modelText(&ModelA6State::txtnorigine)),
-            textItem<S>(90, 61, "provvedimenti in variante/integrazione n.", 45,
+            textItem<S>(90, 61, "provvedimenti in variante/integrazione n.",
                         modelText(&ModelA6State::txtnprec1)),
-            textItem<S>(145, 61, "n.", 45, modelText(&ModelA6State::txtnprec2)),
-            textItem<S>(90, 67, "n.", 45, modelText(&ModelA6State::txtnprec3)),
-            textItem<S>(145, 67, "n.", 45, modelText(&ModelA6State::txtnprec4)),
+            textItem<S>(145, 61, "n.", modelText(&ModelA6State::txtnprec2)),
+            textItem<S>(90, 67, "n.", modelText(&ModelA6State::txtnprec3)),
+            textItem<S>(145, 67, "n.", modelText(&ModelA6State::txtnprec4)),
         },
         identityDocumentLine<S>(director, 117),
         {dateLine<S>(140)},

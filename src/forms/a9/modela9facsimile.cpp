@@ -1,16 +1,18 @@
 #include "forms/a9/modela9facsimile.h"
 
+#include "core/printing/facsimilebuilder.h"
+#include "core/printing/formblocks.h"
 #include "forms/a9/modela9layout.h"
 
 namespace {
 
 Facsimile firstPage() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 20, 180, 16);
-    form.titleLines = {QStringLiteral("MODELLO A9"),
-                       QStringLiteral("ASSEVERAZIONE PER IL CALCOLO DEL CONTRIBUTO")};
-    addItemsToFacsimile(form, modelA9Items(1));
-    form.headings = {
+    FacsimileBuilder form(FormRightMargin);
+    form.title(QRectF(10, 20, 180, 16),
+               {QStringLiteral("MODELLO A9"),
+                QStringLiteral("ASSEVERAZIONE PER IL CALCOLO DEL CONTRIBUTO")});
+    addItems(form, modelA9Items(1));
+    form.texts({
         formLine(10, 39,
                  "per l'esame della denuncia dei lavori ai fini dell'autorizzazione sismica "
                  "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
@@ -30,18 +32,17 @@ Facsimile firstPage() {
                  "per l'esame della denuncia, calcolato secondo la tabella dei contributi, "
                  "è quello ivi riportato."),
         formLine(150, 280, "segue alla pagina 2", 7),
-    };
-    form.rules = {QLineF(10, 47, 190, 47), QLineF(10, 94, 190, 94), QLineF(10, 157, 190, 157),
-                  QLineF(10, 182, 190, 182)};
-    return form;
+    });
+    form.rules({QLineF(10, 47, 190, 47), QLineF(10, 94, 190, 94), QLineF(10, 157, 190, 157),
+                QLineF(10, 182, 190, 182)});
+    return form.finish();
 }
 
 Facsimile secondPage() {
-    Facsimile form;
-    form.titleRect = QRectF(10, 10, 180, 10);
-    form.titleLines = {QStringLiteral("MODELLO A9 - CALCOLO DEL CONTRIBUTO")};
-    addItemsToFacsimile(form, modelA9Items(2));
-    form.headings = {
+    FacsimileBuilder form(FormRightMargin);
+    form.title(QRectF(10, 10, 180, 10), {QStringLiteral("MODELLO A9 - CALCOLO DEL CONTRIBUTO")});
+    addItems(form, modelA9Items(2));
+    form.texts({
         formLine(10, 24, "CODICI IDENTIFICATIVI DEI LAVORI", 9, true),
         formLine(160, 24, "Contributo", 9, true),
         formLine(10, 31, "Codice A - Nuove costruzioni - Varianti con incremento di volume", 9,
@@ -56,11 +57,11 @@ Facsimile secondPage() {
                  "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
         formLine(140, 184, "Il tecnico asseverante", 9),
         formLine(146, 217, "(timbro e firma)", 7),
-    };
-    form.rules = {QLineF(10, 28, 190, 28),   QLineF(10, 52, 190, 52),
-                  QLineF(10, 80, 190, 80),   QLineF(10, 125.5, 190, 125.5),
-                  QLineF(10, 180, 190, 180), QLineF(125, 215, 190, 215)};
-    return form;
+    });
+    form.rules({QLineF(10, 28, 190, 28), QLineF(10, 52, 190, 52), QLineF(10, 80, 190, 80),
+                QLineF(10, 125.5, 190, 125.5), QLineF(10, 180, 190, 180),
+                QLineF(125, 215, 190, 215)});
+    return form.finish();
 }
 
 } // namespace

@@ -41,7 +41,7 @@ constexpr double AmountX = 165;
 constexpr double AmountAboveAnchor = 3.5;
 
 FormItem<S> amountBeside(double anchorY, const char* label, std::size_t i) {
-    return textItem<S>(AmountX, anchorY - AmountAboveAnchor, label, 25, amount(i));
+    return textItem<S>(AmountX, anchorY - AmountAboveAnchor, label, amount(i));
 }
 
 // ---- Page 1: office, works, who signs, category ------------------------------
@@ -54,9 +54,9 @@ FormItems<S> page1Items() {
         whenAll<S>(
             technicianNamed<S>(signer),
             {
-                textItem<S>(62, 130, "iscritto all'Ordine/Collegio dei", 45, signerField("ordine")),
-                textItem<S>(133, 130, "della provincia di", 30, signerField("provincia")),
-                textItem<S>(170, 130, "al n.", 20, signerField("niscr")),
+                textItem<S>(62, 130, "iscritto all'Ordine/Collegio dei", signerField("ordine")),
+                textItem<S>(133, 130, "della provincia di", signerField("provincia")),
+                textItem<S>(170, 130, "al n.", signerField("niscr")),
             }),
         {
             // In which role the technician signs.
@@ -81,15 +81,15 @@ FormItems<S> page1Items() {
 FormItems<S> page2Items() {
     return {
         // Code A: volume, amount, class.
-        textItem<S>(60, 38, "Volume strutturale [mc]", 30, modelField(&ModelA9State::txtvolume1)),
-        textItem<S>(AmountX, 38, "€", 25, amount(0)),
+        textItem<S>(60, 38, "Volume strutturale [mc]", modelField(&ModelA9State::txtvolume1)),
+        textItem<S>(AmountX, 38, "€", amount(0)),
         crossItem<S>(16, 47, "A1 (V < 100 mc)", chosen(&ModelA9State::Option5)),
         crossItem<S>(56, 47, "A2 (100 ≤ V < 1000 mc)", chosen(&ModelA9State::Option6)),
         crossItem<S>(101, 47, "A3 (1000 ≤ V ≤ 5000 mc)", chosen(&ModelA9State::Option7)),
         crossItem<S>(146, 47, "A4 (V > 5000 mc)", chosen(&ModelA9State::Option8)),
         // Code B: the same.
-        textItem<S>(60, 66, "Volume strutturale [mc]", 30, modelField(&ModelA9State::txtvolume2)),
-        textItem<S>(AmountX, 66, "€", 25, amount(1)),
+        textItem<S>(60, 66, "Volume strutturale [mc]", modelField(&ModelA9State::txtvolume2)),
+        textItem<S>(AmountX, 66, "€", amount(1)),
         crossItem<S>(16, 75, "B1 (V < 100 mc)", chosen(&ModelA9State::Option9)),
         crossItem<S>(56, 75, "B2 (100 ≤ V < 1000 mc)", chosen(&ModelA9State::Option10)),
         crossItem<S>(101, 75, "B3 (1000 ≤ V ≤ 5000 mc)", chosen(&ModelA9State::Option11)),
@@ -113,20 +113,20 @@ FormItems<S> page2Items() {
         amountBeside(119, "€", 6),
 
         // The totals and the doubling.
-        textItem<S>(AmountX, 131, "Somma dei contributi dei codici identificativi  €", 25,
+        textItem<S>(AmountX, 131, "Somma dei contributi dei codici identificativi  €",
                     modelField(&ModelA9State::txttot1)),
         crossItem<S>(16, 142, "L'importo va raddoppiato perché i lavori sono in sanatoria",
                      chosen(&ModelA9State::Option13)),
         crossItem<S>(16, 149, "L'importo non va raddoppiato", chosen(&ModelA9State::Option14)),
         textItem<S>(AmountX, 155,
-                    "Importo totale del contributo (compreso l'eventuale raddoppio)  €", 25,
+                    "Importo totale del contributo (compreso l'eventuale raddoppio)  €",
                     modelField(&ModelA9State::txttot2)),
         crossItem<S>(16, 168, "Si allega il calcolo delle volumetrie",
                      chosen(&ModelA9State::Check5)),
 
         // The date of the work, when the common data ask for it, and who signs.
         dateLine<S>(190),
-        textItem<S>(125, 196, "", 65, technicianName<S>(signer), technicianNamed<S>(signer)),
+        textItem<S>(125, 196, "", technicianName<S>(signer), technicianNamed<S>(signer)),
     };
 }
 

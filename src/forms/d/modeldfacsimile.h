@@ -9,13 +9,3 @@
 
 // The facsimile of page 1 to 5.
 Facsimile modelDFacsimile(int page);
-
-// The box drawn at every cross anchor, in millimetres: centred on the 5 mm
-// square of the cross but a little smaller, so that the boxes of rows 4 mm
-// apart stay apart; the cross covers it with its tips just outside.
-inline constexpr double ModelDBoxSide = 3.6;
-inline QRectF modelDBox(QPointF anchor) {
-    const QPointF centre(anchor.x() + 1.5, anchor.y() - 1.5);
-    return QRectF(centre.x() - ModelDBoxSide / 2, centre.y() - ModelDBoxSide / 2, ModelDBoxSide,
-                  ModelDBoxSide);
-}

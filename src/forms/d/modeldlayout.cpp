@@ -28,11 +28,11 @@ Item cross(double x, double y, When when, const char* caption = "") {
 }
 
 Item text(double x, double y, When when, Source source, const char* label) {
-    return textItem<Sources>(x, y, label, 0, std::move(source), std::move(when));
+    return textItem<Sources>(x, y, label, std::move(source), std::move(when));
 }
 
 Item heading(double x, double y, Source source, const char* label) {
-    return headingItem<Sources>(x, y, label, 0, std::move(source));
+    return headingItem<Sources>(x, y, label, std::move(source));
 }
 
 Item blocks(std::function<void(Sheet&, const Sources&)> draw) {

@@ -1,0 +1,143 @@
+#include "core/printing/facsimilebuilder.h"
+
+#include "core/printing/sheet.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+
+namespace {
+
+QPaintDevice* measuringDevice() {
+    static QImage device = [] {
+        QImage image(1, 1, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(600 / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
+        return image;
+    }();
+    return &device;
+}
+
+constexpr double MmPerDot = 25.4 / 600;
+
+QFontMetricsF metrics(double pointSize, bool bold) {
+    QFont font(SheetFontFamily);
+    font.setStyleHint(QFont::Serif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return QFontMetricsF(font, measuringDevice());
+}
+
+} // namespace
+
+double formTextWidthMm(const QString& text, double pointSize, bool bold) {
+    return metrics(pointSize, bold).horizontalAdvance(text) * MmPerDot;
+}
+
+double formTextAscentMm(double pointSize, bool bold) {
+    return metrics(pointSize, bold).ascent() * MmPerDot;
+}
+
+double formTextHeightMm(double pointSize, bool bold) {
+    const QFontMetricsF m = metrics(pointSize, bold);
+    return (m.ascent() + m.descent()) * MmPerDot;
+}
+
+void FacsimileBuilder::box(QPointF anchor, const QString& caption) {
+    if (m_boxAnchors.contains(anchor))
+        return; // several items share this box; the first names it
+    m_boxAnchors << anchor;
+    const QRectF square = formBox(anchor);
+    m_form.frames << square;
+    occupy(square);
+    if (!caption.isEmpty())
+        text(QPointF(anchor.x() + 5, anchor.y() - 3.1), caption, FormCaptionSize, false);
+}
+
+void FacsimileBuilder::field(QPointF at, const QString& label, bool labelAbove) {
+    for (const Facsimile::Field& existing : m_form.fields)
+        if (existing.at == at)
+            return;
+    const double baseline = at.y() + formTextAscentMm(FormDataSize);
+    if (labelAbove) {
+        text(QPointF(at.x(), at.y() + 0.7 - formTextHeightMm(FormSmallSize)), label, FormSmallSize,
+             false);
+        m_form.fields << Facsimile::Field{at, 0, QString()};
+    } else {
+        m_form.fields << Facsimile::Field{at, 0, label};
+        if (!label.isEmpty()) {
+            const double width = formTextWidthMm(label, FormCaptionSize);
+            occupy(QRectF(at.x() - 1 - width, baseline - formTextAscentMm(FormCaptionSize), width,
+                          formTextHeightMm(FormCaptionSize)));
+        }
+    }
+    // The start of the line stops the line of an item before it.
+    occupy(QRectF(at.x(), at.y() + 0.5, 0.1, 3.5));
+}
+
+void FacsimileBuilder::headingField(QPointF at, const QString& label) {
+    const double baseline = at.y() + formTextAscentMm(12, true);
+    const double width = formTextWidthMm(label, FormDataSize, true);
+    text(QPointF(at.x() - 2 - width, baseline - formTextAscentMm(FormDataSize, true)), label,
+         FormDataSize, true);
+    m_form.rules << QLineF(at.x(), baseline + 0.8, m_rightEnd, baseline + 0.8);
+}
+
+void FacsimileBuilder::text(QPointF topLeft, const QString& s, double pointSize, bool bold) {
+    m_form.headings << Facsimile::Heading{topLeft, s, pointSize, bold};
+    occupy(QRectF(topLeft,
+                  QSizeF(formTextWidthMm(s, pointSize, bold), formTextHeightMm(pointSize, bold))));
+}
+
+void FacsimileBuilder::texts(const QList<Facsimile::Heading>& lines) {
+    for (const Facsimile::Heading& line : lines)
+        text(line.at, line.text, line.pointSize, line.bold);
+}
+
+void FacsimileBuilder::textEndingAt(double right, double top, const QString& s, double pointSize,
+                                    bool bold) {
+    text(QPointF(right - formTextWidthMm(s, pointSize, bold), top), s, pointSize, bold);
+}
+
+void FacsimileBuilder::sectionHeading(double y, const QString& s) {
+    text(QPointF(10, y), s, FormHeadingSize, true);
+}
+
+void FacsimileBuilder::rule(QLineF line) {
+    m_form.rules << line;
+    occupy(QRectF(line.p1(), line.p2()).normalized().adjusted(0, -0.5, 0, 0.5));
+}
+
+void FacsimileBuilder::rules(const QList<QLineF>& lines) {
+    for (const QLineF& line : lines)
+        rule(line);
+}
+
+void FacsimileBuilder::frame(const QRectF& rect) {
+    m_form.frames << rect;
+}
+
+void FacsimileBuilder::title(const QRectF& rect, const QStringList& lines) {
+    m_form.titleRect = rect;
+    m_form.titleLines = lines;
+}
+
+Facsimile FacsimileBuilder::finish() const {
+    Facsimile form = m_form;
+    for (Facsimile::Field& field : form.fields) {
+        // The band of the data's letters and of the line under them.
+        const double top = field.at.y() + 0.6;
+        const double bottom = field.at.y() + formTextAscentMm(FormDataSize) + 1.0;
+        double end = m_rightEnd;
+        for (const QRectF& taken : m_taken) {
+            if (taken.left() <= field.at.x() + 0.05 || taken.top() >= bottom ||
+                taken.bottom() <= top)
+                continue;
+            end = qMin(end, taken.left() - 1.5);
+        }
+        // However crowded the row, a line stays long enough to be seen.
+        field.length = qMax(3.0, end - field.at.x());
+    }
+    return form;
+}
