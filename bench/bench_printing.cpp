@@ -3,6 +3,7 @@
 // print-all run over facsimiles. Prints the time and the file size of each.
 
 #include "core/printing/facsimile.h"
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
 #include "core/program/programvalues.h"
@@ -25,8 +26,11 @@ Facsimile busyFacsimile(int page) {
     f.titleLines << QStringLiteral("MODELLO DI PROVA") << QStringLiteral("Pagina %1").arg(page);
     for (int row = 0; row < 20; ++row) {
         const double y = 40 + row * 12;
-        f.boxes << Facsimile::Box{{10, y}, QStringLiteral("Voce di scelta numero %1").arg(row)};
-        f.boxes << Facsimile::Box{{110, y}, QStringLiteral("Altra voce %1").arg(row)};
+        f.frames << formBox({10, y}) << formBox({110, y});
+        f.headings << Facsimile::Heading{
+            {15, y - 3.1}, QStringLiteral("Voce di scelta numero %1").arg(row), 8, false};
+        f.headings << Facsimile::Heading{
+            {115, y - 3.1}, QStringLiteral("Altra voce %1").arg(row), 8, false};
         f.fields << Facsimile::Field{{40, y + 4}, 50, QStringLiteral("Campo %1").arg(row)};
         f.fields << Facsimile::Field{{140, y + 4}, 45, QStringLiteral("Dato")};
     }

@@ -35,7 +35,7 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
 
     QHash<QString, QWidget*> frames;
     for (const FormControl& control : description.controls) {
-        QWidget* parent = control.frame.isEmpty() ? this : frames.value(control.frame, this);
+        QWidget* parent = control.inFrame.isEmpty() ? this : frames.value(control.inFrame, this);
         const QRect place = twips(control.place.x(), control.place.y(), control.place.width(),
                                   control.place.height());
         switch (control.kind) {

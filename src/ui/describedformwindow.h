@@ -23,14 +23,65 @@ struct FormControl {
     QString caption; // caption of a frame, label, option, check box or button
     QRect place;     // twips, within the frame the control stands in
     // The frame it stands in, by its caption; empty: the window itself.
-    QString frame;
+    QString inFrame;
     int maxLength = 0; // text boxes
     QString help;      // for the status line
     // Labels: alignment, and whether the text wraps.
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
     bool wrap = false;
     // Buttons: what a click does to the window's values, given the common data.
-    std::function<FormValues(FormValues, const CommonData&)> action;
+    using Action = std::function<FormValues(FormValues, const CommonData&)>;
+    Action action;
+
+    // The rows of a description, one kind of control each.
+    static FormControl frame(const QString& caption, const QRect& place) {
+        return make(Kind::Frame, {}, caption, place, {});
+    }
+    static FormControl label(const QString& caption, const QRect& place, const QString& frame,
+                             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter,
+                             bool wrap = false) {
+        FormControl control = make(Kind::Label, {}, caption, place, frame);
+        control.alignment = alignment;
+        control.wrap = wrap;
+        return control;
+    }
+    static FormControl text(const QString& name, const QRect& place, const QString& frame,
+                            int maxLength, const QString& help = {}) {
+        FormControl control = make(Kind::Text, name, {}, place, frame, help);
+        control.maxLength = maxLength;
+        return control;
+    }
+    static FormControl typingList(const QString& name, const QRect& place, const QString& frame,
+                                  const QString& help = {}) {
+        return make(Kind::TypingList, name, {}, place, frame, help);
+    }
+    static FormControl option(const QString& name, const QString& caption, const QRect& place,
+                              const QString& frame, const QString& help = {}) {
+        return make(Kind::Option, name, caption, place, frame, help);
+    }
+    static FormControl check(const QString& name, const QString& caption, const QRect& place,
+                             const QString& frame, const QString& help = {}) {
+        return make(Kind::Check, name, caption, place, frame, help);
+    }
+    static FormControl button(const QString& name, const QString& caption, const QRect& place,
+                              const QString& frame, Action action) {
+        FormControl control = make(Kind::Button, name, caption, place, frame);
+        control.action = std::move(action);
+        return control;
+    }
+
+private:
+    static FormControl make(Kind kind, const QString& name, const QString& caption,
+                            const QRect& place, const QString& frame, const QString& help = {}) {
+        FormControl control;
+        control.kind = kind;
+        control.name = name;
+        control.caption = caption;
+        control.place = place;
+        control.inFrame = frame;
+        control.help = help;
+        return control;
+    }
 };
 
 struct FormWindowDescription {

@@ -4,8 +4,6 @@
 
 namespace {
 
-using Kind = FormControl::Kind;
-
 // Heights of the controls, in twips.
 constexpr int TextHeight = 285;
 constexpr int ListHeight = 315;
@@ -35,79 +33,61 @@ const QString RaisingHelp =
     QStringLiteral("Selezionare solo nel caso che l'intervento comporti una sopraelevazione di "
                    "un edificio esistente.");
 
-FormControl check(const char* name, const char* caption, const QRect& place, const QString& frame,
-                  const QString& help) {
-    return {Kind::Check, QString::fromLatin1(name), QString::fromUtf8(caption), place, frame, 0,
-            help};
-}
-
 FormWindowDescription description() {
+    using C = FormControl;
     FormWindowDescription window;
     window.controls = {
-        {Kind::Frame, {}, Employer, QRect(120, 120, 6000, 855)},
-        {Kind::Label,
-         {},
-         QStringLiteral("Pubblica amministrazione"),
-         QRect(240, 360, 1860, TextHeight),
-         Employer},
-        {Kind::Text,
-         QStringLiteral("txtPA"),
-         {},
-         QRect(2280, 360, 3480, TextHeight),
-         Employer,
-         55,
-         QStringLiteral("Solo se il Progettista è dipendente di una Pubblica Amministrazione, "
-                        "indicare quale amministrazione.")},
-        {Kind::Frame, {}, Assignment, QRect(120, 1080, 6000, 1335)},
+        C::frame(Employer, QRect(120, 120, 6000, 855)),
+        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 1860, TextHeight),
+                 Employer),
+        C::text(QStringLiteral("txtPA"), QRect(2280, 360, 3480, TextHeight), Employer, 55,
+                QStringLiteral("Solo se il Progettista è dipendente di una Pubblica "
+                               "Amministrazione, indicare quale amministrazione.")),
+        C::frame(Assignment, QRect(120, 1080, 6000, 1335)),
     };
     const char* const assignedBy[] = {"Proprietario", "competente Settore regionale",
                                       "Collaudatore d'Ufficio"};
     for (int i = 0; i < 3; ++i)
-        window.controls.append({Kind::Option, QStringLiteral("Option%1").arg(i + 1),
-                                QString::fromUtf8(assignedBy[i]),
-                                QRect(240, 360 + 300 * i, 3600, OptionHeight), Assignment});
-    window.controls.append({
-        {Kind::Frame, {}, Raising, QRect(6360, 120, 4080, 1275)},
-        check("Check20", "Intervento che non comporta nuovi piani",
-              QRect(240, 300, 3720, CheckHeight), Raising, RaisingHelp),
-        check("Check21", "Intervento comporta nuovo piano ma per prima volta",
-              QRect(240, 720, 3720, CheckHeight), Raising, RaisingHelp),
-        {Kind::Frame, {}, Extension, QRect(10680, 120, 4080, 1275)},
-        check("Check22", "Intervento che NON comporta ampliamento",
-              QRect(240, 300, 3720, CheckHeight), Extension,
-              QStringLiteral("Selezionare solo nel caso che l'intervento non comporti un "
-                             "ampliamento dell'ultimo piano di un edificio esistente.")),
-        check("Check23", "Intervento che comporta ampliamento ultimo piano",
-              QRect(240, 720, 3720, CheckHeight), Extension,
-              QStringLiteral("Selezionare solo nel caso che l'intervento comporti un "
-                             "ampliamento dell'ultimo piano di un edificio esistente.")),
-        check("Check1",
-              "Gli elaborati sono identici a quelli presentati per il rilascio del titolo "
-              "abilitativo",
-              QRect(6480, 1680, 8280, CheckHeight), {}, {}),
-        {Kind::Frame, {}, Drawings, QRect(120, 2640, 14640, 4080)},
-    });
+        window.controls << C::option(QStringLiteral("Option%1").arg(i + 1),
+                                     QString::fromUtf8(assignedBy[i]),
+                                     QRect(240, 360 + 300 * i, 3600, OptionHeight), Assignment);
+    const QString extensionHelp =
+        QStringLiteral("Selezionare solo nel caso che l'intervento comporti un ampliamento "
+                       "dell'ultimo piano di un edificio esistente.");
+    window.controls
+        << C::frame(Raising, QRect(6360, 120, 4080, 1275))
+        << C::check(QStringLiteral("Check20"),
+                    QStringLiteral("Intervento che non comporta nuovi piani"),
+                    QRect(240, 300, 3720, CheckHeight), Raising, RaisingHelp)
+        << C::check(QStringLiteral("Check21"),
+                    QStringLiteral("Intervento comporta nuovo piano ma per prima volta"),
+                    QRect(240, 720, 3720, CheckHeight), Raising, RaisingHelp)
+        << C::frame(Extension, QRect(10680, 120, 4080, 1275))
+        << C::check(QStringLiteral("Check22"),
+                    QStringLiteral("Intervento che NON comporta ampliamento"),
+                    QRect(240, 300, 3720, CheckHeight), Extension,
+                    QStringLiteral("Selezionare solo nel caso che l'intervento non comporti un "
+                                   "ampliamento dell'ultimo piano di un edificio esistente."))
+        << C::check(QStringLiteral("Check23"),
+                    QStringLiteral("Intervento che comporta ampliamento ultimo piano"),
+                    QRect(240, 720, 3720, CheckHeight), Extension, extensionHelp)
+        << C::check(QStringLiteral("Check1"),
+                    QStringLiteral("Gli elaborati sono identici a quelli presentati per il "
+                                   "rilascio del titolo abilitativo"),
+                    QRect(6480, 1680, 8280, CheckHeight), {})
+        << C::frame(Drawings, QRect(120, 2640, 14640, 4080));
     // Enter runs down each column of drawing boxes, on to the top of the next
     // column, and from the last box to "Stampa".
     for (int i = 0; i < ModelA3DrawingCount; ++i) {
         const int x = DrawingColumnStep * (i / DrawingRows);
         const int y = DrawingFirstRow + DrawingRowStep * (i % DrawingRows);
         const QString name = QStringLiteral("cmbElab(%1)").arg(i);
-        window.controls.append({Kind::Label,
-                                {},
-                                QString::number(i + 1),
-                                QRect(x + DrawingNumberX, y, DrawingNumberWidth, ListHeight),
-                                Drawings,
-                                0,
-                                {},
-                                Qt::AlignRight | Qt::AlignVCenter});
-        window.controls.append({Kind::TypingList,
-                                name,
-                                {},
-                                QRect(x + DrawingBoxX, y, DrawingBoxWidth, ListHeight),
-                                Drawings,
-                                0,
-                                DrawingHelp});
+        window.controls << C::label(QString::number(i + 1),
+                                    QRect(x + DrawingNumberX, y, DrawingNumberWidth, ListHeight),
+                                    Drawings, Qt::AlignRight | Qt::AlignVCenter)
+                        << C::typingList(name,
+                                         QRect(x + DrawingBoxX, y, DrawingBoxWidth, ListHeight),
+                                         Drawings, DrawingHelp);
         window.chain << name;
     }
     window.initialFocus = QStringLiteral("txtPA");

@@ -4,8 +4,6 @@
 
 namespace {
 
-using Kind = FormControl::Kind;
-
 const QString Employer = QStringLiteral("Caso di dipendente da P.A.");
 const QString Drawings = QStringLiteral("Elaborati progettuali");
 const QString Norms = QStringLiteral("Normativa utilizzata");
@@ -15,46 +13,31 @@ const QString DrawingHelp = QStringLiteral(
     "modificare l'elenco utilizzare la finestra ARCHIVIO TAVOLE GRAFICHE.");
 
 FormWindowDescription description() {
+    using C = FormControl;
     FormWindowDescription window;
     window.controls = {
-        {Kind::Frame, {}, Employer, QRect(120, 240, 5775, 855)},
-        {Kind::Label,
-         {},
-         QStringLiteral("Pubblica amministrazione"),
-         QRect(240, 360, 1905, 285),
-         Employer},
-        {Kind::Text,
-         QStringLiteral("txtPA"),
-         {},
-         QRect(2160, 360, 3375, 285),
-         Employer,
-         55,
-         QStringLiteral("Solo se il Geologo è dipendente di una Pubblica Amministrazione, "
-                        "indicare quale amministrazione.")},
-        {Kind::Frame, {}, Drawings, QRect(120, 1440, 5775, 2655)},
+        C::frame(Employer, QRect(120, 240, 5775, 855)),
+        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 1905, 285), Employer),
+        C::text(QStringLiteral("txtPA"), QRect(2160, 360, 3375, 285), Employer, 55,
+                QStringLiteral("Solo se il Geologo è dipendente di una Pubblica Amministrazione, "
+                               "indicare quale amministrazione.")),
+        C::frame(Drawings, QRect(120, 1440, 5775, 2655)),
     };
     for (int i = 0; i < 4; ++i) {
         const int y = 360 + 360 * i;
-        window.controls.append(
-            {Kind::Label, {}, QString::number(i + 1), QRect(240, y, 200, 315), Drawings});
-        window.controls.append({Kind::TypingList,
-                                QStringLiteral("cmbElab(%1)").arg(i),
-                                {},
-                                QRect(480, y, 3855, 315),
-                                Drawings,
-                                0,
-                                DrawingHelp});
-        window.chain << QStringLiteral("cmbElab(%1)").arg(i);
+        const QString name = QStringLiteral("cmbElab(%1)").arg(i);
+        window.controls << C::label(QString::number(i + 1), QRect(240, y, 200, 315), Drawings)
+                        << C::typingList(name, QRect(480, y, 3855, 315), Drawings, DrawingHelp);
+        window.chain << name;
     }
-    window.controls.append({
-        {Kind::Frame, {}, Norms, QRect(6120, 240, 6975, 855)},
-        {Kind::Option, QStringLiteral("Option1"), QStringLiteral("DM 14-1-2008"),
-         QRect(240, 360, 1455, 255), Norms},
-        {Kind::Option, QStringLiteral("Option2"), QStringLiteral("DM 14-9-2005"),
-         QRect(2160, 360, 1455, 255), Norms},
-        {Kind::Option, QStringLiteral("Option3"), QStringLiteral("Norme previgenti al DM2005"),
-         QRect(3960, 360, 2655, 255), Norms},
-    });
+    window.controls << C::frame(Norms, QRect(6120, 240, 6975, 855))
+                    << C::option(QStringLiteral("Option1"), QStringLiteral("DM 14-1-2008"),
+                                 QRect(240, 360, 1455, 255), Norms)
+                    << C::option(QStringLiteral("Option2"), QStringLiteral("DM 14-9-2005"),
+                                 QRect(2160, 360, 1455, 255), Norms)
+                    << C::option(QStringLiteral("Option3"),
+                                 QStringLiteral("Norme previgenti al DM2005"),
+                                 QRect(3960, 360, 2655, 255), Norms);
     window.initialFocus = QStringLiteral("txtPA");
     window.drawingTitles = DrawingTitleList::Geological;
     window.print = QRect(7200, 2280, 1215, 615);
