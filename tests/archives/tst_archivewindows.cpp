@@ -239,6 +239,8 @@ private slots:
     void choosingEmptyLineClearsBoxes();
     void choosingPlaceholderChangesNothing_data();
     void choosingPlaceholderChangesNothing();
+    void focusAloneChoosesNoLine_data();
+    void focusAloneChoosesNoLine();
     void newClearsEveryBox_data();
     void newClearsEveryBox();
     void deleteRefusals_data();
@@ -742,6 +744,35 @@ void TestArchiveWindows::choosingPlaceholderChangesNothing() {
                       list(w)->visualItemRect(list(w)->item(0)).center());
     QCOMPARE(boxTexts(w), before);
     QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestArchiveWindows::focusAloneChoosesNoLine_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("reason");
+    for (const QString& window : {Technicians, Firms, Clients}) {
+        QTest::addRow("%s, Tab", qPrintable(window)) << window << int(Qt::TabFocusReason);
+        QTest::addRow("%s, Shift+Tab", qPrintable(window)) << window << int(Qt::BacktabFocusReason);
+    }
+}
+
+void TestArchiveWindows::focusAloneChoosesNoLine() {
+    QFETCH(QString, window);
+    QFETCH(int, reason);
+    Fixture f;
+    const ArchiveKind kind = facts(window).kind;
+    f.add(makeRecord(kind, "Bianchi", "Anna", "1970", "Napoli"));
+    ArchiveWindow* w = f.open(window);
+    QVERIFY(w);
+    // What the user has just typed survives the list getting the focus.
+    fillKeys(w, "Rossi", "Mario", "1960");
+    edit(w, "txtc4")->setText(QStringLiteral("Salerno"));
+    const auto typed = boxTexts(w);
+    list(w)->setFocus(Qt::FocusReason(reason));
+    QVERIFY(list(w)->hasFocus());
+    QCOMPARE(boxTexts(w), typed);
+    // A line the user moves to with the keys is chosen.
+    QTest::keyClick(list(w), Qt::Key_Down);
+    QCOMPARE(edit(w, "txtc4")->text(), QStringLiteral("Napoli"));
 }
 
 void TestArchiveWindows::newClearsEveryBox_data() {

@@ -151,6 +151,8 @@ private slots:
     void missingFilesGiveEmptyLists();
     void listsLoadSortedFromTheirFiles_data();
     void listsLoadSortedFromTheirFiles();
+    void focusAloneChoosesNoTitle_data() { addListRows(); }
+    void focusAloneChoosesNoTitle();
     void addPlacesTitleClearsAndRefocuses_data();
     void addPlacesTitleClearsAndRefocuses();
     void addRefusesDuplicates();
@@ -328,6 +330,23 @@ void TestDrawingTitles::listsLoadSortedFromTheirFiles() {
     const QStringList sorted{"Èlaborato", "pianta", "Pianta", "Sezioni"};
     for (const DrawingTitleList other : AllDrawingTitleLists)
         QCOMPARE(w->titles(other), other == list ? sorted : QStringList());
+}
+
+void TestDrawingTitles::focusAloneChoosesNoTitle() {
+    QFETCH(DrawingTitleList, list);
+    Fixture f;
+    f.appDir.write(namesOf(list).file, fileOf({"Alfa", "Gamma"}));
+    DrawingTitlesWindow* w = f.open();
+    QVERIFY(w);
+    const FrameDriver frame{w, namesOf(list)};
+    frame.text()->setText(QStringLiteral("Sezioni"));
+    for (const Qt::FocusReason reason : {Qt::BacktabFocusReason, Qt::TabFocusReason}) {
+        frame.list()->setFocus(reason);
+        QCOMPARE(frame.text()->text(), QStringLiteral("Sezioni"));
+    }
+    // A title the user moves to with the keys is taken.
+    QTest::keyClick(frame.list(), Qt::Key_Down);
+    QCOMPARE(frame.text()->text(), QStringLiteral("Alfa"));
 }
 
 void TestDrawingTitles::addPlacesTitleClearsAndRefocuses_data() {

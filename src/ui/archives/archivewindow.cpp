@@ -1,5 +1,7 @@
 #include "ui/archives/archivewindow.h"
 
+#include "ui/archives/choosinglist.h"
+
 #include "core/archives/listorder.h"
 #include "core/archives/windows1252.h"
 #include "core/program/programvalues.h"
@@ -108,7 +110,7 @@ QWidget* ArchiveWindow::buildTop() {
 
     auto* listColumn = new QVBoxLayout;
     auto* title = new QLabel(m_description.listTitle, top);
-    m_list = new QListWidget(top);
+    m_list = new ChoosingList(top);
     m_list->setObjectName(QStringLiteral("lstElenco"));
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);

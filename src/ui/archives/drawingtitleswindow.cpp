@@ -1,5 +1,7 @@
 #include "ui/archives/drawingtitleswindow.h"
 
+#include "ui/archives/choosinglist.h"
+
 #include "core/archives/listorder.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
@@ -82,7 +84,7 @@ QWidget* DrawingTitlesWindow::buildFrame(Frame& frame) {
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 0, 0);
 
-    frame.titles = new QListWidget(content);
+    frame.titles = new ChoosingList(content);
     frame.titles->setObjectName(QLatin1StringView(names.titles));
     frame.titles->setUniformItemSizes(true);
     layout->addWidget(frame.titles, 1);
