@@ -47,7 +47,7 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
     if (confirm && programValues().activeWindowKind == 1 &&
         !dialogs().question(QStringLiteral("L'operazione chiuderà tutte le finestre. Sei sicuro "
                                            "di voler continuare?"),
-                            QStringLiteral("Conferma di nuovo lavoro")))
+                            QStringLiteral("Conferma apertura lavoro")))
         return false;
 
     WindowRegistry& registry = m_mainWindow.registry();

@@ -204,7 +204,8 @@ void TestWorkSession::openAsksBeforeClosingTheWork() {
     const ChildWindow* common = f.window.registry().window(W::CommonData);
     f.dialogs.questionAnswers.enqueue(false);
     QVERIFY(!f.session->openFile(f.path(QStringLiteral("l.pratelia"))));
-    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("Conferma di nuovo lavoro"));
+    // Its own title: the user is opening a work, not starting a new one.
+    QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("Conferma apertura lavoro"));
     QCOMPARE(f.window.registry().window(W::CommonData), common);
 }
 
