@@ -239,6 +239,8 @@ private slots:
     void choosingEmptyLineClearsBoxes();
     void choosingPlaceholderChangesNothing_data();
     void choosingPlaceholderChangesNothing();
+    void enterPressesTheFocusedButton_data() { addWindowRows(); }
+    void enterPressesTheFocusedButton();
     void focusAloneChoosesNoLine_data();
     void focusAloneChoosesNoLine();
     void newClearsEveryBox_data();
@@ -743,6 +745,18 @@ void TestArchiveWindows::choosingPlaceholderChangesNothing() {
     QTest::mouseClick(list(w)->viewport(), Qt::LeftButton, {},
                       list(w)->visualItemRect(list(w)->item(0)).center());
     QCOMPARE(boxTexts(w), before);
+    QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestArchiveWindows::enterPressesTheFocusedButton() {
+    QFETCH(QString, window);
+    Fixture f;
+    ArchiveWindow* w = f.open(window);
+    QVERIFY(w);
+    fillKeys(w, "Rossi", "Mario", "1960");
+    control(w, "Command3")->setFocus();
+    QTest::keyClick(control(w, "Command3"), Qt::Key_Return);
+    QCOMPARE(f.count(facts(window).kind), 1);
     QVERIFY(f.dialogs.shown.isEmpty());
 }
 

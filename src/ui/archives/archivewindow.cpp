@@ -58,6 +58,10 @@ ArchiveWindow::ArchiveWindow(ArchiveWindowDescription description, QWidget* pare
     layout->addWidget(buildFrames());
     layout->addWidget(buildBottom());
     buildChain();
+    // The Enter chain ends on the insert button so that the keyboard reaches
+    // it: Enter on a focused button presses it, as in the form windows.
+    for (QPushButton* button : findChildren<QPushButton*>())
+        button->setAutoDefault(true);
     fillList();
 }
 
