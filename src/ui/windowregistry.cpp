@@ -186,6 +186,8 @@ void WindowRegistry::activateTopmostRemaining() {
         ChildWindow* candidate = *it;
         QMdiSubWindow* frame = candidate ? m_frames.value(candidate->windowName()) : nullptr;
         if (frame && frame->isVisible()) {
+            // It comes back as every child window stands: maximised.
+            frame->showMaximized();
             m_area->setActiveSubWindow(frame);
             activate(candidate);
             return;

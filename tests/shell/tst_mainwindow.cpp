@@ -72,6 +72,7 @@ private slots:
     void startUpLoadsArchiveCounts();
     void modelCommandLoadsCommonDataHidden();
     void windowMenuBringsWindowToFront();
+    void windowThatComesBackIsMaximised();
     void closingCommonDataUnloadsTheWorkWindows();
     void closeCommand_data();
     void closeCommand();
@@ -245,6 +246,21 @@ void TestMainWindow::windowMenuBringsWindowToFront() {
     f.entry("mnuf0")->trigger();
     QCOMPARE(f.tickedEntries(), QStringList{"mnuf2"});
     QCOMPARE(f.child(Technicians)->deactivations, 1);
+}
+
+void TestMainWindow::windowThatComesBackIsMaximised() {
+    Fixture f;
+    f.entry("mnumaz")->trigger();
+    f.entry("mnumcat")->trigger();
+    // Closing the firms brings the technicians back, then the information window.
+    for (const QString& back : {Technicians, Information}) {
+        f.entry("mnufchiudi")->trigger();
+        QMdiSubWindow* front = f.window.workspace()->activeSubWindow();
+        QVERIFY(front);
+        QCOMPARE(front->widget()->objectName(), back);
+        QVERIFY(front->isMaximized());
+        QCOMPARE(front->size(), f.window.workspace()->viewport()->size());
+    }
 }
 
 void TestMainWindow::closingCommonDataUnloadsTheWorkWindows() {
