@@ -95,35 +95,47 @@ private slots:
 void TestPrintAllWindow::assemblyLines_data() {
     QTest::addColumn<int>("row");
     QTest::addColumn<QString>("cmbinc1");
+    QTest::addColumn<bool>("slot1Filled");
     QTest::addColumn<bool>("slot8Filled");
     QTest::addColumn<QString>("secondClient");
     QTest::addColumn<QString>("line");
-    QTest::newRow("D, one client") << 1 << "" << false << ""
+    QTest::newRow("D, one client") << 1 << "" << false << false << ""
                                    << "1 Modello D (4 pagine)";
-    QTest::newRow("D, blank second client") << 1 << "" << false << "   "
+    QTest::newRow("D, blank second client") << 1 << "" << false << false << "   "
                                             << "1 Modello D (4 pagine)";
     QTest::newRow("D, two clients")
-        << 1 << "" << false << "Russo   Anna   1970"
+        << 1 << "" << false << false << "Russo   Anna   1970"
         << "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)";
-    QTest::newRow("A1.3") << 4 << "" << false << ""
+    QTest::newRow("A1.3") << 4 << "" << false << false << ""
                           << "1 Modello A1.3 (1 pagina)";
-    QTest::newRow("A3 alone") << 6 << "" << false << ""
+    QTest::newRow("A3 alone") << 6 << "" << false << false << ""
                               << "1 Modello A3 (2 pagine)";
-    QTest::newRow("A3 with surveyor") << 6 << "Rilevatore architettonico" << true << ""
-                                      << "2 Modelli A3 (tutto 4 pagine)";
-    QTest::newRow("A3 surveyor, empty slot") << 6 << "Rilevatore architettonico" << false << ""
-                                             << "1 Modello A3 (2 pagine)";
-    QTest::newRow("A4.2 with structural designer") << 8 << "Progettista strutturale" << true << ""
-                                                   << "2 Modelli A4.2 (tutto 8 pagine)";
-    QTest::newRow("A5") << 9 << "" << false << ""
+    // The statements printed decide: one a person.
+    QTest::newRow("A3, further surveyor alone")
+        << 6 << "Rilevatore architettonico" << false << true << ""
+        << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A3, designer and further surveyor")
+        << 6 << "Rilevatore architettonico" << true << true << ""
+        << "2 Modelli A3 (tutto 4 pagine)";
+    QTest::newRow("A3, designer and further designer of another kind")
+        << 6 << "Progettista strutturale" << true << true << ""
+        << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A3 surveyor, empty slot")
+        << 6 << "Rilevatore architettonico" << false << false << ""
+        << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A4.2 with structural designer")
+        << 8 << "Progettista strutturale" << false << true << ""
+        << "2 Modelli A4.2 (tutto 8 pagine)";
+    QTest::newRow("A5") << 9 << "" << false << false << ""
                         << "1 Modello A5 (1 pagina)";
-    QTest::newRow("A9") << 13 << "" << false << ""
+    QTest::newRow("A9") << 13 << "" << false << false << ""
                         << "1 Modello A9 (2 pagine)";
 }
 
 void TestPrintAllWindow::assemblyLines() {
     QFETCH(int, row);
     QFETCH(QString, cmbinc1);
+    QFETCH(bool, slot1Filled);
     QFETCH(bool, slot8Filled);
     QFETCH(QString, secondClient);
     QFETCH(QString, line);
@@ -131,6 +143,9 @@ void TestPrintAllWindow::assemblyLines() {
     common.cmbinc1 = cmbinc1;
     common.Combo2 = secondClient;
     PracticeMemory memory;
+    if (slot1Filled)
+        memory.setField(ArchiveKind::Technicians, TechnicianSlot::ArchitecturalDesigner, u"cognome",
+                        QStringLiteral("Ferrara"));
     if (slot8Filled)
         memory.setField(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician1, u"cognome",
                         QStringLiteral("Greco"));
@@ -160,6 +175,8 @@ void TestPrintAllWindow::tickingAnUnloadedModelWarns() {
              QStringLiteral("La finestra relativa al modello  non è caricata"));
     QCOMPARE(printAll->line(6)->text(), QStringLiteral("1 Modello A3 (2 pagine)"));
     f.common.cmbinc1 = QStringLiteral("Rilevatore architettonico");
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 1, u"cognome",
+                                            QStringLiteral("Ferrara"));
     programValues().practiceMemory.setField(ArchiveKind::Technicians, 8, u"cognome",
                                             QStringLiteral("Greco"));
     QTest::mouseClick(printAll->rowBox(6), Qt::LeftButton);

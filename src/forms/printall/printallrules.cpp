@@ -1,5 +1,6 @@
 #include "forms/printall/printallrules.h"
 
+#include "forms/a3/modela3layout.h"
 #include "forms/formregistry.h"
 
 const QList<PrintAllRow>& printAllRows() {
@@ -122,9 +123,8 @@ QString copies(int count, const QString& model, int pagesEach) {
 } // namespace
 
 int architecturalCount(const CommonData& common, const PracticeMemory& memory) {
-    return countWithRoles(common, memory,
-                          {QStringLiteral("Progettista architettonico"),
-                           QStringLiteral("Rilevatore architettonico")});
+    // What Model A3 prints decides: one statement a person.
+    return int(modelA3Declarants(common, memory).size());
 }
 
 int structuralCount(const CommonData& common, const PracticeMemory& memory) {

@@ -19,9 +19,11 @@ struct PrintAllRow {
 
 const QList<PrintAllRow>& printAllRows();
 
-// How many statements of the architectural (or structural) kind the work has:
-// one, plus one for each further technician who holds such a role and whose
-// slot is filled.
+// How many Model A3 statements the work prints: one for each person among the
+// architectural designer, the architectural surveyor and the further
+// technicians who hold one of those roles (one when the work names nobody).
+// How many statements of the structural kind the work has: one, plus one for
+// each further technician who holds such a role and whose slot is filled.
 int architecturalCount(const CommonData& common, const PracticeMemory& memory);
 int structuralCount(const CommonData& common, const PracticeMemory& memory);
 
