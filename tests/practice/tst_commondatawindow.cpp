@@ -10,6 +10,7 @@
 #include "support/testchildwindow.h"
 #include "ui/practice/choicelist.h"
 #include "ui/practice/commondatawindow.h"
+#include "ui/twips.h"
 #include "ui/windowregistry.h"
 
 #include <QAbstractItemView>
@@ -21,6 +22,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+
+#include <algorithm>
 
 #include <functional>
 
@@ -272,6 +275,14 @@ void TestCommonDataWindow::framesLabelsAndCaptions() {
     QCOMPARE(labels.count(QStringLiteral("Particelle")), 4);
     QCOMPARE(labels.count(QStringLiteral("Tipo incarico")), 2);
     QCOMPARE(labels.count(QStringLiteral("Eventuale altro tecnico")), 2);
+    // The first stands level with its list (y 2880), the second a little below
+    // its own (list at 3600, label at 3720).
+    QList<int> furtherTechnicianRows;
+    for (const QLabel* label : w->findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("Eventuale altro tecnico"))
+            furtherTechnicianRows << label->y();
+    std::sort(furtherTechnicianRows.begin(), furtherTechnicianRows.end());
+    QCOMPARE(furtherTechnicianRows, (QList<int>{twipsToPixels(2880), twipsToPixels(3720)}));
 
     const QList<std::pair<const char*, const char*>> checks{
         {"Check20", "Edificio NON in muratura portante"},

@@ -247,8 +247,10 @@ void CommonDataWindow::buildPeopleFrames() {
         const Place& place = places[i];
         const QRect rect = twips(place.x, place.y, place.width, ListHeight);
         ChoiceList* list = addList(place.frame, roleList.name, rect);
+        // The label of the second further technician stands a little below its list.
+        const int labelY = roleList.name == u"cmb9" ? place.y + 120 : place.y;
         addLabel(place.frame, roleList.label,
-                 twips(240, place.y, place.x - 240 - LabelGap, ListHeight));
+                 twips(240, labelY, place.x - 240 - LabelGap, ListHeight));
         connect(list, &QComboBox::activated, this,
                 [this, &roleList, list](int row) { personChosen(roleList, list, row); });
         m_people.append(list);
