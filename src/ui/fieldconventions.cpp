@@ -1,5 +1,6 @@
 #include "ui/fieldconventions.h"
 
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -89,6 +90,15 @@ void FieldConventions::moveFocus(QWidget* field, bool forward) const {
         target->setFocus(Qt::TabFocusReason);
 }
 
+namespace {
+
+bool dropDownOpen(const QWidget* field) {
+    const auto* list = qobject_cast<const QComboBox*>(field);
+    return list && list->view() && list->view()->isVisible();
+}
+
+} // namespace
+
 bool FieldConventions::eventFilter(QObject* watched, QEvent* event) {
     QWidget* field = fieldOf(watched);
     if (!field)
@@ -119,7 +129,11 @@ bool FieldConventions::eventFilter(QObject* watched, QEvent* event) {
         break;
     }
     case QEvent::FocusOut:
-        if (!innerEdit && m_help.contains(field))
+        // A list's drop-down takes the focus while it is open, but the user
+        // is still choosing in the field: its help stays.
+        if (!innerEdit && m_help.contains(field) &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            !dropDownOpen(field))
             emit statusText(QString());
         break;
     case QEvent::KeyPress: {

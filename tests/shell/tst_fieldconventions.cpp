@@ -1,5 +1,6 @@
 #include "ui/fieldconventions.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,7 @@ class TestFieldConventions : public QObject {
     Q_OBJECT
 private slots:
     void helpTextWhileFocused();
+    void helpTextStaysWhileListIsOpen();
     void selectsWholeTextOnFocus();
     void keysMoveAlongChain_data();
     void keysMoveAlongChain();
@@ -67,6 +69,21 @@ void TestFieldConventions::helpTextWhileFocused() {
     form.status = QStringLiteral("Indicare il cognome");
     form.editable->setFocus();
     QCOMPARE(form.status, QStringLiteral("Indicare il titolo"));
+    form.last->setFocus();
+    QCOMPARE(form.status, QString());
+}
+
+void TestFieldConventions::helpTextStaysWhileListIsOpen() {
+    Form form;
+    QVERIFY(QTest::qWaitForWindowActive(&form.window));
+    form.editable->setFocus();
+    QCOMPARE(form.status, QStringLiteral("Indicare il titolo"));
+    form.editable->showPopup();
+    QTRY_VERIFY(form.editable->view()->isVisible());
+    QCOMPARE(form.status, QStringLiteral("Indicare il titolo"));
+    form.editable->hidePopup();
+    QCOMPARE(form.status, QStringLiteral("Indicare il titolo"));
+    // Leaving the field for another one still empties the status line.
     form.last->setFocus();
     QCOMPARE(form.status, QString());
 }
