@@ -101,6 +101,8 @@ void applyToWindow(ModelA9Window& window, const Step& step) {
 class TestContribution : public QObject {
     Q_OBJECT
 private slots:
+    void italianNumberWarning_data();
+    void italianNumberWarning();
     void classOfVolume_data();
     void classOfVolume();
     void totalsOfAmounts_data();
@@ -333,6 +335,37 @@ void TestContribution::rulesThroughTheWindow() {
     QCOMPARE(amountsOf(state), amounts);
     QCOMPARE(state.txttot1, sum);
     QCOMPARE(state.txttot2, due);
+}
+
+void TestContribution::italianNumberWarning_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("thousands") << "1.250"
+                               << "Attenzione: 1.250 viene letto come 1,25. Per indicare 1250 "
+                                  "scriverlo senza punto.";
+    QTest::newRow("millions") << " 2.500.000"
+                              << "Attenzione: 2.500.000 viene letto come 2,5. Per indicare "
+                                 "2500000 scriverlo senza punto.";
+    QTest::newRow("decimal comma") << "2,5"
+                                   << "Attenzione: 2,5 viene letto come 2. Per i decimali usare "
+                                      "il punto (2.5), senza separatore delle migliaia.";
+    QTest::newRow("both") << "1.250,50"
+                          << "Attenzione: 1.250,50 viene letto come 1,25. Per i decimali usare "
+                             "il punto (1250.50), senza separatore delle migliaia.";
+    QTest::newRow("plain") << "1250"
+                           << "";
+    QTest::newRow("decimal point") << "12.5"
+                                   << "";
+    QTest::newRow("four decimals") << "1.2500"
+                                   << "";
+    QTest::newRow("empty") << ""
+                           << "";
+}
+
+void TestContribution::italianNumberWarning() {
+    QFETCH(QString, text);
+    QFETCH(QString, warning);
+    QCOMPARE(::italianNumberWarning(text), warning);
 }
 
 QTEST_MAIN(TestContribution)

@@ -86,6 +86,7 @@ class TestModelA9Window : public QObject {
     Q_OBJECT
 private slots:
     void loadShowsStartValues();
+    void italianNumbersAreFlagged();
     void captionsAsTheWindowShowsThem();
     void worksLabelsAreYellowAndBordered();
     void nothingIsClipped();
@@ -413,6 +414,34 @@ void TestModelA9Window::enterOnExitCloses() {
     exit->setFocus(Qt::TabFocusReason);
     QTest::keyClick(exit, Qt::Key_Return);
     QVERIFY(!f.window.registry().isLoaded(ModelA9));
+}
+
+void TestModelA9Window::italianNumbersAreFlagged() {
+    Fixture f;
+    QVERIFY(f.open());
+    auto* warnings = f.child<QLabel>(QStringLiteral("lblAvviso"));
+    QVERIFY(warnings);
+    QVERIFY(!warnings->isVisible());
+    QLineEdit* volume = f.text(QStringLiteral("txtvolume1"));
+    volume->setFocus();
+    QTest::keyClicks(volume, QStringLiteral("1.250"));
+    // The rule still reads 1.25 (class A1); the user is told so.
+    QVERIFY(f.option(5)->isChecked());
+    const QString warning =
+        QStringLiteral("Attenzione: 1.250 viene letto come 1,25. Per indicare 1250 scriverlo "
+                       "senza punto.");
+    QVERIFY(warnings->isVisible());
+    QCOMPARE(warnings->text(), warning);
+    QCOMPARE(f.status(), warning);
+    // Written plainly, the warning goes.
+    volume->setText(QStringLiteral("1250"));
+    QVERIFY(!warnings->isVisible());
+    // An amount with a comma, shown from a stored work, is flagged too.
+    ModelA9State stored = f.model()->state();
+    stored.txtcontr[2] = QStringLiteral("50,5");
+    f.model()->restore(stored);
+    QVERIFY(warnings->isVisible());
+    QVERIFY(warnings->text().startsWith(QStringLiteral("Attenzione: 50,5 viene letto come 50.")));
 }
 
 QTEST_MAIN(TestModelA9Window)

@@ -2,6 +2,8 @@
 
 #include "core/program/numbertext.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using ClassOptions = std::array<bool ModelA9State::*, VolumeClassCount>;
@@ -155,4 +157,22 @@ void chooseDoubling(ModelA9State& state, bool doubled) {
     state.Option13 = doubled;
     state.Option14 = !doubled;
     state.txttot2 = amountDue(state.txttot1, doubled);
+}
+
+QString italianNumberWarning(const QString& text) {
+    // A period before exactly three digits reads as a thousands separator.
+    static const QRegularExpression thousands(QStringLiteral("\\d\\.\\d{3}(?!\\d)"));
+    const QString typed = text.trimmed();
+    QString readAs = numberText(numericValue(typed)).trimmed().replace(u'.', u',');
+    if (readAs.startsWith(u','))
+        readAs.prepend(u'0');
+    if (typed.contains(u','))
+        return QStringLiteral("Attenzione: %1 viene letto come %2. Per i decimali usare il punto "
+                              "(%3), senza separatore delle migliaia.")
+            .arg(typed, readAs, QString(typed).remove(u'.').replace(u',', u'.'));
+    if (thousands.match(typed).hasMatch())
+        return QStringLiteral("Attenzione: %1 viene letto come %2. Per indicare %3 scriverlo "
+                              "senza punto.")
+            .arg(typed, readAs, QString(typed).remove(u'.'));
+    return {};
 }

@@ -81,3 +81,9 @@ void tickCode(ModelA9State& state, TickedCode code, bool ticked);
 void changeAmount(ModelA9State& state, int index, const QString& text);
 // Click of Option13 (doubled) or Option14 (not doubled).
 void chooseDoubling(ModelA9State& state, bool doubled);
+
+// The number rule reads a period as the decimal point and stops at a comma,
+// so "1.250" (one thousand two hundred and fifty, as Italians write it) is
+// worth 1.25 and "2,5" is worth 2. For a text that looks written that way,
+// the warning that tells the user what the field is read as; empty otherwise.
+QString italianNumberWarning(const QString& text);

@@ -222,6 +222,15 @@ void ModelA9Window::buildSideFrames() {
                           twips(SideFrameX + 120, 5790, SideFrameWidth - 240, RowHeight));
 
     addPrintAndExit(twips(10080, 6360, 1215, 615), twips(12000, 6360, 1215, 615));
+
+    m_numberWarnings = addLabel(this, QString(), twips(SideFrameX, 7140, SideFrameWidth, 1200),
+                                Qt::AlignLeft | Qt::AlignTop);
+    m_numberWarnings->setObjectName(QStringLiteral("lblAvviso"));
+    m_numberWarnings->setWordWrap(true);
+    QPalette red = m_numberWarnings->palette();
+    red.setColor(QPalette::WindowText, QColor(176, 0, 0));
+    m_numberWarnings->setPalette(red);
+    m_numberWarnings->hide();
 }
 
 void ModelA9Window::setUpHelp() {
@@ -235,7 +244,38 @@ void ModelA9Window::setUpHelp() {
     conventions.watch(m_due);
 }
 
+void ModelA9Window::checkNumber(QLineEdit* field) {
+    const QString warning = italianNumberWarning(field->text());
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base,
+                     warning.isEmpty() ? QPalette().color(QPalette::Base) : QColor(255, 224, 224));
+    field->setPalette(palette);
+    if (!warning.isEmpty() && field->hasFocus())
+        emit statusText(warning);
+
+    QStringList warnings;
+    for (QLineEdit* number : m_volumes)
+        warnings << italianNumberWarning(number->text());
+    for (QLineEdit* number : m_amounts)
+        warnings << italianNumberWarning(number->text());
+    warnings.removeAll(QString());
+    m_numberWarnings->setText(warnings.join(u'\n'));
+    m_numberWarnings->setVisible(!warnings.isEmpty());
+}
+
+void ModelA9Window::valuesShown() {
+    // Values shown from a work file raise no change signal.
+    for (QLineEdit* number : m_volumes)
+        checkNumber(number);
+    for (QLineEdit* number : m_amounts)
+        checkNumber(number);
+}
+
 void ModelA9Window::connectRules() {
+    for (QLineEdit* number : m_volumes)
+        connect(number, &QLineEdit::textChanged, this, [this, number] { checkNumber(number); });
+    for (QLineEdit* number : m_amounts)
+        connect(number, &QLineEdit::textChanged, this, [this, number] { checkNumber(number); });
     for (std::size_t c = 0; c < m_volumes.size(); ++c) {
         const auto code = c == 0 ? VolumeCode::A : VolumeCode::B;
         connect(m_volumes[c], &QLineEdit::textChanged, this, [this, code](const QString& text) {

@@ -9,6 +9,7 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -40,6 +41,10 @@ private:
 
     // Runs a rule on the values now shown and shows its outcome.
     void runRule(const std::function<void(ModelA9State&)>& rule);
+    // Warns about numbers written the Italian way beside the fields and, for
+    // the field just changed, in the status line.
+    void checkNumber(QLineEdit* field);
+    void valuesShown() override;
 
     std::array<QLineEdit*, 2> m_volumes{};
     std::array<QButtonGroup*, 2> m_classGroups{};
@@ -52,4 +57,5 @@ private:
     std::array<QRadioButton*, 4> m_signer{};   // Option15 to Option18
     QLineEdit* m_sum = nullptr;                // txttot1
     QLineEdit* m_due = nullptr;                // txttot2
+    QLabel* m_numberWarnings = nullptr;        // lblAvviso
 };
