@@ -69,6 +69,10 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_strip, &Toolbar::statusText, this, &MainWindow::setStatusText);
     connect(m_strip, &Toolbar::buttonClicked, this, &MainWindow::toolbarButtonClicked);
     connect(this, &MainWindow::toolbarTipHideRequested, m_strip, &Toolbar::hideTip);
+    // The tip belongs to the mouse resting on a button: a menu that opens
+    // over it takes the user elsewhere.
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>())
+        connect(menu, &QMenu::aboutToShow, this, &MainWindow::toolbarTipHideRequested);
     buildEditCommands();
 
     printDispatch().setActiveWindowSource([this] { return m_registry->activeWindowName(); });
@@ -127,6 +131,13 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& c
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
     return action;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // A dialog in front, or another program: the tip would stay on its own.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        emit toolbarTipHideRequested();
+    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::buildMenus() {

@@ -12,6 +12,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -57,6 +59,7 @@ private slots:
     void hoverShowsStatusThenTip();
     void tipFollowsTheMouseToAnotherButton();
     void movesThatHideTheTip();
+    void menusAndOtherWindowsHideTheTip();
     void pressedLookWhileHeld();
     void clicksRunTheirCommands();
     void editCommandsActOnlyOnReportWindow();
@@ -160,6 +163,31 @@ void TestToolbar::movesThatHideTheTip() {
     QVERIFY(!f.bar->tooltipBox()->isVisible());
     QVERIFY(!f.bar->timer()->isActive());
     QCOMPARE(f.status(), QString());
+}
+
+void TestToolbar::menusAndOtherWindowsHideTheTip() {
+    Fixture f;
+    QApplication::setActiveWindow(&f.window);
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    f.hover("imgstampa");
+    f.bar->placeTip();
+    QVERIFY(f.bar->tooltipBox()->isVisible());
+    auto* file = f.window.menuBar()->findChild<QMenu*>(QStringLiteral("mnuf"));
+    QVERIFY(file);
+    file->popup(f.window.mapToGlobal(QPoint(0, 0)));
+    QVERIFY(!f.bar->tooltipBox()->isVisible());
+    file->close();
+
+    // A dialog or another program comes to the front.
+    f.hover("imgstampa");
+    f.bar->placeTip();
+    QVERIFY(f.bar->tooltipBox()->isVisible());
+    QWidget other;
+    other.show();
+    QApplication::setActiveWindow(&other);
+    QTRY_VERIFY(!f.window.isActiveWindow());
+    QVERIFY(!f.bar->tooltipBox()->isVisible());
+    QVERIFY(!f.bar->timer()->isActive());
 }
 
 void TestToolbar::pressedLookWhileHeld() {
