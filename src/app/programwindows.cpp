@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 
+#include "core/practice/rolelists.h"
 #include "core/program/clock.h"
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
@@ -58,7 +59,7 @@ void registerProgramWindows(MainWindow& mainWindow) {
     const auto openCommonData = [&registry] {
         auto* window = registry.window(WindowNames::CommonData);
         return window ? static_cast<CommonDataWindow*>(window)->state()
-                      : CommonData::atLoad(today());
+                      : commonDataAtLoad(today(), programValues().practiceMemory);
     };
     const QPointer<WindowRegistry> windows(&registry);
     for (const FormEntry& form : formEntries()) {
@@ -85,5 +86,5 @@ void registerProgramWindows(MainWindow& mainWindow) {
 CommonData currentCommonData(WindowRegistry& registry) {
     if (auto* window = static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
         return window->state();
-    return CommonData::atLoad(today());
+    return commonDataAtLoad(today(), programValues().practiceMemory);
 }

@@ -44,6 +44,7 @@ class TestCommonData : public QObject {
     Q_OBJECT
 private slots:
     void loadValues();
+    void loadShowsThePeopleOfTheSlots();
     void dateTextsHaveNoLeadingZeros_data();
     void dateTextsHaveNoLeadingZeros();
     void clientCountSkipsEmptyAndBlank_data();
@@ -449,6 +450,25 @@ void TestCommonData::unreadableArchiveKeepsTheSlot() {
     QCOMPARE(failed.error(), ArchiveError::ReadFailed);
     QVERIFY(!failed.message().isEmpty());
     QCOMPARE(f.field(ArchiveKind::Clients, 4, "cognome"), QStringLiteral("Conte"));
+}
+
+void TestCommonData::loadShowsThePeopleOfTheSlots() {
+    PracticeMemory memory;
+    memory.setField(ArchiveKind::Technicians, 1, u"cognome", QStringLiteral("Ferrara"));
+    memory.setField(ArchiveKind::Technicians, 1, u"nome", QStringLiteral("Giulia"));
+    memory.setField(ArchiveKind::Technicians, 1, u"nanno", QStringLiteral("1978"));
+    memory.setField(ArchiveKind::Firms, 2, u"denominazione", QStringLiteral("Edil Sud"));
+    memory.setField(ArchiveKind::Clients, 3, u"cognome", QStringLiteral("Amato"));
+    // A name without surname leaves its list empty, as an empty slot does.
+    memory.setField(ArchiveKind::Clients, 4, u"nome", QStringLiteral("Rosa"));
+    const CommonData data = commonDataAtLoad(QDate(2026, 12, 14), memory);
+    CommonData expected = CommonData::atLoad(QDate(2026, 12, 14));
+    expected.cmb1 = QStringLiteral("Ferrara   Giulia   1978");
+    expected.cmb11 = QStringLiteral("Edil Sud");
+    expected.Combo3 = QStringLiteral("Amato      ");
+    QCOMPARE(data, expected);
+    QCOMPARE(commonDataAtLoad(QDate(2026, 12, 14), PracticeMemory()),
+             CommonData::atLoad(QDate(2026, 12, 14)));
 }
 
 QTEST_GUILESS_MAIN(TestCommonData)

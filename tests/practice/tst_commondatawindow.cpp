@@ -882,6 +882,11 @@ void TestCommonDataWindow::newWorkReopensFresh() {
     QTest::mouseClick(f.check("Check21"), Qt::LeftButton);
     chooseWithKeyboard(f.list("cmb1"), 2);
     chooseWithKeyboard(f.list("Combo1"), 1);
+    // Someone the archives do not hold, placed in the surveyor's slot.
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 2, u"cognome",
+                                            QStringLiteral("Verdi"));
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 2, u"nome",
+                                            QStringLiteral("Luca"));
     const PracticeMemory memory = f.memory();
     QVERIFY(memory.slotFilled(ArchiveKind::Technicians, 1));
     const CommonData typed = used->state();
@@ -897,12 +902,22 @@ void TestCommonDataWindow::newWorkReopensFresh() {
     QCOMPARE(f.memory(), memory);
     if (answer) {
         QTRY_VERIFY(!used);
-        QCOMPARE(f.common()->state(), CommonData::atLoad(LoadDay));
+        // The memory keeps the people of the last work and the lists show
+        // them, so that the forms never print someone the window hides.
+        CommonData expected = CommonData::atLoad(LoadDay);
+        expected.cmb1 = typed.cmb1;
+        expected.cmb2 = QStringLiteral("Verdi   Luca   ");
+        expected.Combo1 = typed.Combo1;
+        QCOMPARE(f.common()->state(), expected);
         QVERIFY(!f.window.registry().isLoaded(ModelD));
         QVERIFY(f.common()->isVisible());
-        // The fresh window offers the same people, with nothing chosen.
+        // The same people are offered; a person of the archive is shown by
+        // its entry, one it does not hold by an entry of its own.
         QCOMPARE(f.list("cmb1")->count(), 4);
-        QCOMPARE(f.list("cmb1")->currentIndex(), -1);
+        QCOMPARE(f.list("cmb1")->currentText(), typed.cmb1);
+        QCOMPARE(f.list("cmb2")->count(), 5);
+        QCOMPARE(f.list("cmb2")->currentText(), expected.cmb2);
+        QCOMPARE(f.list("cmb3")->currentIndex(), -1);
     } else {
         QCOMPARE(f.common(), used.data());
         QCOMPARE(f.common()->state(), typed);

@@ -1,5 +1,7 @@
 #include "core/practice/rolelists.h"
 
+#include "core/archives/listentry.h"
+
 #include "core/archives/archivestore.h"
 #include "core/practice/practicememory.h"
 
@@ -138,4 +140,19 @@ ArchiveStatus choosePerson(const PeopleList& list, EntryOrigin origin, const QSt
 
 QStringList assignmentListEntries() {
     return QStringList{BlankEntry} + assignmentRoles();
+}
+
+CommonData commonDataAtLoad(QDate day, const PracticeMemory& memory) {
+    CommonData data = CommonData::atLoad(day);
+    for (const PeopleList& list : peopleLists()) {
+        if (!memory.slotFilled(list.archive, list.roleSlot))
+            continue;
+        const auto field = [&](const char* name) {
+            return memory.field(list.archive, list.roleSlot, QString::fromLatin1(name));
+        };
+        data.*list.value = list.archive == ArchiveKind::Firms
+                               ? field("denominazione")
+                               : personListEntry(field("cognome"), field("nome"), field("nanno"));
+    }
+    return data;
 }

@@ -3,7 +3,9 @@
 #include "core/archives/archiveresult.h"
 #include "core/archives/records.h"
 #include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
 
+#include <QDate>
 #include <QString>
 
 #include <array>
@@ -31,6 +33,11 @@ struct PeopleList {
 const std::array<PeopleList, 18>& peopleLists();
 // The people list of that name, or nullptr.
 const PeopleList* peopleList(const QString& name);
+
+// The common data window as it loads: the date of the day, and each people
+// list whose role slot holds someone showing that person, so that what the
+// forms print from the slots is what the window shows.
+CommonData commonDataAtLoad(QDate day, const PracticeMemory& memory);
 
 // The memory entry is offered when the list has one and its memory slot holds
 // someone at the time the window loads.

@@ -1,6 +1,7 @@
 #include "core/work/workexport.h"
 
 #include "core/practice/commondata.h"
+#include "core/practice/rolelists.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
 #include "core/program/clock.h"
@@ -22,7 +23,7 @@ PdfExportResult failure(const QString& error) {
 // The common data window as the work left it: what it shows when it opens,
 // with the stored values on top.
 CommonData commonDataOf(const WorkFile& work) {
-    CommonData common = CommonData::atLoad(today());
+    CommonData common = commonDataAtLoad(today(), work.memory);
     commonDataFields().apply(work.windows.value(WindowNames::CommonData), common);
     return common;
 }

@@ -89,7 +89,9 @@ CommonDataWindow::CommonDataWindow(QWidget* parent)
     setUpKeyboardAndHelp();
 
     fillPeopleLists();
-    restore(CommonData::atLoad(today()));
+    // A new work keeps the people of the last one: the lists show them, so that
+    // the forms never print someone the window does not show.
+    restore(commonDataAtLoad(today(), programValues().practiceMemory));
 }
 
 CommonDataWindow::~CommonDataWindow() = default;
