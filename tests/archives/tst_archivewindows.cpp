@@ -1205,6 +1205,12 @@ void TestArchiveWindows::keyboardChain() {
         const bool combo = qobject_cast<QComboBox*>(control(w, chain.at(i))) != nullptr;
         QCOMPARE(focusedName(), combo ? chain.at(i) : chain.at(i + 1));
     }
+    // Tab follows the same order, on to the insert button.
+    control(w, chain.first())->setFocus();
+    for (qsizetype i = 1; i <= chain.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(focusedName(), i < chain.size() ? chain.at(i) : QStringLiteral("Command3"));
+    }
 }
 
 void TestArchiveWindows::lastBoxLeadsToInsertButton_data() {

@@ -264,6 +264,11 @@ void ArchiveWindow::buildChain() {
             chain.append(widget);
     }
     fields().setChain(chain, m_insertButton);
+    // Tab goes the way Enter does, whatever the order the boxes were built in.
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    if (!chain.isEmpty() && m_insertButton)
+        QWidget::setTabOrder(chain.last(), m_insertButton);
     if (!m_description.downLeavesLastBox && !chain.isEmpty()) {
         // Installed after the conventions, so it sees the key first.
         chain.last()->installEventFilter(new DownArrowStop(chain.last()));
