@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -84,6 +85,7 @@ private slots:
     void assemblyLines_data();
     void assemblyLines();
     void opensWithLoadedModelsTicked();
+    void fitsTheMainWindowWithEachLineLevelWithItsRow();
     void tickingAnUnloadedModelWarns();
     void exclusiveGroupsShareTheCount();
     void rowsOfMissingModelsAreNamed();
@@ -164,6 +166,34 @@ void TestPrintAllWindow::opensWithLoadedModelsTicked() {
     QCOMPARE(printAll->line(9)->text(), QStringLiteral("1 Modello A5 (1 pagina)"));
     QCOMPARE(printAll->line(6)->text(), QString());
     QVERIFY(f.window.entry("mnuf12")->isVisible());
+}
+
+void TestPrintAllWindow::fitsTheMainWindowWithEachLineLevelWithItsRow() {
+    Fixture f;
+    f.window.resize(1011, 716);
+    // The longest line there is, on every row that has one.
+    f.common.Combo2 = QStringLiteral("Russo   Anna   1970");
+    f.window.openModelWindow(W::ModelD);
+    PrintAllWindow* printAll = f.open();
+    for (int row = 2; row <= 13; ++row)
+        if (row != 3 && row != 4 && row != 8)
+            QTest::mouseClick(printAll->rowBox(row), Qt::LeftButton);
+    QApplication::processEvents();
+    QWidget* viewport = f.window.workspace()->viewport();
+    QVERIFY(printAll->minimumSizeHint().width() <= viewport->width());
+    QVERIFY(printAll->minimumSizeHint().height() <= viewport->height());
+    for (int row = 1; row <= 13; ++row) {
+        QLabel* line = printAll->line(row);
+        const int lineCentre = line->mapTo(printAll, line->rect().center()).y();
+        QAbstractButton* box = printAll->rowBox(row);
+        const int rowCentre = box->mapTo(printAll, box->rect().center()).y();
+        QVERIFY2(qAbs(lineCentre - rowCentre) <= box->height() / 4,
+                 qPrintable(QString::number(row)));
+        // Nothing of a line is cut.
+        QVERIFY2(line->heightForWidth(line->width()) <= line->height(), qPrintable(line->text()));
+    }
+    QCOMPARE(printAll->line(1)->text(),
+             QStringLiteral("1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)"));
 }
 
 void TestPrintAllWindow::tickingAnUnloadedModelWarns() {

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace W = WindowNames;
 
 namespace {
@@ -45,10 +47,13 @@ PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
     , m_print(new QPushButton(QStringLiteral("Stampa"), this)) {
     QGroupBox* models = boldFrame(QStringLiteral("Modelli da stampare"), this);
     QGroupBox* order = boldFrame(QStringLiteral("Ordine con cui inserire i modelli"), this);
+    // Both frames are grids of the same rows, so that each line of the order
+    // stands level with the row of its model.
     auto* modelsGrid = new QGridLayout(models);
-    auto* orderColumn = new QVBoxLayout(order);
+    auto* orderGrid = new QGridLayout(order);
     modelsGrid->setVerticalSpacing(6);
-    orderColumn->setSpacing(6);
+    orderGrid->setVerticalSpacing(6);
+    int rowHeight = 0;
 
     for (const PrintAllRow& row : printAllRows()) {
         auto* box = new QCheckBox(row.caption, models);
@@ -69,11 +74,14 @@ PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
         auto* line = new QLabel(order);
         line->setObjectName(row.lineName);
         plainFont(line);
-        line->setMinimumHeight(box->sizeHint().height());
+        // The longest line takes two lines where the frame is narrow, never cut.
+        line->setWordWrap(true);
+        rowHeight = std::max({rowHeight, box->sizeHint().height(), warning->sizeHint().height(),
+                              2 * line->fontMetrics().lineSpacing()});
 
         modelsGrid->addWidget(box, row.number - 1, 0);
         modelsGrid->addWidget(warning, row.number - 1, 1);
-        orderColumn->addWidget(line);
+        orderGrid->addWidget(line, row.number - 1, 0);
         m_boxes.insert(row.number, box);
         m_warnings.insert(row.number, warning);
         m_lines.insert(row.number, line);
@@ -81,7 +89,13 @@ PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
         connect(box, &QCheckBox::clicked, this, [this, number] { rowClicked(number); });
     }
     modelsGrid->setColumnStretch(1, 1);
-    orderColumn->addStretch(1);
+    const int rows = modelsGrid->rowCount();
+    for (QGridLayout* grid : {modelsGrid, orderGrid}) {
+        for (int row = 0; row < rows; ++row)
+            grid->setRowMinimumHeight(row, rowHeight);
+        // What height is left goes below the last row, in both frames alike.
+        grid->setRowStretch(rows, 1);
+    }
 
     m_notPrinted->setObjectName(QStringLiteral("lblnonstampati"));
     m_notPrinted->setWordWrap(true);
