@@ -60,7 +60,7 @@ template<class State>
 void defineForm(FormEntry& entry, const FormFields<State>& fields,
                 State (*atLoad)(const CommonData&),
                 void (*print)(Sheet&, const State&, const CommonData&, const PracticeMemory&)) {
-    entry.fields = fields.specs();
+    entry.fields = fields.controls();
     entry.atLoad = [&fields, atLoad](const CommonData& common) {
         return fields.toValues(atLoad ? atLoad(common) : State());
     };

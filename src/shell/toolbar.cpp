@@ -7,8 +7,8 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-const QList<ToolbarButtonSpec>& toolbarButtons() {
-    static const QList<ToolbarButtonSpec> buttons{
+const QList<ToolbarButtonPlace>& toolbarButtons() {
+    static const QList<ToolbarButtonPlace> buttons{
         {1, "imgnuovo", 240, 375, 360, "Apri un nuovo lavoro", "Nuovo", 600},
         {2, "imgapri", 600, 375, 360, "Apri un lavoro esistente", "Apri", 600},
         {3, "imgsalva", 960, 360, 360, "Salva il lavoro corrente", "Salva", 600},
@@ -51,7 +51,7 @@ const QList<ToolbarButtonSpec>& toolbarButtons() {
     return buttons;
 }
 
-PictureButton::PictureButton(const ToolbarButtonSpec& place, QWidget* parent)
+PictureButton::PictureButton(const ToolbarButtonPlace& place, QWidget* parent)
     : QLabel(parent)
     , m_place(place) {
     setObjectName(place.name);
@@ -98,7 +98,7 @@ Toolbar::Toolbar(QWidget* parent)
     setPalette(strip);
     setFixedHeight(twipsToPixels(435));
 
-    for (const ToolbarButtonSpec& place : toolbarButtons()) {
+    for (const ToolbarButtonPlace& place : toolbarButtons()) {
         auto* button = new PictureButton(place, this);
         m_buttons.append(button);
         connect(button, &PictureButton::hovered, this, [this, button] { hovered(button); });
@@ -150,7 +150,7 @@ void Toolbar::placeTip() {
     for (const PictureButton* b : m_buttons) {
         if (b->place().code != m_hoverButton)
             continue;
-        const ToolbarButtonSpec& place = b->place();
+        const ToolbarButtonPlace& place = b->place();
         const int top = place.name == QLatin1String("imgnuovo") ? 100 : 150;
         m_tooltip->setGeometry(twipsToPixels(place.left + 350), twipsToPixels(top),
                                twipsToPixels(place.tooltipWidth), twipsToPixels(285));

@@ -8,7 +8,7 @@ class QLineEdit;
 class QTimer;
 
 // One toolbar button as the strip lays it out (twips from the strip's left).
-struct ToolbarButtonSpec {
+struct ToolbarButtonPlace {
     int code;
     QString name;
     int left;
@@ -19,15 +19,15 @@ struct ToolbarButtonSpec {
     int tooltipWidth;
 };
 
-const QList<ToolbarButtonSpec>& toolbarButtons();
+const QList<ToolbarButtonPlace>& toolbarButtons();
 
 // A picture that acts as a button: it looks pressed (a single border) while the
 // mouse button is held on it and reports mouse moves for the hover tip.
 class PictureButton final : public QLabel {
     Q_OBJECT
 public:
-    explicit PictureButton(const ToolbarButtonSpec& place, QWidget* parent = nullptr);
-    const ToolbarButtonSpec& place() const { return m_place; }
+    explicit PictureButton(const ToolbarButtonPlace& place, QWidget* parent = nullptr);
+    const ToolbarButtonPlace& place() const { return m_place; }
     bool pressedLook() const { return frameShape() != QFrame::NoFrame; }
 
 signals:
@@ -40,7 +40,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    ToolbarButtonSpec m_place;
+    ToolbarButtonPlace m_place;
 };
 
 // The toolbar strip "Picture1": eighteen picture buttons and a small yellow

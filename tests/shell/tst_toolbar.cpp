@@ -70,7 +70,7 @@ void TestToolbar::buttonsStandWhereTheyShould_data() {
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    for (const ToolbarButtonSpec& place : toolbarButtons())
+    for (const ToolbarButtonPlace& place : toolbarButtons())
         QTest::newRow(qPrintable(place.name))
             << place.name << place.left << place.width << place.height;
 }

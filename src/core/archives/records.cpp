@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr FieldSpec TechnicianFields[] = {
+constexpr RecordFieldPlace TechnicianFields[] = {
     {"titolo", 0, 5},       {"cognome", 5, 29},        {"nome", 34, 29},      {"indirizzo", 63, 40},
     {"citta", 103, 35},     {"prov", 138, 2},          {"cap", 140, 5},       {"cf", 145, 16},
     {"iva", 161, 12},       {"indirizzodom", 173, 40}, {"cittadom", 213, 35}, {"provdom", 248, 2},
@@ -18,7 +18,7 @@ constexpr FieldSpec TechnicianFields[] = {
     {"dataril", 460, 10},   {"dachi", 470, 20},
 };
 
-constexpr FieldSpec FirmFields[] = {
+constexpr RecordFieldPlace FirmFields[] = {
     {"denominazione", 0, 40},  {"indirizzo", 40, 40}, {"citta", 80, 35},      {"prov", 115, 2},
     {"cap", 117, 5},           {"tel", 122, 11},      {"cell", 133, 10},      {"fax", 143, 11},
     {"pec", 154, 40},          {"email", 194, 40},    {"provincia", 234, 20}, {"niscr", 254, 15},
@@ -27,7 +27,7 @@ constexpr FieldSpec FirmFields[] = {
     {"dataril", 387, 10},      {"dachi", 397, 20},
 };
 
-constexpr FieldSpec ClientFields[] = {
+constexpr RecordFieldPlace ClientFields[] = {
     {"cognome", 0, 29},    {"nome", 29, 29},    {"indirizzo", 58, 40}, {"citta", 98, 35},
     {"prov", 133, 2},      {"cap", 135, 5},     {"cf", 140, 16},       {"indirizzodom", 156, 40},
     {"cittadom", 196, 35}, {"provdom", 231, 2}, {"capdom", 233, 5},    {"tel", 238, 11},
@@ -36,9 +36,9 @@ constexpr FieldSpec ClientFields[] = {
 };
 
 // The fields follow one another without gaps and fill the record exactly.
-template<std::size_t N> constexpr bool contiguous(const FieldSpec (&fields)[N], int length) {
+template<std::size_t N> constexpr bool contiguous(const RecordFieldPlace (&fields)[N], int length) {
     int offset = 0;
-    for (const FieldSpec& field : fields) {
+    for (const RecordFieldPlace& field : fields) {
         if (field.offset != offset || field.width <= 0)
             return false;
         offset += field.width;
@@ -79,7 +79,7 @@ const RecordLayout& recordLayout(ArchiveKind kind) {
 QString fieldFromBytes(const RecordLayout& layout, QByteArrayView record, int number) {
     if (number < 1 || number > layout.fieldCount())
         return {};
-    const FieldSpec& field = layout.field(number);
+    const RecordFieldPlace& field = layout.field(number);
     if (field.offset >= record.size())
         return {};
     return decodeField(

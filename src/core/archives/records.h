@@ -17,7 +17,7 @@ inline constexpr std::array<ArchiveKind, 3> AllArchiveKinds{
     ArchiveKind::Technicians, ArchiveKind::Firms, ArchiveKind::Clients};
 
 // One fixed-width text field of a record: byte offset and width in the record.
-struct FieldSpec {
+struct RecordFieldPlace {
     const char* name;
     int offset;
     int width;
@@ -27,12 +27,12 @@ struct FieldSpec {
 struct RecordLayout {
     ArchiveKind kind;
     int length; // bytes of one record
-    std::span<const FieldSpec> fields;
+    std::span<const RecordFieldPlace> fields;
 
     int fieldCount() const { return int(fields.size()); }
     // The number of the field of that name, 0 when there is none.
     int fieldNumber(QStringView name) const;
-    const FieldSpec& field(int number) const { return fields[std::size_t(number - 1)]; }
+    const RecordFieldPlace& field(int number) const { return fields[std::size_t(number - 1)]; }
 };
 
 const RecordLayout& recordLayout(ArchiveKind kind);

@@ -83,12 +83,12 @@ public:
             });
     }
 
-    const QList<FormField>& specs() const { return m_specs; }
+    const QList<FormField>& controls() const { return m_controls; }
 
     FormValues toValues(const State& state) const {
         FormValues object;
-        for (qsizetype i = 0; i < m_specs.size(); ++i)
-            object.insert(m_specs.at(i).key, m_write.at(i)(state));
+        for (qsizetype i = 0; i < m_controls.size(); ++i)
+            object.insert(m_controls.at(i).key, m_write.at(i)(state));
         return object;
     }
 
@@ -97,10 +97,10 @@ public:
     // first key whose value has the wrong type (the state is then partly
     // changed: callers work on a copy), or an empty string.
     QString apply(const FormValues& values, State& state) const {
-        for (qsizetype i = 0; i < m_specs.size(); ++i) {
-            const auto value = values.constFind(m_specs.at(i).key);
+        for (qsizetype i = 0; i < m_controls.size(); ++i) {
+            const auto value = values.constFind(m_controls.at(i).key);
             if (value != values.constEnd() && !m_read.at(i)(state, *value))
-                return m_specs.at(i).key;
+                return m_controls.at(i).key;
         }
         return {};
     }
@@ -114,16 +114,16 @@ private:
     using Write = std::function<QJsonValue(const State&)>;
     using Read = std::function<bool(State&, const QJsonValue&)>;
 
-    FormFields& add(FormField spec, Write write, Read read) {
-        m_specs.append(std::move(spec));
+    FormFields& add(FormField field, Write write, Read read) {
+        m_controls.append(std::move(field));
         m_write.append(std::move(write));
         m_read.append(std::move(read));
         return *this;
     }
 
-    FormFields& flag(FormField spec, bool State::*member) {
+    FormFields& flag(FormField field, bool State::*member) {
         return add(
-            std::move(spec), [member](const State& s) { return QJsonValue(s.*member); },
+            std::move(field), [member](const State& s) { return QJsonValue(s.*member); },
             [member](State& s, const QJsonValue& v) {
                 if (!v.isBool())
                     return false;
@@ -132,7 +132,7 @@ private:
             });
     }
 
-    QList<FormField> m_specs;
+    QList<FormField> m_controls;
     QList<Write> m_write;
     QList<Read> m_read;
 };

@@ -101,6 +101,6 @@ FormWindowDescription description() {
 
 ModelA3Window::ModelA3Window(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(
-          WindowNames::ModelA3, modelA3Fields().specs(), description(),
+          WindowNames::ModelA3, modelA3Fields().controls(), description(),
           modelA3Fields().toValues(ModelA3State::atLoad(commonData ? commonData() : CommonData())),
           commonData, parent) {}

@@ -48,5 +48,5 @@ FormWindowDescription description() {
 } // namespace
 
 ModelA5Window::ModelA5Window(QWidget* parent)
-    : DescribedFormWindow(WindowNames::ModelA5, modelA5Fields().specs(), description(),
+    : DescribedFormWindow(WindowNames::ModelA5, modelA5Fields().controls(), description(),
                           modelA5Fields().toValues(ModelA5State{}), {}, parent) {}

@@ -87,5 +87,5 @@ FormWindowDescription description() {
 } // namespace
 
 ModelA6Window::ModelA6Window(const CommonDataSource& commonData, QWidget* parent)
-    : DescribedFormWindow(WindowNames::ModelA6, modelA6Fields().specs(), description(),
+    : DescribedFormWindow(WindowNames::ModelA6, modelA6Fields().controls(), description(),
                           modelA6Fields().toValues(ModelA6State{}), commonData, parent) {}

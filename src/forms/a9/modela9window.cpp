@@ -70,7 +70,7 @@ const QString AmountCaption = QStringLiteral("Valore del contributo [€]");
 } // namespace
 
 ModelA9Window::ModelA9Window(QWidget* parent)
-    : FormWindow(WindowNames::ModelA9, modelA9Fields().specs(), parent) {
+    : FormWindow(WindowNames::ModelA9, modelA9Fields().controls(), parent) {
     setFont(formFont(11, false));
     resize(twipsToPixels(14880), twipsToPixels(9495));
     buildCodeFrames();

@@ -321,7 +321,7 @@ const std::map<QString, QString>& helpTexts() {
 } // namespace
 
 ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
-    : FormWindow(WindowNames::ModelD, modelDFields().specs(), parent) {
+    : FormWindow(WindowNames::ModelD, modelDFields().controls(), parent) {
     setFont(regularFont());
     setStyleSheet(QString::fromLatin1(FrameStyle));
     resize(twipsToPixels(14880), twipsToPixels(9495));
