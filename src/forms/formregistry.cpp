@@ -1,6 +1,7 @@
 #include "forms/formregistry.h"
 
 #include "core/printing/offsetsheet.h"
+#include "core/program/windowcatalog.h"
 
 #include "forms/a3/modela3form.h"
 #include "forms/a5/modela5form.h"
@@ -109,6 +110,21 @@ FormValues openedValues(const FormEntry& form, const CommonData& common, const F
         if (values.contains(it.key()))
             values.insert(it.key(), it.value());
     return values;
+}
+
+bool workValuesFit(const QMap<QString, FormValues>& windows) {
+    for (auto it = windows.constBegin(); it != windows.constEnd(); ++it) {
+        QString wrongKey;
+        if (it.key() == WindowNames::CommonData) {
+            CommonData scratch;
+            wrongKey = commonDataFields().apply(it.value(), scratch);
+        } else if (const FormEntry* form = formEntry(it.key()); form && form->built()) {
+            wrongKey = form->check(it.value());
+        }
+        if (!wrongKey.isEmpty())
+            return false;
+    }
+    return true;
 }
 
 void printForm(const FormEntry& form, Sheet& sheet, int printMode, const FormValues& values,

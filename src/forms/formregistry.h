@@ -7,6 +7,7 @@
 #include "core/work/formfields.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -77,6 +78,10 @@ void defineForm(FormEntry& entry, const FormFields<State>& fields,
 // The values a form's window shows once opened beside `common` with the
 // stored values of a work file on top (keys absent keep the value at load).
 FormValues openedValues(const FormEntry& form, const CommonData& common, const FormValues& stored);
+
+// Whether the values a work file stores for each window have the types its
+// controls take; windows the program does not know are ignored.
+bool workValuesFit(const QMap<QString, FormValues>& windows);
 
 // Prints a form in a print mode: over the image of the form, or onto a
 // pre-printed form with the data alone, shifted by the user's offsets.

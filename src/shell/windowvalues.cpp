@@ -14,10 +14,6 @@ WindowValues commonDataValues() {
         [&fields](const ChildWindow& window) {
             return fields.toValues(static_cast<const CommonDataWindow&>(window).state());
         },
-        [&fields](const QJsonObject& object) {
-            CommonData scratch;
-            return fields.apply(object, scratch);
-        },
         [&fields](ChildWindow& window, const QJsonObject& object) {
             auto& common = static_cast<CommonDataWindow&>(window);
             CommonData state = common.state();
@@ -31,7 +27,6 @@ WindowValues formValues(const FormEntry& form) {
     return {
         form.windowName,
         [](const ChildWindow& window) { return static_cast<const FormWindow&>(window).values(); },
-        form.check,
         [](ChildWindow& window, const QJsonObject& object) {
             static_cast<FormWindow&>(window).setValues(object);
         },

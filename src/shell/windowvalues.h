@@ -15,9 +15,6 @@ struct WindowValues {
     QString windowName;
     // The window's values now.
     std::function<QJsonObject(const ChildWindow&)> save;
-    // Checks an object's types without touching any window; gives the first
-    // key of the wrong type, or an empty string.
-    std::function<QString(const QJsonObject&)> check;
     // Sets the stored values on the window; keys absent keep the window's value.
     std::function<void(ChildWindow&, const QJsonObject&)> restore;
 };

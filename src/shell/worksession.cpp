@@ -1,5 +1,7 @@
 #include "shell/worksession.h"
 
+#include "forms/formregistry.h"
+
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
@@ -38,12 +40,10 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
     }
     // Every window's values are checked before anything of the current work
     // is touched.
-    for (auto it = read.work->windows.constBegin(); it != read.work->windows.constEnd(); ++it)
-        if (const WindowValues* values = workWindow(it.key());
-            values && !values->check(it.value()).isEmpty()) {
-            warn(DamagedWorkMessage);
-            return false;
-        }
+    if (!workValuesFit(read.work->windows)) {
+        warn(DamagedWorkMessage);
+        return false;
+    }
     if (confirm && programValues().activeWindowKind == 1 &&
         !dialogs().question(QStringLiteral("L'operazione chiuderà tutte le finestre. Sei sicuro "
                                            "di voler continuare?"),

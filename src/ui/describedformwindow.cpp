@@ -36,8 +36,7 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
     QHash<QString, QWidget*> frames;
     for (const FormControl& control : description.controls) {
         QWidget* parent = control.inFrame.isEmpty() ? this : frames.value(control.inFrame, this);
-        const QRect place = twips(control.place.x(), control.place.y(), control.place.width(),
-                                  control.place.height());
+        const QRect place = twips(control.place);
         switch (control.kind) {
         case Kind::Frame:
             frames.insert(control.caption, addFrame(parent, control.caption, place));
@@ -74,10 +73,7 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
         }
         }
     }
-    const QRect print = description.print;
-    const QRect exit = description.exit;
-    addPrintAndExit(twips(print.x(), print.y(), print.width(), print.height()),
-                    twips(exit.x(), exit.y(), exit.width(), exit.height()));
+    addPrintAndExit(twips(description.print), twips(description.exit));
 }
 
 void DescribedFormWindow::setUpKeyboardAndHelp(const FormWindowDescription& description) {

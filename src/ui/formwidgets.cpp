@@ -15,6 +15,10 @@ QRect twips(int x, int y, int width, int height) {
     return {twipsToPixels(x), twipsToPixels(y), twipsToPixels(width), twipsToPixels(height)};
 }
 
+QRect twips(const QRect& place) {
+    return twips(place.x(), place.y(), place.width(), place.height());
+}
+
 QFont formFont(int pixelSize, bool bold) {
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),

@@ -12,6 +12,7 @@ class QWidget;
 // form, given in twips.
 
 QRect twips(int x, int y, int width, int height);
+QRect twips(const QRect& place);
 
 // The windows were drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
 // width stands in where it is missing. Sizes in pixels, as the twips are.

@@ -10,7 +10,6 @@
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
 #include "forms/formregistry.h"
-#include "forms/printall/printallrules.h"
 
 #include <QFileInfo>
 
@@ -36,16 +35,8 @@ PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath,
         return failure(read.error);
     const WorkFile& work = *read.work;
     // Every window's values are checked before anything is printed.
-    for (auto it = work.windows.constBegin(); it != work.windows.constEnd(); ++it) {
-        const FormEntry* form = formEntry(it.key());
-        CommonData scratch;
-        const QString wrongKey = form && form->built() ? form->check(it.value())
-                                 : it.key() == WindowNames::CommonData
-                                     ? commonDataFields().apply(it.value(), scratch)
-                                     : QString();
-        if (!wrongKey.isEmpty())
-            return failure(DamagedWorkMessage);
-    }
+    if (!workValuesFit(work.windows))
+        return failure(DamagedWorkMessage);
 
     // A missing "specroc" only means the usual width here.
     loadCrossLineWidth();
