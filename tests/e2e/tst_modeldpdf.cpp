@@ -4,6 +4,7 @@
 
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
+#include "forms/d/modeldfacsimile.h"
 #include "forms/d/modeldlayout.h"
 #include "support/modeldsample.h"
 #include "support/pdfprobe.h"
@@ -11,6 +12,8 @@
 
 #include <QFile>
 #include <QTest>
+
+#include <optional>
 
 using namespace pdfprobe;
 
@@ -20,6 +23,20 @@ constexpr double Tolerance = 0.3; // mm
 
 bool near(QPointF a, QPointF b) {
     return qAbs(a.x() - b.x()) <= Tolerance && qAbs(a.y() - b.y()) <= Tolerance;
+}
+
+// A certified address of 38 characters, far longer than the line the form
+// gives it.
+const QString LongPec = QStringLiteral("studio.ferrara.progetti@pec.archsal.it");
+
+// The nearest word printed left of `word` on its line.
+std::optional<Word> wordBefore(const QList<Word>& words, const Word& word) {
+    std::optional<Word> before;
+    for (const Word& w : words)
+        if (w.page == word.page && qAbs(w.bottom - word.bottom) < 1.0 && w.right <= word.left &&
+            (!before || w.right > before->right))
+            before = w;
+    return before;
 }
 
 } // namespace
@@ -34,6 +51,9 @@ private slots:
     void crossesAtTheirAnchors_data();
     void crossesAtTheirAnchors();
     void theBlankFormIsUnderTheData();
+    void labelsReadWithTheirValues_data();
+    void labelsReadWithTheirValues();
+    void longValueEndsOnItsLine();
 
 private:
     std::unique_ptr<TempAppDir> m_dir;
@@ -50,7 +70,9 @@ void TestModelDPdf::initTestCase() {
     programValues().crossLineWidth = 12;
     m_pdf = m_dir->filePath(QStringLiteral("ModelloD.pdf"));
 
-    const ModelDSample sample = realisticModelD();
+    ModelDSample sample = realisticModelD();
+    sample.memory.setField(ArchiveKind::Technicians, TechnicianSlot::ArchitecturalDesigner, u"pec",
+                           LongPec);
     {
         PdfSheet sheet(m_pdf, QStringLiteral("Modello D"));
         const PrintJob job{QStringLiteral("Modello D"), [&sample](Sheet& on) {
@@ -146,6 +168,53 @@ void TestModelDPdf::theBlankFormIsUnderTheData() {
     // Vectors, not pictures: no image on any page.
     for (int page = 1; page <= 5; ++page)
         QVERIFY(imagesOf(traceOf(m_pdf, page)).isEmpty());
+}
+
+void TestModelDPdf::labelsReadWithTheirValues_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<QString>("label");
+    // The orders are typed as plural nouns ("ingegneri", "architetti",
+    // "geologi"): the label before them must take any of them.
+    QTest::newRow("designer's order") << 2 << QPointF(55, 141) << "dei/degli";
+    QTest::newRow("geologist's order") << 2 << QPointF(55, 200) << "dei/degli";
+    // A geologist's order is regional; the region follows the short line of
+    // the sector, which the label of the region heads.
+    QTest::newRow("geologist's region") << 2 << QPointF(125, 200) << "Reg.";
+    QTest::newRow("further technician's order") << 3 << QPointF(55, 53) << "dei/degli";
+}
+
+void TestModelDPdf::labelsReadWithTheirValues() {
+    QFETCH(int, page);
+    QFETCH(QPointF, at);
+    QFETCH(QString, label);
+    const auto value = std::find_if(m_words.cbegin(), m_words.cend(), [&](const Word& w) {
+        return w.page == page && near({w.left, w.top}, at);
+    });
+    QVERIFY2(value != m_words.cend(), "no value printed there");
+    const std::optional<Word> before = wordBefore(m_words, *value);
+    QVERIFY(before);
+    QCOMPARE(before->text + QLatin1Char(' ') + value->text, label + QLatin1Char(' ') + value->text);
+}
+
+void TestModelDPdf::longValueEndsOnItsLine() {
+    const auto pec = std::find_if(m_words.cbegin(), m_words.cend(),
+                                  [](const Word& w) { return w.text == LongPec; });
+    QVERIFY2(pec != m_words.cend(), "the address is printed whole, in one piece");
+    QVERIFY2(near({pec->left, pec->top}, {145, 158}),
+             qPrintable(QStringLiteral("at %1, %2").arg(pec->left).arg(pec->top)));
+    // Condensed to end where its line on the form ends.
+    const QList<Facsimile::Field> fields = modelDFacsimile(2).fields;
+    const auto line = std::find_if(fields.cbegin(), fields.cend(), [](const Facsimile::Field& f) {
+        return f.at == QPointF(145, 158);
+    });
+    QVERIFY(line != fields.cend());
+    const double lineEnd = line->at.x() + line->length;
+    QVERIFY2(pec->right <= lineEnd + 0.2 && pec->right > lineEnd - 1,
+             qPrintable(QStringLiteral("%1 for a line ending at %2").arg(pec->right).arg(lineEnd)));
+    // Nothing runs off the page frame.
+    for (const Word& w : std::as_const(m_words))
+        QVERIFY2(w.right <= 195, qPrintable(w.text));
 }
 
 QTEST_MAIN(TestModelDPdf)

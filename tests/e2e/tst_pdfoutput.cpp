@@ -42,6 +42,25 @@ void writeJpeg(const QString& path, QSize size) {
     QVERIFY(image.save(path, "JPG"));
 }
 
+// The size in points of every text span of a page, as its glyphs are drawn:
+// the span's own matrix times the transform of its text block.
+QList<QPair<QString, double>> textSizesOf(const QString& trace) {
+    static const QRegularExpression block(
+        QStringLiteral("<fill_text [^>]*transform=\"([^\"]*)\">(.*?)</fill_text>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression span(
+        QStringLiteral("<span font=\"([^\"]*)\"[^>]*trm=\"([^\"]*)\""));
+    QList<QPair<QString, double>> sizes;
+    for (const QRegularExpressionMatch& b : block.globalMatch(trace)) {
+        const QTransform toPoints = transformOf(b.captured(1));
+        for (const QRegularExpressionMatch& s : span.globalMatch(b.captured(2))) {
+            const QTransform glyphs = transformOf(s.captured(2) + QStringLiteral(" 0 0"));
+            sizes.append({s.captured(1), qAbs(glyphs.m22() * toPoints.m22())});
+        }
+    }
+    return sizes;
+}
+
 } // namespace
 
 class TestPdfOutput : public QObject {
@@ -56,6 +75,8 @@ private slots:
     void facsimileIsDrawnAsVectors();
     void printAllRunOfTwoLayouts();
     void fileIsPdfA();
+    void textsPrintAtTheirExactPointSize();
+    void longValueIsCondensedToEndOnItsLine();
 
 private:
     QString printed(const PrintRoutine& routine, const QString& name);
@@ -262,6 +283,61 @@ void TestPdfOutput::fileIsPdfA() {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.contains("pdfaid:part"));
     QCOMPARE(pageCountOf(pdf), 1);
+}
+
+void TestPdfOutput::textsPrintAtTheirExactPointSize() {
+    const QString pdf = printed(
+        [](Sheet& sheet) {
+            sheet.beginLayout();
+            sheet.headingAt(150, 10, QStringLiteral("Salerno"));
+            sheet.textAt(20, 30, QStringLiteral("dieci"));
+            sheet.setFont(8);
+            sheet.textAt(20, 40, QStringLiteral("otto"));
+            sheet.endLayout();
+        },
+        QStringLiteral("sizes.pdf"));
+    const QList<QPair<QString, double>> sizes = textSizesOf(traceOf(pdf, 1));
+    QCOMPARE(sizes.size(), 3);
+    const double expected[] = {12, 10, 8};
+    for (qsizetype i = 0; i < sizes.size(); ++i)
+        QVERIFY2(qAbs(sizes[i].second - expected[i]) < 0.001,
+                 qPrintable(QStringLiteral("%1 printed at %2 pt instead of %3")
+                                .arg(sizes[i].first)
+                                .arg(sizes[i].second)
+                                .arg(expected[i])));
+}
+
+void TestPdfOutput::longValueIsCondensedToEndOnItsLine() {
+    // The line of "Comune" on the test form: 60 mm from (27, 229).
+    const QString longValue =
+        QStringLiteral("San Giuseppe Vesuviano frazione Santa Maria la Scala di sotto");
+    QVERIFY(formTextWidthMm(longValue, 10) > 60);
+    const QString pdf = printed(
+        [&](Sheet& sheet) {
+            sheet.beginLayout(QStringLiteral("Prova1.jpg"));
+            sheet.setFont(10);
+            sheet.textAt(27, 229, longValue);
+            sheet.textAt(27, 250, longValue); // on no line: as it is
+            sheet.endLayout();
+        },
+        QStringLiteral("condensed.pdf"));
+    double onLine = 0;
+    double free = 0;
+    for (const Word& w : wordsOf(pdf)) {
+        if (near(w.top, 229))
+            onLine = qMax(onLine, w.right);
+        if (near(w.top, 250))
+            free = qMax(free, w.right);
+    }
+    QVERIFY2(onLine > 27 + 60 - 1.5 && onLine <= 27 + 60 + 0.2,
+             qPrintable(QString::number(onLine)));
+    QVERIFY2(free > 27 + 60 + 5, qPrintable(QString::number(free)));
+    // Still the one line of text, starting where it did.
+    const QStringList words = longValue.split(QLatin1Char(' '));
+    int found = 0;
+    for (const Word& w : wordsOf(pdf))
+        found += near(w.top, 229) && words.contains(w.text);
+    QCOMPARE(found, int(words.size()));
 }
 
 QTEST_MAIN(TestPdfOutput)

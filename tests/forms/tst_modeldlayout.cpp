@@ -5,6 +5,7 @@
 
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
+#include "core/printing/paintersheet.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/d/modeldfacsimile.h"
 #include "forms/d/modeldlayout.h"
@@ -778,13 +779,13 @@ Input sampleVariant(const QString& name) {
     return input;
 }
 
-// Millimetres of texts as the printer sets them (600 dots to the inch).
+// Millimetres of texts as the printer sets them (at the resolution it prints at).
 struct Measure {
     QImage device;
     Measure()
         : device(1, 1, QImage::Format_RGB32) {
-        device.setDotsPerMeterX(qRound(600 / 0.0254));
-        device.setDotsPerMeterY(qRound(600 / 0.0254));
+        device.setDotsPerMeterX(qRound(PainterSheet::Resolution / 0.0254));
+        device.setDotsPerMeterY(qRound(PainterSheet::Resolution / 0.0254));
     }
     QFontMetricsF metrics(double size, bool bold) {
         QFont font(SheetFontFamily);
@@ -798,7 +799,7 @@ struct Measure {
     // descenders.
     QRectF letters(QPointF topLeft, const QString& text, double size, bool bold) {
         const QFontMetricsF m = metrics(size, bold);
-        const double mm = 25.4 / 600;
+        const double mm = 25.4 / PainterSheet::Resolution;
         const QRectF ink = m.tightBoundingRect(text);
         return QRectF(topLeft.x() + ink.left() * mm, topLeft.y() + (m.ascent() + ink.top()) * mm,
                       ink.width() * mm, ink.height() * mm);
@@ -853,13 +854,15 @@ void TestModelDLayout::dataDoNotCoverTheFormsTexts() {
             formTexts[page] << qMakePair(
                 measure.letters(heading.at, heading.text, heading.pointSize, heading.bold),
                 heading.text);
-        const double dataAscent = measure.metrics(10, false).ascent() * 25.4 / 600;
-        const double labelAscent = measure.metrics(8, false).ascent() * 25.4 / 600;
+        const double dataAscent =
+            measure.metrics(10, false).ascent() * 25.4 / PainterSheet::Resolution;
+        const double labelAscent =
+            measure.metrics(8, false).ascent() * 25.4 / PainterSheet::Resolution;
         for (const Facsimile::Field& field : form.fields) {
             if (field.label.isEmpty())
                 continue;
-            const double width =
-                measure.metrics(8, false).horizontalAdvance(field.label) * 25.4 / 600;
+            const double width = measure.metrics(8, false).horizontalAdvance(field.label) * 25.4 /
+                                 PainterSheet::Resolution;
             const QPointF top(field.at.x() - 1 - width, field.at.y() + dataAscent - labelAscent);
             formTexts[page] << qMakePair(measure.letters(top, field.label, 8, false), field.label);
         }

@@ -99,39 +99,44 @@ void TestPrintAllWindow::assemblyLines_data() {
     QTest::addColumn<QString>("cmbinc1");
     QTest::addColumn<bool>("slot1Filled");
     QTest::addColumn<bool>("slot8Filled");
-    QTest::addColumn<QString>("secondClient");
+    QTest::addColumn<QStringList>("clients"); // Combo1, Combo2, ...
     QTest::addColumn<QString>("line");
-    QTest::newRow("D, one client") << 1 << "" << false << false << ""
-                                   << "1 Modello D (4 pagine)";
-    QTest::newRow("D, blank second client") << 1 << "" << false << false << "   "
-                                            << "1 Modello D (4 pagine)";
+    const QString client = QStringLiteral("Amato   Lucia   1960");
+    const QString other = QStringLiteral("Russo   Anna   1970");
+    QTest::newRow("D, one client")
+        << 1 << "" << false << false << QStringList{client} << "1 Modello D (4 pagine)";
+    QTest::newRow("D, blank second client")
+        << 1 << "" << false << false << QStringList{client, "   "} << "1 Modello D (4 pagine)";
     QTest::newRow("D, two clients")
-        << 1 << "" << false << false << "Russo   Anna   1970"
+        << 1 << "" << false << false << QStringList{client, other}
         << "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)";
-    QTest::newRow("A1.3") << 4 << "" << false << false << ""
+    // Model D prints its list of clients when two lists name someone,
+    // whichever they are: the line says what prints.
+    QTest::newRow("D, first and third client")
+        << 1 << "" << false << false << QStringList{client, "", other}
+        << "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)";
+    QTest::newRow("D, second client alone")
+        << 1 << "" << false << false << QStringList{"", other} << "1 Modello D (4 pagine)";
+    QTest::newRow("A1.3") << 4 << "" << false << false << QStringList{}
                           << "1 Modello A1.3 (1 pagina)";
-    QTest::newRow("A3 alone") << 6 << "" << false << false << ""
+    QTest::newRow("A3 alone") << 6 << "" << false << false << QStringList{}
                               << "1 Modello A3 (2 pagine)";
     // The statements printed decide: one a person.
-    QTest::newRow("A3, further surveyor alone")
-        << 6 << "Rilevatore architettonico" << false << true << ""
-        << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A3, further surveyor alone") << 6 << "Rilevatore architettonico" << false << true
+                                                << QStringList{} << "1 Modello A3 (2 pagine)";
     QTest::newRow("A3, designer and further surveyor")
-        << 6 << "Rilevatore architettonico" << true << true << ""
+        << 6 << "Rilevatore architettonico" << true << true << QStringList{}
         << "2 Modelli A3 (tutto 4 pagine)";
     QTest::newRow("A3, designer and further designer of another kind")
-        << 6 << "Progettista strutturale" << true << true << ""
+        << 6 << "Progettista strutturale" << true << true << QStringList{}
         << "1 Modello A3 (2 pagine)";
-    QTest::newRow("A3 surveyor, empty slot")
-        << 6 << "Rilevatore architettonico" << false << false << ""
-        << "1 Modello A3 (2 pagine)";
+    QTest::newRow("A3 surveyor, empty slot") << 6 << "Rilevatore architettonico" << false << false
+                                             << QStringList{} << "1 Modello A3 (2 pagine)";
     QTest::newRow("A4.2 with structural designer")
-        << 8 << "Progettista strutturale" << false << true << ""
+        << 8 << "Progettista strutturale" << false << true << QStringList{}
         << "2 Modelli A4.2 (tutto 8 pagine)";
-    QTest::newRow("A5") << 9 << "" << false << false << ""
-                        << "1 Modello A5 (1 pagina)";
-    QTest::newRow("A9") << 13 << "" << false << false << ""
-                        << "1 Modello A9 (2 pagine)";
+    QTest::newRow("A5") << 9 << "" << false << false << QStringList{} << "1 Modello A5 (1 pagina)";
+    QTest::newRow("A9") << 13 << "" << false << false << QStringList{} << "1 Modello A9 (2 pagine)";
 }
 
 void TestPrintAllWindow::assemblyLines() {
@@ -139,11 +144,13 @@ void TestPrintAllWindow::assemblyLines() {
     QFETCH(QString, cmbinc1);
     QFETCH(bool, slot1Filled);
     QFETCH(bool, slot8Filled);
-    QFETCH(QString, secondClient);
+    QFETCH(QStringList, clients);
     QFETCH(QString, line);
     CommonData common;
     common.cmbinc1 = cmbinc1;
-    common.Combo2 = secondClient;
+    QString* const lists[] = {&common.Combo1, &common.Combo2, &common.Combo3};
+    for (qsizetype i = 0; i < clients.size(); ++i)
+        *lists[i] = clients.at(i);
     PracticeMemory memory;
     if (slot1Filled)
         memory.setField(ArchiveKind::Technicians, TechnicianSlot::ArchitecturalDesigner, u"cognome",
@@ -172,6 +179,7 @@ void TestPrintAllWindow::fitsTheMainWindowWithEachLineLevelWithItsRow() {
     Fixture f;
     f.window.resize(1011, 716);
     // The longest line there is, on every row that has one.
+    f.common.Combo1 = QStringLiteral("Amato   Lucia   1960");
     f.common.Combo2 = QStringLiteral("Russo   Anna   1970");
     f.window.openModelWindow(W::ModelD);
     PrintAllWindow* printAll = f.open();

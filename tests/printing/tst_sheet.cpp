@@ -1,3 +1,4 @@
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/printjob.h"
 #include "core/printing/recordingsheet.h"
@@ -52,6 +53,9 @@ private slots:
     void offsetsByPageThird();
     void offsetSheetPaintsNoImage();
     void offsetSheetInAPrintAllRun();
+    void textLongerThanItsLineIsCondensed_data();
+    void textLongerThanItsLineIsCondensed();
+    void condensingFollowsThePageOfTheForm();
 };
 
 void TestSheet::beginLayoutSetsFontImageAndWidth() {
@@ -328,5 +332,92 @@ void TestSheet::offsetSheetInAPrintAllRun() {
                              }));
 }
 
-QTEST_APPLESS_MAIN(TestSheet)
+namespace {
+
+// A blank form with one 30 mm line at (20, 50).
+const QString LinedPage = QStringLiteral("ProvaRighe.jpg");
+constexpr QPointF LineStart(20, 50);
+constexpr double LineLength = 30;
+
+void registerLinedPage() {
+    Facsimile form;
+    form.fields << Facsimile::Field{LineStart, LineLength, QStringLiteral("PEC")};
+    registerFacsimile(LinedPage, form);
+}
+
+} // namespace
+
+void TestSheet::textLongerThanItsLineIsCondensed_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<double>("stretch"); // 0: exactly as much as ends the text on its line
+
+    QTest::newRow("short value") << QStringLiteral("Napoli") << LineStart << 1.0;
+    QTest::newRow("a little too long")
+        << QStringLiteral("m.rossi@pec.ordine.it") << LineStart << 0.0;
+    QTest::newRow("far too long: never below the limit, never cut")
+        << QStringLiteral("amministrazione.studio.associato.ingegneria@pec.ordineingegneri.it")
+        << LineStart << Sheet::MinimumTextStretch;
+    QTest::newRow("long text on no line of the form")
+        << QStringLiteral("studio.tecnico.rossi@pec.ordine.it") << QPointF(20, 60) << 1.0;
+}
+
+void TestSheet::textLongerThanItsLineIsCondensed() {
+    QFETCH(QString, text);
+    QFETCH(QPointF, at);
+    QFETCH(double, stretch);
+    registerLinedPage();
+    const double width = formTextWidthMm(text, 10);
+    if (stretch == 0) {
+        QVERIFY(width > LineLength && width * Sheet::MinimumTextStretch < LineLength);
+        stretch = LineLength / width;
+    }
+
+    RecordingSheet sheet;
+    sheet.beginLayout(LinedPage);
+    sheet.setFont(10);
+    sheet.textAt(at, text);
+    const RecordingSheet::Step printed = sheet.steps().last();
+    QCOMPARE(printed.text, text);
+    QCOMPARE(printed.at, at);
+    QVERIFY2(qAbs(printed.font.stretch - stretch) < 1e-9,
+             qPrintable(QString::number(printed.font.stretch)));
+    QCOMPARE(sheet.font().stretch, 1.0); // the font in force stays as it was
+}
+
+void TestSheet::condensingFollowsThePageOfTheForm() {
+    registerLinedPage();
+    const QString longValue = QStringLiteral("studio.tecnico.rossi@pec.ordine.it");
+    const auto stretchOf = [](const RecordingSheet& sheet) {
+        return sheet.steps().last().font.stretch;
+    };
+
+    // A page without a form of its own gives no measure.
+    RecordingSheet sheet;
+    sheet.beginLayout(LinedPage);
+    sheet.setFont(10);
+    sheet.nextPage();
+    sheet.textAt(LineStart, longValue);
+    QCOMPARE(stretchOf(sheet), 1.0);
+    sheet.nextPage(LinedPage);
+    sheet.textAt(LineStart, longValue);
+    QVERIFY(stretchOf(sheet) < 1);
+
+    // On pre-printed paper the form is on the paper, not on the sheet, and
+    // the value is condensed all the same, at its shifted place.
+    RecordingSheet target;
+    {
+        OffsetSheet paper(target, PrintOffsets{0, 0, 0, 0, 3, 2, 2, 2});
+        paper.beginLayout(LinedPage);
+        paper.setFont(10);
+        paper.textAt(LineStart, longValue);
+        paper.endLayout();
+    }
+    const RecordingSheet::Step printed = target.steps().at(target.steps().size() - 2);
+    QCOMPARE(printed.at, LineStart + QPointF(3, 2));
+    QVERIFY(printed.font.stretch < 1);
+    QVERIFY(target.pageImages().isEmpty());
+}
+
+QTEST_MAIN(TestSheet)
 #include "tst_sheet.moc"

@@ -39,7 +39,8 @@ DateTexts dateTexts(QDate day) {
 }
 
 bool listNamesSomeone(const QString& listText) {
-    return !listText.isEmpty() && listText != BlankEntry;
+    // The blank entry, or blanks however many, name nobody.
+    return !listText.trimmed().isEmpty();
 }
 
 QStringList clientListTexts(const CommonData& data) {

@@ -1,5 +1,6 @@
 #include "core/printing/facsimilebuilder.h"
 
+#include "core/printing/paintersheet.h"
 #include "core/printing/sheet.h"
 
 #include <QFont>
@@ -11,7 +12,7 @@ namespace {
 QPaintDevice* measuringDevice() {
     static QImage device = [] {
         QImage image(1, 1, QImage::Format_RGB32);
-        const int dotsPerMetre = qRound(600 / 0.0254);
+        const int dotsPerMetre = qRound(PainterSheet::Resolution / 0.0254);
         image.setDotsPerMeterX(dotsPerMetre);
         image.setDotsPerMeterY(dotsPerMetre);
         return image;
@@ -19,7 +20,7 @@ QPaintDevice* measuringDevice() {
     return &device;
 }
 
-constexpr double MmPerDot = 25.4 / 600;
+constexpr double MmPerDot = 25.4 / PainterSheet::Resolution;
 
 QFontMetricsF metrics(double pointSize, bool bold) {
     QFont font(SheetFontFamily);
@@ -55,22 +56,16 @@ void FacsimileBuilder::box(QPointF anchor, const QString& caption) {
         text(QPointF(anchor.x() + 5, anchor.y() - 3.1), caption, FormCaptionSize, false);
 }
 
-void FacsimileBuilder::field(QPointF at, const QString& label, bool labelAbove) {
+void FacsimileBuilder::field(QPointF at, const QString& label) {
     for (const Facsimile::Field& existing : m_form.fields)
         if (existing.at == at)
             return;
     const double baseline = at.y() + formTextAscentMm(FormDataSize);
-    if (labelAbove) {
-        text(QPointF(at.x(), at.y() + 0.7 - formTextHeightMm(FormSmallSize)), label, FormSmallSize,
-             false);
-        m_form.fields << Facsimile::Field{at, 0, QString()};
-    } else {
-        m_form.fields << Facsimile::Field{at, 0, label};
-        if (!label.isEmpty()) {
-            const double width = formTextWidthMm(label, FormCaptionSize);
-            occupy(QRectF(at.x() - 1 - width, baseline - formTextAscentMm(FormCaptionSize), width,
-                          formTextHeightMm(FormCaptionSize)));
-        }
+    m_form.fields << Facsimile::Field{at, 0, label};
+    if (!label.isEmpty()) {
+        const double width = formTextWidthMm(label, FormCaptionSize);
+        occupy(QRectF(at.x() - 1 - width, baseline - formTextAscentMm(FormCaptionSize), width,
+                      formTextHeightMm(FormCaptionSize)));
     }
     // The start of the line stops the line of an item before it.
     occupy(QRectF(at.x(), at.y() + 0.5, 0.1, 3.5));

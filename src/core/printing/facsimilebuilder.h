@@ -15,7 +15,6 @@
 inline constexpr double FormCaptionSize = 8; // captions and labels, as the painter draws them
 inline constexpr double FormDataSize = 10;   // the data the layouts print
 inline constexpr double FormHeadingSize = 9; // section headings
-inline constexpr double FormSmallSize = 6;   // labels above a line
 
 // Widths and heights of the forms' texts in millimetres, measured at the
 // resolution the program prints at so that they match the printed page.
@@ -49,8 +48,8 @@ public:
     // The box of a cross, with its caption right of it.
     void box(QPointF anchor, const QString& caption);
     // The line for a text item whose line top is at `at`, with its label
-    // before it (or above its start).
-    void field(QPointF at, const QString& label, bool labelAbove = false);
+    // before it.
+    void field(QPointF at, const QString& label);
     // The line under the heading item (size 12 bold), with a bold label.
     void headingField(QPointF at, const QString& label);
 

@@ -79,8 +79,9 @@ void PainterSheet::drawPageImage(const QString& name) {
 void PainterSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
     const double x = anchor.x();
     const double y = anchor.y();
-    m_painter.setPen(
-        QPen(Qt::black, qMax(1, lineWidthDots), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double width =
+        qMax(1, lineWidthDots) * double(m_device.logicalDpiX()) / CrossWidthResolution;
+    m_painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_painter.drawLine(QLineF(dots({x - 1, y + 1}), dots({x + 4, y - 4})));
     m_painter.drawLine(QLineF(dots({x - 1, y - 4}), dots({x + 4, y + 1})));
 }
@@ -90,7 +91,16 @@ void PainterSheet::drawText(QPointF topLeft, const QString& text, const SheetFon
     const QFontMetricsF metrics(f, &m_device);
     m_painter.setFont(f);
     m_painter.setPen(Qt::black);
-    m_painter.drawText(dots(topLeft) + QPointF(0, metrics.ascent()), text);
+    const QPointF baselineStart = dots(topLeft) + QPointF(0, metrics.ascent());
+    if (font.stretch == 1) {
+        m_painter.drawText(baselineStart, text);
+        return;
+    }
+    m_painter.save();
+    m_painter.translate(baselineStart);
+    m_painter.scale(font.stretch, 1);
+    m_painter.drawText(QPointF(0, 0), text);
+    m_painter.restore();
 }
 
 void PainterSheet::finishDocument() {

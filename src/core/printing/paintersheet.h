@@ -13,14 +13,19 @@ class QPagedPaintDevice;
 // coordinates and millimetres are converted with the device's resolution:
 // scaling the painter instead would scale the fonts too. Texts are placed by
 // the top of their line (baseline = top + ascent measured on the device), and
-// the cross-mark line width is in the device's dots, at least one.
+// the cross-mark line width is in dots of CrossWidthResolution, at least one.
 class PainterSheet : public Sheet {
 public:
     ~PainterSheet() override;
 
-    // Resolution the program asks of printers and PDF files: the cross-mark
-    // widths the user chooses ("between 10 and 20") are meant for it.
-    static constexpr int Resolution = 600;
+    // Resolution the program asks of printers and PDF files: at 720 dots to
+    // the inch every point size the forms use is a whole number of dots, so
+    // a 10-point text prints at 10 points and not at the 83 dots nearest to
+    // it at 600.
+    static constexpr int Resolution = 720;
+    // The cross-mark widths the user chooses ("between 10 and 20") are dots
+    // of a 600-dpi printer, whatever the device's own resolution.
+    static constexpr int CrossWidthResolution = 600;
 
     double dotsPerMm() const;
 

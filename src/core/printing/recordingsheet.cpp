@@ -29,8 +29,11 @@ QString lineOf(const RecordingSheet::Step& step) {
         return page % QStringLiteral("T ") % pointText(step.at) % QLatin1Char(' ') %
                mm(step.font.pointSize) % (step.font.bold ? QStringLiteral("b") : QString()) %
                (step.font.italic ? QStringLiteral("i") : QString()) %
-               (step.font.underline ? QStringLiteral("u") : QString()) % QLatin1Char(' ') %
-               step.text;
+               (step.font.underline ? QStringLiteral("u") : QString()) %
+               (step.font.stretch != 1
+                    ? QStringLiteral(" s") % QString::number(step.font.stretch, 'f', 3)
+                    : QString()) %
+               QLatin1Char(' ') % step.text;
     case Kind::EndDocument:
         return QStringLiteral("end");
     case Kind::Abandon:

@@ -1,5 +1,7 @@
 #include "core/printing/sheet.h"
 
+#include "core/printing/facsimilebuilder.h"
+
 Sheet::~Sheet() = default;
 
 void Sheet::beginLayout(const QString& firstPageImage) {
@@ -41,8 +43,10 @@ void Sheet::endDocument() {
 }
 
 void Sheet::pageImage(const QString& name) {
-    if (ready())
+    if (ready()) {
+        setFormPage(name);
         drawPageImage(name);
+    }
 }
 
 void Sheet::nextPage(const QString& pageImageName) {
@@ -54,8 +58,27 @@ void Sheet::nextPage(const QString& pageImageName) {
 void Sheet::newPage() {
     if (ready()) {
         ++m_pagesStarted;
+        m_formPage.reset();
         startPage();
     }
+}
+
+void Sheet::setFormPage(const QString& pageImageName) {
+    m_formPage = findFacsimile(pageImageName);
+}
+
+SheetFont Sheet::fontFitting(QPointF at, const QString& text) const {
+    SheetFont font = m_font;
+    if (!m_formPage)
+        return font;
+    const auto line = std::find_if(m_formPage->fields.cbegin(), m_formPage->fields.cend(),
+                                   [&](const Facsimile::Field& field) { return field.at == at; });
+    if (line == m_formPage->fields.cend())
+        return font;
+    const double width = formTextWidthMm(text, font.pointSize, font.bold);
+    if (width > line->length)
+        font.stretch = qMax(MinimumTextStretch, line->length / width);
+    return font;
 }
 
 void Sheet::crossMark(double x, double y) {
@@ -77,7 +100,7 @@ void Sheet::textAt(double x, double y, const QString& text) {
     if (text.isEmpty())
         return;
     if (ready())
-        drawText(QPointF(x, y), text, m_font);
+        drawText(QPointF(x, y), text, fontFitting(QPointF(x, y), text));
 }
 
 void Sheet::texts(std::initializer_list<TextItem> items) {

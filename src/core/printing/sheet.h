@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/printing/facsimile.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -15,6 +17,9 @@ struct SheetFont {
     bool bold = false;
     bool italic = false;
     bool underline = false;
+    // Horizontal scale of the letters: below 1 for a value condensed to end
+    // on its line of the form.
+    double stretch = 1;
 
     friend bool operator==(const SheetFont&, const SheetFont&) = default;
 };
@@ -86,7 +91,9 @@ public:
     void crossMarkIf(bool condition, double x, double y);
     void crossMarks(std::initializer_list<QPointF> anchors);
     // Text whose left edge is at x and whose line top is at y, in one line,
-    // never wrapped nor cut; an empty text prints nothing.
+    // never wrapped nor cut; an empty text prints nothing. A text longer than
+    // the line the page's form draws for it is condensed, down to
+    // MinimumTextStretch, so that it ends on that line.
     void textAt(double x, double y, const QString& text);
     void textAt(QPointF at, const QString& text) { textAt(at.x(), at.y(), text); }
     void texts(std::initializer_list<TextItem> items);
@@ -96,6 +103,9 @@ public:
     // ---- Printer state ---------------------------------------------------------
     void setFont(double pointSize, bool bold = false);
     void setFont(const SheetFont& font) { m_font = font; }
+    // Narrow enough for a certified address of 38 characters on the shortest
+    // line the forms give one, and still easy to read.
+    static constexpr double MinimumTextStretch = 0.6;
     SheetFont font() const { return m_font; }
     void setLineWidth(int dots) { m_lineWidth = dots; }
     int lineWidth() const { return m_lineWidth; }
@@ -137,6 +147,11 @@ protected:
 private:
     bool ready(); // ensures a page and says whether drawing may go on
     void ensurePage();
+    // The blank form of the current page, by the name of its page image,
+    // whether or not this sheet paints it: its lines say how much room a text
+    // has.
+    void setFormPage(const QString& pageImageName);
+    SheetFont fontFitting(QPointF at, const QString& text) const;
 
     bool m_printAllRun = false;
     int m_crossLineWidth = 2;
@@ -146,4 +161,5 @@ private:
     bool m_newPagePending = false;
     int m_pagesStarted = 0;
     std::optional<QString> m_failure;
+    std::optional<Facsimile> m_formPage;
 };

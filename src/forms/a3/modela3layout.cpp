@@ -69,8 +69,7 @@ FormItems<S> page1Items() {
                          [](const S& s) { return s.declarant.surveyor; }),
 
             // Either a freelance member of a professional order...
-            crossItem<S>(16, 163, "libero professionista iscritto all'Ordine / Collegio dei",
-                         freelance),
+            crossItem<S>(16, 163, "libero professionista iscritto all'Albo dei/degli", freelance),
             textItem<S>(86, 159.5, "", field("ordine"), freelance),
             textItem<S>(160, 159.5, "della provincia di", field("provincia"), freelance),
             textItem<S>(35, 165, "sezione", field("sez"), freelance),

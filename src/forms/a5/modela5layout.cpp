@@ -58,8 +58,7 @@ FormItems<S> buildItems() {
                 publicEmployee),
             // ... or practising as a registered member of the order.
             crossItem<S>(16, 168, "iscritto all'Albo", memberOfOrder),
-            textItem<S>(95, 165, "dell'Ordine dei Geologi della Regione", geologistField("ordine"),
-                        memberOfOrder),
+            textItem<S>(95, 165, "dell'Ordine dei", geologistField("ordine"), memberOfOrder),
             textItem<S>(168, 165, "sez.", geologistField("sez"), memberOfOrder),
             textItem<S>(180, 165, "sett.", geologistField("sett"), memberOfOrder),
             textItem<S>(22, 169, "n.", geologistField("niscr"), memberOfOrder),

@@ -41,15 +41,14 @@ FormItems<S> page1Items() {
         siteBlock<S>(),
         // The works director, when one was chosen.
         signerBlock<S>(director),
-        whenAll<S>(
-            technicianNamed<S>(director),
-            {
-                textItem<S>(62, 144, "iscritto all'Ordine / Collegio dei", directorField("ordine")),
-                textItem<S>(125, 144, "della provincia di", directorField("provincia")),
-                textItem<S>(35, 149, "sezione", directorField("sez")),
-                textItem<S>(70, 149, "settore", directorField("sett")),
-                textItem<S>(125, 149, "con il numero di iscrizione", directorField("niscr")),
-            }),
+        whenAll<S>(technicianNamed<S>(director),
+                   {
+                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", directorField("ordine")),
+                       textItem<S>(125, 144, "della provincia di", directorField("provincia")),
+                       textItem<S>(35, 149, "sezione", directorField("sez")),
+                       textItem<S>(70, 149, "settore", directorField("sett")),
+                       textItem<S>(125, 149, "con il numero di iscrizione", directorField("niscr")),
+                   }),
         {
             // The client who gave the assignment.
             textItem<S>(

@@ -51,13 +51,12 @@ FormItems<S> page1Items() {
         siteBlock<S>(SiteRowsA9),
         // Who signs, when the chosen role's slot holds someone.
         signerBlock<S>(signer, SignerRowsA9),
-        whenAll<S>(
-            technicianNamed<S>(signer),
-            {
-                textItem<S>(62, 130, "iscritto all'Ordine/Collegio dei", signerField("ordine")),
-                textItem<S>(133, 130, "della provincia di", signerField("provincia")),
-                textItem<S>(170, 130, "al n.", signerField("niscr")),
-            }),
+        whenAll<S>(technicianNamed<S>(signer),
+                   {
+                       textItem<S>(62, 130, "iscritto all'Albo dei/degli", signerField("ordine")),
+                       textItem<S>(133, 130, "della provincia di", signerField("provincia")),
+                       textItem<S>(170, 130, "al n.", signerField("niscr")),
+                   }),
         {
             // In which role the technician signs.
             crossItem<S>(16, 144, "Progettista architettonico", chosen(&ModelA9State::Option15)),

@@ -16,7 +16,7 @@ void addBlock(FacsimileBuilder& form, const PlacedBlock& block) {
             form.box(*item.cross, item.label);
             form.field(item.text, QString());
         } else {
-            form.field(item.text, item.label, item.labelAbove);
+            form.field(item.text, item.label);
         }
     }
 }

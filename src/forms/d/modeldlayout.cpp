@@ -318,11 +318,6 @@ FormItems<Sources> page5() {
     };
 }
 
-// The page image to paint, or none on sheets that paint no images.
-QString pageImageOn(const Sheet& sheet, int page) {
-    return sheet.paintsPageImages() ? modelDPageImage(page) : QString();
-}
-
 } // namespace
 
 QString modelDPageImage(int page) {
@@ -375,10 +370,10 @@ ModelDRoleCounts modelDRoleCounts(const CommonData& common, const PracticeMemory
 void printModelD(Sheet& sheet, const ModelDState& model, const CommonData& common,
                  const PracticeMemory& memory) {
     const ModelDSources sources{model, common, memory};
-    sheet.beginLayout(pageImageOn(sheet, 1));
+    sheet.beginLayout(modelDPageImage(1));
     drawItems(sheet, modelDPageItems(1), sources);
     for (int page : {2, 3}) {
-        sheet.nextPage(pageImageOn(sheet, page));
+        sheet.nextPage(modelDPageImage(page));
         drawItems(sheet, modelDPageItems(page), sources);
     }
     printModelDLastPages(sheet, model, common, memory);
@@ -392,10 +387,10 @@ void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonDa
     // The heading size is set and at once left: these pages have no heading in 12.
     sheet.setFont(12, true);
     sheet.setFont(10, false);
-    sheet.nextPage(pageImageOn(sheet, 4));
+    sheet.nextPage(modelDPageImage(4));
     drawItems(sheet, modelDPageItems(4), sources);
     if (modelDClientCount(common) > 1) {
-        sheet.nextPage(pageImageOn(sheet, 5));
+        sheet.nextPage(modelDPageImage(5));
         drawItems(sheet, modelDPageItems(5), sources);
     }
 }

@@ -63,7 +63,7 @@ struct TechnicianRow {
 
 constexpr TechnicianRow TechnicianBlock[] = {
     {1, 4, 123, 123, titledNameOf, "titolo, cognome e nome"},
-    {2, 9, 55, 55, plain<ordine>, "iscritto all'Ordine/Collegio dei"},
+    {2, 9, 55, 55, plain<ordine>, "iscritto all'Albo dei/degli"},
     {3, 9, 112, 113, plain<sez>, "sez."},
     {4, 9, 125, 125, plain<sett>, "sett."},
     {5, 9, 141, 143, plain<provincia>, "prov."},
@@ -83,10 +83,14 @@ constexpr TechnicianRow TechnicianBlock[] = {
     {19, 26, 145, 145, plain<pec>, "PEC"},
 };
 
-// The geologist's block of page 2 has its own name and province columns.
+// The geologist's block of page 2 has its own name and province columns. A
+// geologist's order is regional and has no sectors: the region follows the
+// sector's short line with no room for a label of its own, so the label
+// before that line names the region.
 constexpr int GeologistSlot = TechnicianSlot::Geologist;
 constexpr double GeologistNameX = 60;
 constexpr double GeologistProvinceX = 130;
+constexpr char GeologistRegionLabel[] = "Reg.";
 
 // ---- FirmBlock -------------------------------------------------------------------
 
@@ -188,18 +192,19 @@ PlacedBlock technicianBlock(int page, int slot, double base) {
     PlacedBlock block;
     for (const TechnicianRow& row : TechnicianBlock) {
         double x = page == 3 ? row.xPage3 : row.xPage2;
-        bool labelAbove = false;
+        QString label = QString::fromUtf8(row.label);
         if (page == 2 && slot == GeologistSlot) {
             if (row.order == 1)
                 x = GeologistNameX;
+            if (row.order == 4)
+                label = QString::fromUtf8(GeologistRegionLabel);
             if (row.order == 5) {
                 x = GeologistProvinceX;
-                // Right after the sector's column there is no room for a label.
-                labelAbove = true;
+                label.clear();
             }
         }
-        block.push_back({row.order, QPointF(x, base + row.offset), std::nullopt, row.source,
-                         QString::fromUtf8(row.label), labelAbove});
+        block.push_back(
+            {row.order, QPointF(x, base + row.offset), std::nullopt, row.source, label});
     }
     return block;
 }

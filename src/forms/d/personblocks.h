@@ -52,9 +52,6 @@ struct PlacedItem {
     // How the blank form names the item: the label before its line, or for
     // an item with a cross the caption of the box.
     QString label;
-    // The form's label stands above the start of the line instead of before
-    // it, where the line before leaves no room.
-    bool labelAbove = false;
 };
 using PlacedBlock = std::vector<PlacedItem>;
 

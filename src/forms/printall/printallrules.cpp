@@ -1,6 +1,7 @@
 #include "forms/printall/printallrules.h"
 
 #include "forms/a3/modela3layout.h"
+#include "forms/d/modeldlayout.h"
 #include "forms/formregistry.h"
 
 const QList<PrintAllRow>& printAllRows() {
@@ -136,7 +137,9 @@ int structuralCount(const CommonData& common, const PracticeMemory& memory) {
 QString assemblyLine(int row, const CommonData& common, const PracticeMemory& memory) {
     switch (row) {
     case 1:
-        return emptyIgnoringBlanks(common.Combo2)
+        // What Model D prints decides: its list of clients comes out when
+        // two lists name someone, whichever they are.
+        return modelDClientCount(common) < 2
                    ? QStringLiteral("1 Modello D (4 pagine)")
                    : QStringLiteral(
                          "1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)");
