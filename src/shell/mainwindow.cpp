@@ -352,7 +352,6 @@ void MainWindow::setWork(WorkSession* session, WorkRecovery* recovery) {
     workStateChanged();
 }
 
-
 void MainWindow::workStateChanged() {
     m_workName = m_session ? m_session->workTitle() : NewWorkTitle;
     setWindowTitle(titleNaming(m_workName, windowTitle()));

@@ -1,11 +1,6 @@
-#include "app/programwindows.h"
-#include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
-#include "shell/mainwindow.h"
-#include "shell/worksession.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
+#include "support/programfixture.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -18,19 +13,10 @@ using Choice = Dialogs::Choice;
 
 namespace {
 
-// The whole program's main window, as main() builds it, over a fresh working
-// folder; a new work is open with its common data window.
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    FixedToday day{QDate(2026, 3, 5)};
-    MainWindow window;
-    WorkSession* session = nullptr;
-
+// The program over a fresh working folder, a new work open with its common
+// data window.
+struct Fixture : WorkingFolder, ProgramFixture {
     Fixture() {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        registerProgramWindows(window);
-        session = window.findChild<WorkSession*>(QStringLiteral("workSession"));
         window.show();
         window.startUp();
         window.newWork();

@@ -1,12 +1,6 @@
-#include "app/programwindows.h"
-#include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/recoveryfile.h"
-#include "shell/mainwindow.h"
-#include "shell/workrecovery.h"
-#include "shell/worksession.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
+#include "support/programfixture.h"
 #include "ui/formwindow.h"
 #include "ui/windowregistry.h"
 
@@ -23,21 +17,10 @@ namespace W = WindowNames;
 
 namespace {
 
-const QDate Day(2026, 3, 5);
-
-// The program over a working folder, started as main() starts it.
-struct Program {
-    ScriptedDialogs dialogs;
-    FixedToday day{Day};
-    MainWindow window;
-    WorkSession* session = nullptr;
-    WorkRecovery* recovery = nullptr;
-
+// The program over the working folder, started as main() starts it.
+struct Program : ProgramFixture {
     explicit Program(const QString& workPath = {}, bool answerRecovery = false) {
         dialogs.questionAnswers.enqueue(answerRecovery);
-        registerProgramWindows(window);
-        session = window.findChild<WorkSession*>();
-        recovery = window.findChild<WorkRecovery*>();
         window.startUp();
         resumeWork(window, workPath);
     }
@@ -201,7 +184,7 @@ void TestWorkRecovery::damagedCopyIsSetAside() {
 void TestWorkRecovery::copyRoundTrip() {
     RecoveryCopy copy;
     copy.workPath = QStringLiteral("/home/tecnico/pratiche/casa.pratelia");
-    copy.savedAt = QDateTime(Day, QTime(10, 42));
+    copy.savedAt = QDateTime(QDate(2026, 3, 5), QTime(10, 42));
     copy.work.windows.insert(W::CommonData, QJsonObject{{"txtcomune", "Ercolano"}});
     const std::optional<RecoveryCopy> back = parseRecovery(recoveryBytes(copy));
     QVERIFY(back);
