@@ -1,22 +1,29 @@
 #include "app/programwindows.h"
+#include "app/startoptions.h"
 #include "core/program/programvalues.h"
 #include "core/work/workexport.h"
 #include "shell/mainwindow.h"
+#include "shell/workrecovery.h"
+#include "ui/dialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
-// Any argument asks for the command line; without arguments the program
-// opens its windows.
-bool runsWithoutWindows(int argc) {
-    return argc > 1;
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
 }
 
 void printLine(std::FILE* stream, const QString& text) {
@@ -39,7 +46,12 @@ int commandLine() {
     const QCommandLineOption prePrinted(
         QStringLiteral("preprinted"),
         QStringLiteral("Stampa solo i dati, per i moduli prestampati."));
-    parser.addOptions({help, version, exportPdf, prePrinted});
+    // Accepted here too, so that a command given with it (scripts/run) reads
+    // the same working folder as the windows would.
+    const QCommandLineOption workdir(QStringLiteral("workdir"),
+                                     QStringLiteral("La cartella di lavoro."),
+                                     QStringLiteral("CARTELLA"));
+    parser.addOptions({help, version, exportPdf, prePrinted, workdir});
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
@@ -73,6 +85,8 @@ int commandLine() {
         return 2;
     }
 
+    if (parser.isSet(workdir))
+        programValues().appDir = QDir(parser.value(workdir)).absolutePath();
     const PdfExportResult result =
         exportWorkToPdf(parser.positionalArguments().constFirst(), parser.value(exportPdf),
                         parser.isSet(prePrinted));
@@ -89,7 +103,8 @@ int commandLine() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const bool unattended = runsWithoutWindows(argc);
+    const std::optional<WindowedStart> windowed = windowedStart(argumentsOf(argc, argv));
+    const bool unattended = !windowed;
     // The export needs no display at all.
     if (unattended && !std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -112,9 +127,28 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     identify();
+    loadQtTranslations(app);
+
+    const Workdir workdir = openWorkdir(
+        chooseWorkdir(*windowed, qEnvironmentVariable("PRATELIA_WORKDIR"),
+                      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
+    if (workdir.alreadyOpen) {
+        warn(AlreadyOpenMessage);
+        return 1;
+    }
+    // Relative to where the program was started, not to the working folder.
+    const QString workPath =
+        windowed->workPath.isEmpty() ? QString() : QFileInfo(windowed->workPath).absoluteFilePath();
+
     MainWindow mainWindow;
     registerProgramWindows(mainWindow);
     mainWindow.show();
+    if (!workdir.writable) {
+        warn(ReadOnlyFolderMessage.arg(QDir::toNativeSeparators(programValues().appDir)));
+        if (auto* recovery = mainWindow.findChild<WorkRecovery*>(QStringLiteral("workRecovery")))
+            recovery->setEnabled(false);
+    }
     mainWindow.startUp();
+    resumeWork(mainWindow, workPath);
     return QApplication::exec();
 }

@@ -9,6 +9,7 @@
 #include "forms/formwindows.h"
 #include "forms/printall/printallwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/workrecovery.h"
 #include "shell/worksession.h"
 #include "ui/archives/clientswindow.h"
 #include "ui/archives/drawingtitleswindow.h"
@@ -43,6 +44,9 @@ void registerProgramWindows(MainWindow& mainWindow) {
                      &WorkSession::save);
     QObject::connect(mainWindow.entry(QStringLiteral("mnufsalnome")), &QAction::triggered, session,
                      &WorkSession::saveAs);
+    auto* recovery = new WorkRecovery(*session, registry, &mainWindow);
+    recovery->setObjectName(QStringLiteral("workRecovery"));
+    mainWindow.setWork(session, recovery);
 
     // Print-all.
     registry.setFactory(WindowNames::PrintAll, [&registry, commonData] {
@@ -87,4 +91,13 @@ CommonData currentCommonData(WindowRegistry& registry) {
     if (auto* window = static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
         return window->state();
     return commonDataAtLoad(today(), programValues().practiceMemory);
+}
+
+void resumeWork(MainWindow& mainWindow, const QString& workPath) {
+    auto* recovery = mainWindow.findChild<WorkRecovery*>(QStringLiteral("workRecovery"));
+    if (recovery && recovery->offer())
+        return;
+    auto* session = mainWindow.findChild<WorkSession*>(QStringLiteral("workSession"));
+    if (session && !workPath.isEmpty())
+        session->openFile(workPath, false);
 }

@@ -12,3 +12,8 @@ void registerProgramWindows(MainWindow& mainWindow);
 // The values of the common data window, which is loaded (hidden) when it is
 // not: the windows of the current work and their print routines read them.
 CommonData currentCommonData(WindowRegistry& registry);
+
+// Start-up of the work: offers back a work left unsaved by a run that did not
+// end normally; otherwise opens `workPath` when one was given (a path that is
+// not a work gets the usual message and the program stays empty).
+void resumeWork(MainWindow& mainWindow, const QString& workPath);

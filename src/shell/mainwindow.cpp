@@ -8,6 +8,8 @@
 #include "shell/infowindow.h"
 #include "shell/programicon.h"
 #include "shell/toolbar.h"
+#include "shell/workrecovery.h"
+#include "shell/worksession.h"
 #include "ui/dialogs.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/printsettingsprompts.h"
@@ -16,7 +18,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QLabel>
 #include <QMdiArea>
@@ -28,6 +32,19 @@
 
 using namespace WindowNames;
 
+namespace {
+
+const QString TitleEnd = QStringLiteral("[*] - Pratelia");
+
+// The title with `name` in front and what the workspace added after it (the
+// caption of a maximised child, "name[*] - Pratelia - [caption]") kept.
+QString titleNaming(const QString& name, const QString& title) {
+    const qsizetype end = title.indexOf(TitleEnd);
+    return name % TitleEnd % (end < 0 ? QString() : title.mid(end + TitleEnd.size()));
+}
+
+} // namespace
+
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent)
     , m_area(new QMdiArea(this))
@@ -35,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_status(new QLabel(this))
     , m_registry(new WindowRegistry(m_area, this)) {
     setObjectName(QStringLiteral("frmMDI"));
-    setWindowTitle(QStringLiteral("Pratelia"));
+    workStateChanged();
     setWindowIcon(programIcon());
     setGeometry(twipsToPixels(45), twipsToPixels(720), twipsToPixels(15165), twipsToPixels(10740));
 
@@ -134,6 +151,13 @@ QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& c
 }
 
 void MainWindow::changeEvent(QEvent* event) {
+    // The workspace puts back the title it found when a child was maximised,
+    // which may name the work as it was then.
+    if (event->type() == QEvent::WindowTitleChange) {
+        const QString title = titleNaming(m_workName, windowTitle());
+        if (title != windowTitle())
+            setWindowTitle(title);
+    }
     // A dialog in front, or another program: the tip would stay on its own.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit toolbarTipHideRequested();
@@ -167,8 +191,20 @@ void MainWindow::buildMenus() {
     connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
             [] { printDispatch().fileExportPdf(); });
     addEntry(file, "mnuff2", "-");
+    // The recent works go between these two separators once there are any.
+    addEntry(file, "mnufrecenti", "-")->setVisible(false);
     connect(addEntry(file, "mnufesci", "Esci"), &QAction::triggered, this,
             &MainWindow::exitProgram);
+    const QList<std::pair<const char*, QKeySequence>> shortcuts{
+        {"mnufnuovo", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {"mnufapri", QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {"mnufsalva", QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {"mnufsalnome", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {"mnufstampa", QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {"mnufesci", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+    };
+    for (const auto& [name, keys] : shortcuts)
+        entry(QString::fromLatin1(name))->setShortcut(keys);
 
     QMenu* edit = menuNamed(QStringLiteral("mnum"), QStringLiteral("&Modifica"));
     addEntry(edit, "mnumtaglia", "Taglia");
@@ -281,8 +317,10 @@ QAction* MainWindow::entry(const QString& name) const {
 void MainWindow::startUp() {
     ProgramValues& values = programValues();
     values.printMode = 2;
-    readCrossLineWidth();
-    setPrintMode(values.printMode);
+    const bool settingsFound = loadPrintSettings();
+    if (!settingsFound)
+        warn(MissingFileMessage);
+    showPrintMode();
     if (values.crossLineWidth == 0)
         values.crossLineWidth = 2;
 
@@ -290,17 +328,66 @@ void MainWindow::startUp() {
         entry(windowEntry.entryName)->setVisible(windowEntry.windowName == Information);
 
     m_registry->show(Information);
-}
-
-void MainWindow::readCrossLineWidth() {
-    if (!loadCrossLineWidth())
-        warn(MissingFileMessage);
+    // The message box cannot say which file; the status line stays to tell.
+    if (!settingsFound)
+        setStatusText(MissingSettingsStatus.arg(QDir::toNativeSeparators(printSettingsFilePath())));
 }
 
 void MainWindow::setPrintMode(int mode) {
     programValues().printMode = mode == 1 ? 1 : 2;
+    showPrintMode();
+    if (!storePrintSettings())
+        warn(PrintSettingsNotSavedMessage);
+}
+
+void MainWindow::showPrintMode() {
     entry(QStringLiteral("mnumprest"))->setChecked(programValues().printMode == 1);
     entry(QStringLiteral("mnumstampamod"))->setChecked(programValues().printMode == 2);
+}
+
+void MainWindow::setWork(WorkSession* session, WorkRecovery* recovery) {
+    m_session = session;
+    m_recovery = recovery;
+    connect(session, &WorkSession::stateChanged, this, &MainWindow::workStateChanged);
+    workStateChanged();
+}
+
+void MainWindow::workStateChanged() {
+    m_workName = m_session ? m_session->workTitle() : NewWorkTitle;
+    setWindowTitle(titleNaming(m_workName, windowTitle()));
+    setWindowModified(m_session && m_session->isModified());
+    buildRecentEntries();
+}
+
+void MainWindow::buildRecentEntries() {
+    qDeleteAll(m_recentEntries);
+    m_recentEntries.clear();
+    QAction* exitEntry = entry(QStringLiteral("mnufesci"));
+    QAction* separator = entry(QStringLiteral("mnufrecenti"));
+    if (!m_session || !exitEntry || !separator)
+        return;
+    QMenu* file = findChild<QMenu*>(QStringLiteral("mnuf"));
+    const QStringList recent = m_session->recentWorks();
+    for (int i = 0; i < recent.size(); ++i) {
+        const QString path = recent.at(i);
+        // "&1 lavoro.pratelia": the number is the access key, as in most programs.
+        auto* action =
+            new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()), file);
+        action->setObjectName(QStringLiteral("mnufrecente%1").arg(i + 1));
+        action->setStatusTip(QDir::toNativeSeparators(path));
+        action->setToolTip(QDir::toNativeSeparators(path));
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (m_session)
+                m_session->openRecent(path);
+        });
+        file->insertAction(separator, action);
+        m_recentEntries << action;
+    }
+    separator->setVisible(!recent.isEmpty());
+}
+
+bool MainWindow::settleChanges() {
+    return !m_session || m_session->settleChanges();
 }
 
 void MainWindow::setStatusText(const QString& text) {
@@ -320,6 +407,8 @@ void MainWindow::openModelWindow(const QString& windowName) {
 }
 
 void MainWindow::newWork() {
+    if (!settleChanges())
+        return;
     if (programValues().activeWindowKind == 1) {
         if (!dialogs().question(
                 QStringLiteral("L'operazione chiuderà tutte le finestre. Sei sicuro "
@@ -330,6 +419,8 @@ void MainWindow::newWork() {
         for (const QString& name : windowsDependingOnCommonData())
             m_registry->unload(name);
     }
+    if (m_session)
+        m_session->startNewWork();
     m_registry->show(WindowNames::CommonData);
 }
 
@@ -351,7 +442,13 @@ void MainWindow::exitProgram() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!settleChanges()) {
+        event->ignore();
+        return;
+    }
     m_registry->unloadAll();
+    if (m_recovery)
+        m_recovery->discard();
     if (m_aboutBox)
         m_aboutBox->close();
     QMainWindow::closeEvent(event);

@@ -11,6 +11,8 @@ class AboutBox;
 class EditCommands;
 class Toolbar;
 class WindowRegistry;
+class WorkRecovery;
+class WorkSession;
 
 // The frame window "frmMDI": menus, toolbar strip, workspace of child windows
 // and status line. It owns the window registry and runs the commands that
@@ -21,9 +23,15 @@ public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    // The start-up steps: program-wide values, the cross-mark width, the
-    // print-mode ticks, the Window menu and the information window.
+    // The start-up steps: program-wide values, the print settings of
+    // "specroc", the print-mode ticks, the Window menu and the information
+    // window.
     void startUp();
+
+    // The work's files and its recovery copy (none in tests of the frame
+    // alone): the title follows the work, and the commands that leave it ask
+    // first about its unsaved changes.
+    void setWork(WorkSession* session, WorkRecovery* recovery);
 
     WindowRegistry& registry() const { return *m_registry; }
     QMdiArea* workspace() const { return m_area; }
@@ -61,7 +69,10 @@ private:
     void toolbarButtonClicked(const QString& name);
     void buildWindowMenu(QMenu* menu);
     QAction* addEntry(QMenu* menu, const QString& name, const QString& caption);
-    void readCrossLineWidth();
+    void showPrintMode();
+    void workStateChanged();
+    void buildRecentEntries();
+    bool settleChanges();
 
     QMdiArea* m_area;
     Toolbar* m_strip;
@@ -69,4 +80,12 @@ private:
     WindowRegistry* m_registry;
     EditCommands* m_edit = nullptr;
     QPointer<AboutBox> m_aboutBox;
+    QPointer<WorkSession> m_session;
+    QPointer<WorkRecovery> m_recovery;
+    QList<QAction*> m_recentEntries;
+    // The work's name as the title shows it.
+    QString m_workName;
 };
+
+inline const QString MissingSettingsStatus =
+    QStringLiteral("Manca il file %1: il comando Modifica > Spessore crocette lo crea.");

@@ -12,13 +12,16 @@ WindowValues commonDataValues() {
     return {
         WindowNames::CommonData,
         [&fields](const ChildWindow& window) {
-            return fields.toValues(static_cast<const CommonDataWindow&>(window).state());
+            const auto* common = dynamic_cast<const CommonDataWindow*>(&window);
+            return common ? fields.toValues(common->state()) : QJsonObject();
         },
         [&fields](ChildWindow& window, const QJsonObject& object) {
-            auto& common = static_cast<CommonDataWindow&>(window);
-            CommonData state = common.state();
+            auto* common = dynamic_cast<CommonDataWindow*>(&window);
+            if (!common)
+                return;
+            CommonData state = common->state();
             fields.apply(object, state);
-            common.restore(state);
+            common->restore(state);
         },
     };
 }
@@ -26,9 +29,13 @@ WindowValues commonDataValues() {
 WindowValues formValues(const FormEntry& form) {
     return {
         form.windowName,
-        [](const ChildWindow& window) { return static_cast<const FormWindow&>(window).values(); },
+        [](const ChildWindow& window) {
+            const auto* formWindow = dynamic_cast<const FormWindow*>(&window);
+            return formWindow ? formWindow->values() : QJsonObject();
+        },
         [](ChildWindow& window, const QJsonObject& object) {
-            static_cast<FormWindow&>(window).setValues(object);
+            if (auto* formWindow = dynamic_cast<FormWindow*>(&window))
+                formWindow->setValues(object);
         },
     };
 }

@@ -10,7 +10,8 @@ class ChildWindow;
 
 // How the values of one window of the current work go into a work file and
 // come back: through the field table of the window, by control name, with the
-// window's interactive rules silent on the way in.
+// window's interactive rules silent on the way in. A window of another kind
+// under that name (a stand-in) holds no values.
 struct WindowValues {
     QString windowName;
     // The window's values now.

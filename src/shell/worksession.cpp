@@ -9,10 +9,16 @@
 #include "ui/dialogs.h"
 #include "ui/windowregistry.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
+
+// The recent works, one path a line, in the working folder.
+const QString RecentWorksName = QStringLiteral("recenti");
 
 QString withSuffix(const QString& path) {
     return QFileInfo(path).suffix().compare(WorkFileSuffix, Qt::CaseInsensitive) == 0
@@ -20,16 +26,86 @@ QString withSuffix(const QString& path) {
                : path + QLatin1Char('.') + WorkFileSuffix;
 }
 
+QStringList readRecentWorks() {
+    QFile file(dataFilePath(RecentWorksName));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList recent;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty() && !recent.contains(line.trimmed()))
+            recent << line.trimmed();
+    return recent.mid(0, RecentWorkCount);
+}
+
+void writeRecentWorks(const QStringList& recent) {
+    QSaveFile file(dataFilePath(RecentWorksName));
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(recent.join(QLatin1Char('\n')).toUtf8() + '\n');
+    file.commit();
+}
+
+// The folder the file choosers start in.
+QString workFolder() {
+    return programValues().workFolder.isEmpty() ? programValues().appDir
+                                                : programValues().workFolder;
+}
+
 } // namespace
+
+QStringList withRecentWork(QStringList recent, const QString& path) {
+    if (path.isEmpty())
+        return recent;
+    recent.removeAll(path);
+    recent.prepend(path);
+    while (recent.size() > RecentWorkCount)
+        recent.removeLast();
+    return recent;
+}
 
 WorkSession::WorkSession(MainWindow& mainWindow, QObject* parent)
     : QObject(parent)
-    , m_mainWindow(mainWindow) {}
+    , m_mainWindow(mainWindow)
+    , m_recent(readRecentWorks()) {
+    if (!m_recent.isEmpty() && programValues().workFolder.isEmpty())
+        programValues().workFolder = QFileInfo(m_recent.constFirst()).absolutePath();
+    const WindowRegistry& registry = m_mainWindow.registry();
+    connect(&registry, &WindowRegistry::windowLoaded, this, &WorkSession::windowLoaded);
+    connect(&registry, &WindowRegistry::windowUnloaded, this, &WorkSession::windowUnloaded);
+    m_recheck.setSingleShot(true);
+    m_recheck.setInterval(150);
+    connect(&m_recheck, &QTimer::timeout, this, &WorkSession::refreshModified);
+    qApp->installEventFilter(this);
+    markStored({});
+}
+
+WorkSession::~WorkSession() {
+    qApp->removeEventFilter(this);
+}
+
+bool WorkSession::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyRelease:
+    case QEvent::MouseButtonRelease:
+    case QEvent::FocusOut:
+        m_recheck.start();
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 bool WorkSession::open() {
-    const QString path = dialogs().openFileName(QStringLiteral("Apri lavoro"),
-                                                programValues().appDir, WorkFileFilter);
+    if (!settleChanges())
+        return false;
+    const QString path =
+        dialogs().openFileName(QStringLiteral("Apri lavoro"), workFolder(), WorkFileFilter);
     return !path.isEmpty() && openFile(path);
+}
+
+bool WorkSession::openRecent(const QString& path) {
+    return settleChanges() && openFile(path);
 }
 
 bool WorkSession::openFile(const QString& path, bool confirm) {
@@ -50,6 +126,28 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
                             QStringLiteral("Conferma apertura lavoro")))
         return false;
 
+    putInPlace(*read.work);
+    markStored(path);
+    remember(path);
+    return true;
+}
+
+void WorkSession::restoreUnsaved(const WorkFile& work, const QString& path) {
+    putInPlace(work);
+    // Compared with the file it came from, when there is one, so that values
+    // brought back count as changes until they are saved.
+    const WorkFileResult stored = path.isEmpty() ? WorkFileResult{} : readWorkFile(path);
+    m_path = path;
+    m_reference = stored.work.value_or(WorkFile{});
+    m_storedWindows = {};
+    for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)
+        m_storedWindows.insert(it.key());
+    programValues().workName = path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
+    m_modified = isModified();
+    emit stateChanged();
+}
+
+void WorkSession::putInPlace(const WorkFile& work) {
     WindowRegistry& registry = m_mainWindow.registry();
     registry.unload(WindowNames::CommonData);
     for (const WindowValues& values : workWindows())
@@ -57,11 +155,11 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
 
     // The memory first: the common data window offers memory entries by what
     // the memory slots hold when it loads.
-    programValues().practiceMemory = read.work->memory;
+    programValues().practiceMemory = work.memory;
     QStringList reopened;
     for (const WindowValues& values : workWindows()) {
-        const auto stored = read.work->windows.constFind(values.windowName);
-        if (stored == read.work->windows.constEnd())
+        const auto stored = work.windows.constFind(values.windowName);
+        if (stored == work.windows.constEnd())
             continue;
         if (ChildWindow* window = registry.load(values.windowName)) {
             values.restore(*window, *stored);
@@ -70,8 +168,6 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
     }
     for (auto it = reopened.crbegin(); it != reopened.crend(); ++it)
         registry.show(*it);
-    m_path = path;
-    return true;
 }
 
 bool WorkSession::save() {
@@ -80,8 +176,7 @@ bool WorkSession::save() {
 
 bool WorkSession::saveAs() {
     const QString suggested =
-        m_path.isEmpty() ? QDir(programValues().appDir).filePath(QStringLiteral("lavoro.pratelia"))
-                         : m_path;
+        m_path.isEmpty() ? QDir(workFolder()).filePath(QStringLiteral("lavoro.pratelia")) : m_path;
     const QString path =
         dialogs().saveFileName(QStringLiteral("Salva con nome"), suggested, WorkFileFilter);
     return !path.isEmpty() && saveTo(withSuffix(path));
@@ -93,8 +188,27 @@ bool WorkSession::saveTo(const QString& path) {
         warn(error);
         return false;
     }
-    m_path = path;
+    markStored(path);
+    remember(path);
     return true;
+}
+
+bool WorkSession::settleChanges() {
+    if (!isModified())
+        return true;
+    switch (dialogs().choice(UnsavedChangesQuestion, QStringLiteral("Modifiche non salvate"))) {
+    case Dialogs::Choice::Yes:
+        return save();
+    case Dialogs::Choice::No:
+        return true;
+    case Dialogs::Choice::Cancel:
+        break;
+    }
+    return false;
+}
+
+void WorkSession::startNewWork() {
+    markStored({});
 }
 
 WorkFile WorkSession::currentWork() const {
@@ -105,4 +219,53 @@ WorkFile WorkSession::currentWork() const {
         if (const ChildWindow* window = registry.window(values.windowName))
             work.windows.insert(values.windowName, values.save(*window));
     return work;
+}
+
+bool WorkSession::isModified() const {
+    return workFileBytes(currentWork()) != workFileBytes(m_reference);
+}
+
+QString WorkSession::workTitle() const {
+    return m_path.isEmpty() ? NewWorkTitle : QFileInfo(m_path).completeBaseName();
+}
+
+void WorkSession::markStored(const QString& path) {
+    m_path = path;
+    m_reference = currentWork();
+    m_storedWindows = {};
+    for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)
+        m_storedWindows.insert(it.key());
+    m_modified = false;
+    programValues().workName = path.isEmpty() ? QString() : workTitle();
+    if (!path.isEmpty())
+        programValues().workFolder = QFileInfo(path).absolutePath();
+    emit stateChanged();
+}
+
+void WorkSession::windowLoaded(const QString& windowName) {
+    const WindowValues* values = workWindow(windowName);
+    const ChildWindow* window = m_mainWindow.registry().window(windowName);
+    if (values && window && !m_reference.windows.contains(windowName))
+        m_reference.windows.insert(windowName, values->save(*window));
+    refreshModified();
+}
+
+void WorkSession::windowUnloaded(const QString& windowName) {
+    if (!m_storedWindows.contains(windowName))
+        m_reference.windows.remove(windowName);
+    refreshModified();
+}
+
+void WorkSession::refreshModified() {
+    const bool modified = isModified();
+    if (modified == m_modified)
+        return;
+    m_modified = modified;
+    emit stateChanged();
+}
+
+void WorkSession::remember(const QString& path) {
+    m_recent = withRecentWork(m_recent, QFileInfo(path).absoluteFilePath());
+    writeRecentWorks(m_recent);
+    emit stateChanged();
 }

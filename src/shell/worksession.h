@@ -3,36 +3,98 @@
 #include "core/work/workfile.h"
 
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 
 class MainWindow;
 
 // "Apri lavoro", "Salva lavoro" and "Salva con nome": the current work (the
 // practice memory and the values of the common data window and of every loaded
 // model window) to and from a work file.
+//
+// The session also knows whether the work differs from what was last opened
+// or saved: it keeps that work as a reference and compares the work as it
+// stands with it. A window loaded since then counts with the values it had
+// when it loaded, so that opening a window changes nothing by itself.
 class WorkSession final : public QObject {
     Q_OBJECT
 public:
     explicit WorkSession(MainWindow& mainWindow, QObject* parent = nullptr);
+    ~WorkSession() override;
 
     // The commands: each asks what it needs through the dialogs service.
+    // "Apri lavoro" first settles the changes of the current work.
     bool open();
     bool save();
     bool saveAs();
+    // Opens one of the recent works, settling the current changes first.
+    bool openRecent(const QString& path);
 
     // Opens a work file without asking for it. When `confirm` is true and the
     // common data window is in use, asks before closing the current work.
     // A refused file leaves the current work exactly as it was.
     bool openFile(const QString& path, bool confirm = true);
     bool saveTo(const QString& path);
+    // Puts a work in place of the current one (its windows reopened) as a
+    // work with changes not yet stored in `path` (empty: never saved).
+    void restoreUnsaved(const WorkFile& work, const QString& path);
+
+    // Before the current work is left: when it has unsaved changes, asks
+    // whether to save them (Sì saves, No drops them, Annulla stops). True when
+    // the command may go on.
+    bool settleChanges();
+    // The current work was closed for a new one: no file, nothing changed.
+    void startNewWork();
 
     // The work as it stands now.
     WorkFile currentWork() const;
     QString currentPath() const { return m_path; }
+    bool isModified() const;
+    // "lavoro" for ".../lavoro.pratelia"; "Nuovo lavoro" before the first save.
+    QString workTitle() const;
+
+    // The last works opened or saved, most recent first.
+    QStringList recentWorks() const { return m_recent; }
+
+signals:
+    // The name of the work, its unsaved state or the recent works changed.
+    void stateChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The work as it stands becomes the reference, stored in `path`.
+    void markStored(const QString& path);
+    void windowLoaded(const QString& windowName);
+    void windowUnloaded(const QString& windowName);
+    void refreshModified();
+    void remember(const QString& path);
+    void putInPlace(const WorkFile& work);
+
     MainWindow& m_mainWindow;
     QString m_path;
+    // What was last opened or saved, with the windows loaded since then as
+    // they were when they loaded.
+    WorkFile m_reference;
+    // Windows that belong to the stored work: closing one changes the work.
+    QSet<QString> m_storedWindows;
+    bool m_modified = false;
+    QStringList m_recent;
+    // Edits come as keys and clicks; one comparison after a burst of them.
+    QTimer m_recheck;
 };
 
 inline const QString WorkFileFilter = QStringLiteral("Lavori di Pratelia (*.pratelia)");
+inline const QString UnsavedChangesQuestion =
+    QStringLiteral("Il lavoro corrente contiene modifiche non salvate. Salvarle prima di "
+                   "continuare?");
+inline const QString NewWorkTitle = QStringLiteral("Nuovo lavoro");
+// How many works the File menu lists.
+inline constexpr int RecentWorkCount = 6;
+
+// The recent list after `path` was opened or saved: first, once, at most
+// RecentWorkCount entries.
+QStringList withRecentWork(QStringList recent, const QString& path);

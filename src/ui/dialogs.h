@@ -16,6 +16,10 @@ public:
     virtual void message(const QString& text, const QString& title) = 0;
     // A Yes/No question with its own title; true when the answer is Yes.
     virtual bool question(const QString& text, const QString& title) = 0;
+    // The answer to a question that may also call off the command under way.
+    enum class Choice { Yes, No, Cancel };
+    // A Sì / No / Annulla question with its own title.
+    virtual Choice choice(const QString& text, const QString& title) = 0;
     // An input box with a default answer; empty optional on Cancel.
     virtual std::optional<QString> input(const QString& message, const QString& title,
                                          const QString& defaultAnswer) = 0;

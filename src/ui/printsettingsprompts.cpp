@@ -34,5 +34,8 @@ bool promptPrintOffset(PrintOffset which) {
     if (!answer)
         return false;
     value = *answer;
+    // A printer is calibrated once: the shift holds for the next runs too.
+    if (!storePrintSettings())
+        warn(PrintSettingsNotSavedMessage);
     return true;
 }

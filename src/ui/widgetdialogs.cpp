@@ -30,6 +30,24 @@ bool WidgetDialogs::question(const QString& text, const QString& title) {
     return box.exec() == QMessageBox::Yes;
 }
 
+Dialogs::Choice WidgetDialogs::choice(const QString& text, const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title, text,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, dialogParent());
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Sì"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("No"));
+    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Annulla"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Choice::Yes;
+    case QMessageBox::No:
+        return Choice::No;
+    default:
+        return Choice::Cancel;
+    }
+}
+
 std::optional<QString> WidgetDialogs::input(const QString& message, const QString& title,
                                             const QString& defaultAnswer) {
     QInputDialog box(dialogParent());

@@ -8,6 +8,7 @@ class WidgetDialogs final : public Dialogs {
 public:
     void message(const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title) override;
+    Choice choice(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& message, const QString& title,
                                  const QString& defaultAnswer) override;
     QString openFileName(const QString& title, const QString& directory,

@@ -243,6 +243,14 @@ void TestPrintService::exportPdfAddsTheSuffix() {
     QCOMPARE(scripted.shown.first().title, QStringLiteral("Esporta PDF"));
     QCOMPARE(scripted.shown.first().text, dir.filePath(QStringLiteral("Modello A5.pdf")));
     QVERIFY(dir.read(QStringLiteral("esportato.pdf")).startsWith("%PDF-"));
+
+    // A stored work names the PDF and keeps it beside itself.
+    programValues().workName = QStringLiteral("Villa Rossi");
+    programValues().workFolder = dir.filePath(QStringLiteral("pratiche"));
+    QVERIFY(
+        !service.exportPdf(pagesJob({QStringLiteral("Prova.jpg")}, QStringLiteral("Modello A5"))));
+    QCOMPARE(scripted.shown.last().text,
+             dir.filePath(QStringLiteral("pratiche/Villa Rossi - Modello A5.pdf")));
 }
 
 void TestPrintService::printerIsKeptForTheRun() {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDir>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -185,7 +186,11 @@ void TestMainWindow::startUpInEmptyFolder() {
     QCOMPARE(f.window.registry().activeWindowName(), Information);
     QCOMPARE(programValues().activeWindowKind, 0);
     // The workspace adds the caption of the maximised child, as MDI programs do.
-    QVERIFY(f.window.windowTitle().startsWith(QStringLiteral("Pratelia")));
+    QVERIFY(f.window.windowTitle().startsWith(QStringLiteral("Nuovo lavoro[*] - Pratelia")));
+    // The message cannot say which file is missing; the status line does.
+    QCOMPARE(f.window.statusLine()->text(),
+             QStringLiteral("Manca il file %1: il comando Modifica > Spessore crocette lo crea.")
+                 .arg(QDir::toNativeSeparators(f.appDir.filePath(QStringLiteral("specroc")))));
 }
 
 void TestMainWindow::startUpInUnwritableFolder() {
@@ -448,6 +453,18 @@ void TestMainWindow::printSettingsFromTheMenu() {
     f.entry("mnumtestoorizz")->trigger();
     QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("SCOSTAMENTO X DEI TESTI"));
     QCOMPARE(programValues().printOffsets.textX, 12);
+    f.entry("mnumprest")->trigger();
+
+    // The next start finds the printer as it was calibrated.
+    const QByteArray stored = f.appDir.read(QStringLiteral("specroc"));
+    QCOMPARE(stored, QByteArray("15\r\n1\r\n0\r\n0\r\n-4\r\n0\r\n12\r\n0\r\n0\r\n0\r\n"));
+    Fixture next(&stored);
+    QCOMPARE(programValues().printMode, 1);
+    QVERIFY(next.entry("mnumprest")->isChecked());
+    QVERIFY(!next.entry("mnumstampamod")->isChecked());
+    QCOMPARE(programValues().printOffsets.crossYMiddle, -4);
+    QCOMPARE(programValues().printOffsets.textX, 12);
+    QCOMPARE(programValues().crossLineWidth, 15);
 }
 
 void TestMainWindow::printCommandsFollowTheActiveWindow() {

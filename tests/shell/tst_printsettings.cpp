@@ -24,6 +24,9 @@ private slots:
     void offsetPrompts();
     void cancelledOffsetPromptChangesNothing();
     void offsetPromptTexts();
+    void storedSettingsReading_data();
+    void storedSettingsReading();
+    void storedSettingsWriting();
 };
 
 void TestPrintSettings::printModeSelection() {
@@ -208,7 +211,12 @@ void TestPrintSettings::offsetPrompts() {
     PrintOffsets expected;
     offsetValue(expected, offset) = value;
     QCOMPARE(programValues().printOffsets, expected);
-    QVERIFY(!dir.exists(QStringLiteral("specroc")));
+    // Kept for the next runs, after the width.
+    const std::optional<StoredPrintSettings> stored =
+        readPrintSettingsFile(dir.filePath(QStringLiteral("specroc")));
+    QVERIFY(stored);
+    QCOMPARE(stored->offsets, expected);
+    QCOMPARE(stored->crossLineWidth, programValues().crossLineWidth);
 }
 
 void TestPrintSettings::cancelledOffsetPromptChangesNothing() {
@@ -255,6 +263,70 @@ void TestPrintSettings::offsetPromptTexts() {
     QCOMPARE(offsetPromptText(PrintOffset::TextYBottom).message,
              QStringLiteral("Indicare di quanti millimetri devono spostarsi i testi ") + vertical +
                  QStringLiteral("inferiore."));
+}
+
+void TestPrintSettings::storedSettingsReading_data() {
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QList<int>>("offsets");
+    const QList<int> zero(PrintOffsetCount, 0);
+    QTest::newRow("width alone, as older versions wrote it") << QByteArray("12\r\n") << 2 << zero;
+    QTest::newRow("everything") << QByteArray(
+                                       "12\r\n1\r\n1\r\n-2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n-8\r\n")
+                                << 1 << QList<int>{1, -2, 3, 4, 5, 6, 7, -8};
+    QTest::newRow("line feeds only, some offsets")
+        << QByteArray("12\n1\n0\n4\n") << 1 << QList<int>{0, 4, 0, 0, 0, 0, 0, 0};
+    QTest::newRow("a mode that is not 1") << QByteArray("12\r\n9\r\n") << 2 << zero;
+    QTest::newRow("blank lines keep the defaults")
+        << QByteArray("12\r\n\r\n\r\n5\r\n") << 2 << QList<int>{0, 5, 0, 0, 0, 0, 0, 0};
+}
+
+void TestPrintSettings::storedSettingsReading() {
+    QFETCH(QByteArray, content);
+    QFETCH(int, mode);
+    QFETCH(QList<int>, offsets);
+    TempAppDir dir;
+    dir.write(QStringLiteral("specroc"), content);
+    const std::optional<StoredPrintSettings> stored =
+        readPrintSettingsFile(dir.filePath(QStringLiteral("specroc")));
+    QVERIFY(stored);
+    QCOMPARE(stored->crossLineWidth, 12);
+    QCOMPARE(stored->printMode, mode);
+    for (int i = 0; i < PrintOffsetCount; ++i)
+        QCOMPARE(offsetValue(stored->offsets, PrintOffset(i)), offsets.at(i));
+
+    // Start-up takes all of them.
+    QVERIFY(loadPrintSettings());
+    QCOMPARE(programValues().printMode, mode);
+    QCOMPARE(programValues().printOffsets, stored->offsets);
+    QCOMPARE(programValues().crossLineWidth, 12);
+}
+
+void TestPrintSettings::storedSettingsWriting() {
+    TempAppDir dir;
+    const QString path = dir.filePath(QStringLiteral("specroc"));
+    // The defaults write the file older versions read.
+    QVERIFY(writePrintSettingsFile(path, {15, PrintModeWithForm, {}}));
+    QCOMPARE(dir.read(QStringLiteral("specroc")), QByteArray("15\r\n"));
+
+    StoredPrintSettings settings{15, PrintModePrePrinted, {}};
+    settings.offsets.crossX = -3;
+    settings.offsets.textYBottom = 7;
+    QVERIFY(writePrintSettingsFile(path, settings));
+    QCOMPARE(dir.read(QStringLiteral("specroc")),
+             QByteArray("15\r\n1\r\n-3\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n7\r\n"));
+    QCOMPARE(readPrintSettingsFile(path), settings);
+    // The width as older versions read it.
+    QCOMPARE(readCrossLineWidthFile(path), 15);
+
+    // The width prompt keeps the mode and the offsets.
+    ScriptedDialogs scripted;
+    programValues().printMode = PrintModePrePrinted;
+    programValues().printOffsets = settings.offsets;
+    scripted.inputAnswers.enqueue(QStringLiteral("18"));
+    QVERIFY(promptCrossLineWidth());
+    settings.crossLineWidth = 18;
+    QCOMPARE(readPrintSettingsFile(path), settings);
 }
 
 QTEST_MAIN(TestPrintSettings)

@@ -7,18 +7,10 @@ ScriptedDialogs::~ScriptedDialogs() {
     installDialogs(m_previous);
 }
 
-QStringList ScriptedDialogs::messages() const {
+QStringList ScriptedDialogs::textsOf(Kind kind) const {
     QStringList texts;
     for (const Shown& s : shown)
-        if (s.kind == Kind::Message)
-            texts << s.text;
-    return texts;
-}
-
-QStringList ScriptedDialogs::questions() const {
-    QStringList texts;
-    for (const Shown& s : shown)
-        if (s.kind == Kind::Question)
+        if (s.kind == kind)
             texts << s.text;
     return texts;
 }
@@ -30,6 +22,11 @@ void ScriptedDialogs::message(const QString& text, const QString& title) {
 bool ScriptedDialogs::question(const QString& text, const QString& title) {
     shown.append({Kind::Question, title, text, {}});
     return questionAnswers.isEmpty() ? false : questionAnswers.dequeue();
+}
+
+Dialogs::Choice ScriptedDialogs::choice(const QString& text, const QString& title) {
+    shown.append({Kind::Choice, title, text, {}});
+    return choiceAnswers.isEmpty() ? Choice::No : choiceAnswers.dequeue();
 }
 
 std::optional<QString> ScriptedDialogs::input(const QString& message, const QString& title,

@@ -10,7 +10,7 @@
 // queues the test fills. Installed on construction, removed on destruction.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Question, Input, OpenFile, SaveFile };
+    enum class Kind { Message, Question, Choice, Input, OpenFile, SaveFile };
     struct Shown {
         Kind kind;
         QString title;
@@ -26,18 +26,23 @@ public:
     // Answers, used first in first out. An unscripted question answers No, an
     // unscripted input box is cancelled, an unscripted file chooser is cancelled.
     QQueue<bool> questionAnswers;
+    // Sì / No / Annulla questions; unscripted ones answer No.
+    QQueue<Choice> choiceAnswers;
     QQueue<std::optional<QString>> inputAnswers;
     QQueue<QString> fileAnswers;
 
     QList<Shown> shown;
 
     // Texts of the message boxes shown so far.
-    QStringList messages() const;
-    QStringList questions() const;
+    QStringList messages() const { return textsOf(Kind::Message); }
+    QStringList questions() const { return textsOf(Kind::Question); }
+    QStringList choices() const { return textsOf(Kind::Choice); }
+    QStringList textsOf(Kind kind) const;
     void clear() { shown.clear(); }
 
     void message(const QString& text, const QString& title) override;
     bool question(const QString& text, const QString& title) override;
+    Choice choice(const QString& text, const QString& title) override;
     std::optional<QString> input(const QString& message, const QString& title,
                                  const QString& defaultAnswer) override;
     QString openFileName(const QString& title, const QString& directory,

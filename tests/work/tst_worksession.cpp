@@ -1,12 +1,8 @@
 #include "shell/windowvalues.h"
 #include "shell/worksession.h"
 
-#include "app/programwindows.h"
-#include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
-#include "shell/mainwindow.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
+#include "support/programfixture.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -18,19 +14,8 @@ namespace W = WindowNames;
 
 namespace {
 
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    FixedToday day{QDate(2026, 3, 5)};
-    MainWindow window;
-    WorkSession* session = nullptr;
-
-    Fixture() {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        registerProgramWindows(window);
-        session = window.findChild<WorkSession*>(QStringLiteral("workSession"));
-        window.startUp();
-    }
+struct Fixture : WorkingFolder, ProgramFixture {
+    Fixture() { window.startUp(); }
     QString path(const QString& name) const { return appDir.filePath(name); }
     void writeWork(const QString& name, const QJsonObject& windows,
                    const QJsonObject& memory = {}) {

@@ -65,23 +65,61 @@ PrintModeTicks selectPrintMode(int printMode) {
 }
 
 std::optional<int> readCrossLineWidthFile(const QString& path) {
+    const std::optional<StoredPrintSettings> stored = readPrintSettingsFile(path);
+    return stored ? std::optional<int>(stored->crossLineWidth) : std::nullopt;
+}
+
+bool writeCrossLineWidthFile(const QString& path, int width) {
+    return writePrintSettingsFile(path, {width, PrintModeWithForm, {}});
+}
+
+std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     if (bytes.isEmpty())
         return std::nullopt;
+    const QList<QByteArray> lines = bytes.split('\n');
+    const auto lineValue = [&lines](qsizetype index) -> std::optional<int> {
+        if (index >= lines.size())
+            return std::nullopt;
+        QByteArray line = lines.at(index);
+        if (line.endsWith('\r'))
+            line.chop(1);
+        if (line.isEmpty() && index > 0)
+            return std::nullopt;
+        return wholeNumberValue(QString::fromLatin1(line));
+    };
+
+    StoredPrintSettings settings;
+    // The width is the text up to the first comma or line end, as older
+    // versions read it.
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
         ++end;
-    return wholeNumberValue(QString::fromLatin1(bytes.left(end)));
+    settings.crossLineWidth = wholeNumberValue(QString::fromLatin1(bytes.left(end)));
+    if (const std::optional<int> mode = lineValue(1))
+        settings.printMode = *mode == PrintModePrePrinted ? PrintModePrePrinted : PrintModeWithForm;
+    for (int i = 0; i < PrintOffsetCount; ++i)
+        if (const std::optional<int> value = lineValue(2 + i))
+            offsetValue(settings.offsets, static_cast<PrintOffset>(i)) = *value;
+    return settings;
 }
 
-bool writeCrossLineWidthFile(const QString& path, int width) {
+bool writePrintSettingsFile(const QString& path, const StoredPrintSettings& settings) {
+    QByteArray bytes = QByteArray::number(settings.crossLineWidth) + "\r\n";
+    if (settings.printMode != PrintModeWithForm || settings.offsets != PrintOffsets{}) {
+        bytes += QByteArray::number(settings.printMode) + "\r\n";
+        for (int i = 0; i < PrintOffsetCount; ++i)
+            bytes +=
+                QByteArray::number(offsetValue(settings.offsets, static_cast<PrintOffset>(i))) +
+                "\r\n";
+    }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QString::number(width).toLatin1() + "\r\n");
+    file.write(bytes);
     return file.commit();
 }
 
@@ -92,6 +130,28 @@ bool loadCrossLineWidth() {
     return stored.has_value();
 }
 
+bool loadPrintSettings() {
+    const std::optional<StoredPrintSettings> stored =
+        readPrintSettingsFile(dataFilePath(SpecrocName));
+    const StoredPrintSettings settings = stored.value_or(StoredPrintSettings{});
+    ProgramValues& values = programValues();
+    values.crossLineWidth =
+        settings.crossLineWidth == 0 ? DefaultCrossLineWidth : settings.crossLineWidth;
+    values.printMode = settings.printMode;
+    values.printOffsets = settings.offsets;
+    return stored.has_value();
+}
+
+bool storePrintSettings() {
+    const ProgramValues& values = programValues();
+    return writePrintSettingsFile(dataFilePath(SpecrocName),
+                                  {values.crossLineWidth, values.printMode, values.printOffsets});
+}
+
+QString printSettingsFilePath() {
+    return dataFilePath(SpecrocName);
+}
+
 PromptText widthPromptText() {
     return {QStringLiteral("SPESSORE LINEE CROCETTE"),
             QStringLiteral("Indicare lo spessore delle linee delle crocette. Un valore corretto "
@@ -100,7 +160,7 @@ PromptText widthPromptText() {
 
 bool storeCrossLineWidth(int width) {
     programValues().crossLineWidth = width;
-    return writeCrossLineWidthFile(dataFilePath(SpecrocName), width);
+    return storePrintSettings();
 }
 
 PromptText offsetPromptText(PrintOffset which) {

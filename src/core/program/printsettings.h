@@ -35,6 +35,7 @@ enum class PrintOffset {
     TextYMiddle,
     TextYBottom,
 };
+inline constexpr int PrintOffsetCount = 8;
 
 int& offsetValue(PrintOffsets& offsets, PrintOffset which);
 int offsetValue(const PrintOffsets& offsets, PrintOffset which);
@@ -78,6 +79,41 @@ bool loadCrossLineWidth();
 // Sets programValues().crossLineWidth and stores it in "specroc"; false when
 // the file could not be written (the width then holds for this run only).
 bool storeCrossLineWidth(int width);
+
+// ---- Everything "specroc" keeps ----------------------------------------------
+
+// "specroc" holds the width on its first line; the print mode and the eight
+// offsets (in PrintOffset order) follow on further lines, one value a line.
+// A file of the width alone is what older versions wrote: its missing lines
+// read as the print mode with the form and zero offsets, and a file whose
+// further values are those defaults is written as that one line.
+struct StoredPrintSettings {
+    int crossLineWidth = 0;
+    int printMode = PrintModeWithForm;
+    PrintOffsets offsets;
+
+    friend bool operator==(const StoredPrintSettings&, const StoredPrintSettings&) = default;
+};
+
+// Empty optional when the file is missing, empty or cannot be read.
+std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path);
+bool writePrintSettingsFile(const QString& path, const StoredPrintSettings& settings);
+
+// Start-up: the width as loadCrossLineWidth() sets it, with the print mode and
+// the offsets of the same file (the defaults when it is missing). Returns
+// false when the file was missing or unreadable.
+bool loadPrintSettings();
+// Stores the width, print mode and offsets of programValues() in "specroc";
+// false when the file could not be written.
+bool storePrintSettings();
+
+// Where "specroc" is: the working folder's file of that name.
+QString printSettingsFilePath();
+
+// Message shown when a changed print mode or offset could not be stored.
+inline const QString PrintSettingsNotSavedMessage =
+    QStringLiteral("Non è stato possibile salvare le impostazioni di stampa nel file specroc: "
+                   "i nuovi valori valgono solo fino alla chiusura del programma.");
 
 // Message shown when the new width could not be stored in "specroc".
 inline const QString CrossWidthNotSavedMessage =

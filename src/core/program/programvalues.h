@@ -20,8 +20,14 @@ struct ProgramValues {
     int activeWindowKind = -1;
     // True while the print-all window prints several models in one job.
     bool printAllRun = false;
-    // Shifts for printing onto pre-printed forms; zero at every start.
+    // Shifts for printing onto pre-printed forms; kept in "specroc".
     PrintOffsets printOffsets;
+    // Name of the current work's file without folder and suffix; empty while
+    // the work was never saved. Suggests the names of exported PDF files.
+    QString workName;
+    // Folder where a work was last opened or saved: the file choosers start
+    // there. Empty until then (the working folder is used).
+    QString workFolder;
     // How many records each archive holds; loaded at start-up.
     ArchiveCounts archiveCounts;
     // The people and firms of the current work by role, and the memory slots.

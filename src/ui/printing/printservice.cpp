@@ -127,8 +127,14 @@ bool PrintService::writePdf(const PrintJob& job, const QString& path) {
 }
 
 QString PrintService::defaultPdfPath(const PrintJob& job) {
-    const QString name = job.title.isEmpty() ? QStringLiteral("Stampa") : job.title;
-    return QDir(programValues().appDir).filePath(name + QStringLiteral(".pdf"));
+    const ProgramValues& values = programValues();
+    const QString model = job.title.isEmpty() ? QStringLiteral("Stampa") : job.title;
+    // Beside the work, named after it, so that the PDFs of several works
+    // exported in turn do not overwrite each other.
+    const QString name =
+        values.workName.isEmpty() ? model : values.workName % QStringLiteral(" - ") % model;
+    const QString folder = values.workFolder.isEmpty() ? values.appDir : values.workFolder;
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
 }
 
 QString PrintService::askPdfPath(const PrintJob& job, const QString& title) {

@@ -1,0 +1,264 @@
+#include "core/program/windowcatalog.h"
+#include "core/work/workfile.h"
+#include "support/programfixture.h"
+#include "ui/windowregistry.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+namespace W = WindowNames;
+using Choice = Dialogs::Choice;
+
+namespace {
+
+// The program over a fresh working folder, a new work open with its common
+// data window.
+struct Fixture : WorkingFolder, ProgramFixture {
+    Fixture() {
+        window.show();
+        window.startUp();
+        window.newWork();
+        dialogs.clear();
+    }
+    QLineEdit* field(const QString& name) const {
+        ChildWindow* common = window.registry().window(W::CommonData);
+        return common ? common->findChild<QLineEdit*>(name) : nullptr;
+    }
+    // Types as the user does, keys and all.
+    void type(const QString& name, const QString& text) const {
+        QLineEdit* edit = field(name);
+        QVERIFY(edit);
+        edit->setFocus();
+        // Entering a box selects its text: type after it.
+        QTest::keyClick(edit, Qt::Key_End);
+        QTest::keyClicks(edit, text);
+    }
+    QString comune() const { return field(QStringLiteral("txtcomune"))->text(); }
+    QString path(const QString& name) const { return appDir.filePath(name); }
+    void trigger(const QString& entry) const { window.entry(entry)->trigger(); }
+};
+
+} // namespace
+
+class TestWorkChanges : public QObject {
+    Q_OBJECT
+private slots:
+    void openingWindowsChangesNothing();
+    void leavingChangesAsksFirst_data();
+    void leavingChangesAsksFirst();
+    void answersToTheQuestion_data();
+    void answersToTheQuestion();
+    void savingOrTypingBackClearsTheChange();
+    void memorySlotsAreChangesToo();
+    void titleFollowsTheWork();
+    void recentWorksInTheFileMenu();
+    void fileChoosersStartWhereTheLastWorkWas();
+    void shortcutsOnTheFileEntries_data();
+    void shortcutsOnTheFileEntries();
+};
+
+void TestWorkChanges::openingWindowsChangesNothing() {
+    Fixture f;
+    f.window.openModelWindow(W::ModelD);
+    f.window.openModelWindow(W::ModelA3);
+    f.window.closeActiveWindow();
+    QVERIFY(!f.session->isModified());
+    QVERIFY(!f.window.isWindowModified());
+    // Nothing to lose: Esci asks nothing and the program ends.
+    QVERIFY(f.window.close());
+    QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestWorkChanges::leavingChangesAsksFirst_data() {
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Esci") << "mnufesci";
+    QTest::newRow("Nuovo lavoro") << "mnufnuovo";
+    QTest::newRow("Apri lavoro") << "mnufapri";
+    QTest::newRow("closing the main window") << "";
+}
+
+void TestWorkChanges::leavingChangesAsksFirst() {
+    QFETCH(QString, command);
+    Fixture f;
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
+    QVERIFY(f.session->isModified());
+    f.dialogs.choiceAnswers.enqueue(Choice::Cancel);
+    if (command.isEmpty())
+        QVERIFY(!f.window.close());
+    else
+        f.trigger(command);
+
+    // Asked before anything else, and Annulla stops the command there.
+    QCOMPARE(f.dialogs.shown.size(), 1);
+    QCOMPARE(f.dialogs.shown.first().kind, ScriptedDialogs::Kind::Choice);
+    QCOMPARE(f.dialogs.shown.first().text,
+             QStringLiteral("Il lavoro corrente contiene modifiche non salvate. Salvarle prima di "
+                            "continuare?"));
+    QVERIFY(f.window.isVisible());
+    QCOMPARE(f.comune(), QStringLiteral("Ercolano"));
+    QVERIFY(f.session->isModified());
+}
+
+void TestWorkChanges::answersToTheQuestion_data() {
+    QTest::addColumn<Choice>("answer");
+    QTest::addColumn<QString>("saveAs"); // the Salva con nome answer; empty: cancelled
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Sì, saved under a name") << Choice::Yes << "pratica" << true << true;
+    QTest::newRow("Sì, the name not given") << Choice::Yes << "" << false << false;
+    QTest::newRow("No") << Choice::No << "" << true << false;
+}
+
+void TestWorkChanges::answersToTheQuestion() {
+    QFETCH(Choice, answer);
+    QFETCH(QString, saveAs);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    Fixture f;
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
+    f.dialogs.choiceAnswers.enqueue(answer);
+    if (!saveAs.isEmpty())
+        f.dialogs.fileAnswers.enqueue(f.path(saveAs));
+    f.dialogs.questionAnswers.enqueue(true); // the question of Nuovo lavoro itself
+    f.trigger(QStringLiteral("mnufnuovo"));
+
+    // The question of Nuovo lavoro comes only when the command goes on.
+    QCOMPARE(f.dialogs.questions().size(), goesOn ? 1 : 0);
+    QCOMPARE(f.comune(), goesOn ? QString() : QStringLiteral("Ercolano"));
+    QCOMPARE(f.appDir.exists(QStringLiteral("pratica.pratelia")), saved);
+    if (saved)
+        QVERIFY(f.appDir.read(QStringLiteral("pratica.pratelia")).contains("Ercolano"));
+    QCOMPARE(f.session->isModified(), !goesOn);
+}
+
+void TestWorkChanges::savingOrTypingBackClearsTheChange() {
+    Fixture f;
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
+    QTRY_VERIFY(f.window.isWindowModified());
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("a.pratelia"))));
+    QVERIFY(!f.session->isModified());
+    QVERIFY(!f.window.isWindowModified());
+
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("x"));
+    QTRY_VERIFY(f.window.isWindowModified());
+    QTest::keyClick(f.field(QStringLiteral("txtcomune")), Qt::Key_Backspace);
+    QTRY_VERIFY(!f.window.isWindowModified());
+
+    // A window of the stored work that is closed is a change: saving now
+    // would leave its values out.
+    f.window.openModelWindow(W::ModelD);
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("a.pratelia"))));
+    f.window.closeActiveWindow();
+    QVERIFY(f.session->isModified());
+    // Opened again, as it was when saved: no change.
+    f.window.openModelWindow(W::ModelD);
+    QVERIFY(!f.session->isModified());
+}
+
+void TestWorkChanges::memorySlotsAreChangesToo() {
+    Fixture f;
+    programValues().practiceMemory.setField(ArchiveKind::Technicians, 3, 1,
+                                            QStringLiteral("Rossi"));
+    QVERIFY(f.session->isModified());
+}
+
+void TestWorkChanges::titleFollowsTheWork() {
+    Fixture f;
+    // The workspace adds the caption of its maximised child after the title.
+    const auto title = [&f] { return f.window.windowTitle(); };
+    QVERIFY2(title().startsWith(QStringLiteral("Nuovo lavoro[*] - Pratelia - [")),
+             qPrintable(title()));
+    QVERIFY(!f.window.isWindowModified());
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
+    QTRY_VERIFY(f.window.isWindowModified());
+
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("Villa Rossi.pratelia"))));
+    QVERIFY2(title().startsWith(QStringLiteral("Villa Rossi[*] - Pratelia - [")),
+             qPrintable(title()));
+    QVERIFY(!f.window.isWindowModified());
+
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QVERIFY(title().startsWith(QStringLiteral("Nuovo lavoro[*] - Pratelia")));
+}
+
+void TestWorkChanges::recentWorksInTheFileMenu() {
+    QStringList saved;
+    {
+        Fixture f;
+        for (int i = 1; i <= 7; ++i) {
+            f.type(QStringLiteral("txtcomune"), QString::number(i));
+            saved.prepend(f.path(QStringLiteral("lavoro%1.pratelia").arg(i)));
+            QVERIFY(f.session->saveTo(saved.first()));
+        }
+        QCOMPARE(f.session->recentWorks(), saved.mid(0, RecentWorkCount));
+        QCOMPARE(f.window.entry(QStringLiteral("mnufrecente1"))->text(),
+                 QStringLiteral("&1 lavoro7.pratelia"));
+        QVERIFY(f.window.entry(QStringLiteral("mnufrecente6")));
+        QVERIFY(!f.window.entry(QStringLiteral("mnufrecente7")));
+
+        // An entry opens its work, after the usual questions.
+        f.type(QStringLiteral("txtcomune"), QStringLiteral("!"));
+        f.dialogs.choiceAnswers.enqueue(Choice::No);
+        f.dialogs.questionAnswers.enqueue(true);
+        f.trigger(QStringLiteral("mnufrecente3"));
+        QCOMPARE(f.comune(), QStringLiteral("12345"));
+        QCOMPARE(f.session->currentPath(), saved.at(2));
+        QCOMPARE(f.session->recentWorks().first(), saved.at(2));
+        // The working folder of the next run is another: copy the list over.
+        const QByteArray list = f.appDir.read(QStringLiteral("recenti"));
+        TempAppDir next;
+        next.write(QStringLiteral("recenti"), list);
+        ScriptedDialogs dialogs;
+        MainWindow window;
+        registerProgramWindows(window);
+        QCOMPARE(window.findChild<WorkSession*>()->recentWorks().first(), saved.at(2));
+        QVERIFY(window.entry(QStringLiteral("mnufrecente6")));
+    }
+    QCOMPARE(withRecentWork({"a", "b", "c"}, "b"), (QStringList{"b", "a", "c"}));
+}
+
+void TestWorkChanges::fileChoosersStartWhereTheLastWorkWas() {
+    Fixture f;
+    const QString folder = f.path(QStringLiteral("pratiche"));
+    QVERIFY(QDir().mkpath(folder));
+    // Before any work: the working folder.
+    f.trigger(QStringLiteral("mnufapri"));
+    QCOMPARE(f.dialogs.shown.last().text, f.appDir.path());
+    QVERIFY(f.session->saveTo(QDir(folder).filePath(QStringLiteral("casa.pratelia"))));
+    f.trigger(QStringLiteral("mnufapri"));
+    QCOMPARE(f.dialogs.shown.last().text, folder);
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    f.trigger(QStringLiteral("mnufsalnome"));
+    QCOMPARE(f.dialogs.shown.last().text, QDir(folder).filePath(QStringLiteral("lavoro.pratelia")));
+}
+
+void TestWorkChanges::shortcutsOnTheFileEntries_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Nuovo lavoro") << "mnufnuovo"
+                                  << "Ctrl+N";
+    QTest::newRow("Apri lavoro") << "mnufapri"
+                                 << "Ctrl+O";
+    QTest::newRow("Salva lavoro") << "mnufsalva"
+                                  << "Ctrl+S";
+    QTest::newRow("Salva con nome") << "mnufsalnome"
+                                    << "Ctrl+Shift+S";
+    QTest::newRow("Stampa") << "mnufstampa"
+                            << "Ctrl+P";
+    QTest::newRow("Esci") << "mnufesci"
+                          << "Ctrl+Q";
+}
+
+void TestWorkChanges::shortcutsOnTheFileEntries() {
+    QFETCH(QString, entry);
+    QFETCH(QString, keys);
+    Fixture f;
+    QCOMPARE(f.window.entry(entry)->shortcut(), QKeySequence(keys));
+}
+
+QTEST_MAIN(TestWorkChanges)
+#include "tst_workchanges.moc"
