@@ -242,14 +242,14 @@ void TestModelA1Layout::publicClientAndOfficeTester() {
     QCOMPARE(sheet.pageCount(), 3);
     const QStringList items = sheet.items();
     // The first client signs for the body; the second signs nothing.
-    for (const char* item : {"1 T 47,122 10 Esposito Maria Grazia", "1 X 76,137 w2",
+    for (const char* item : {"1 T 47,122 10 Esposito Maria Grazia", "1 X 92,137 w2",
                              "1 T 30,142 10 Comune di Ercolano", "1 T 152,142 10 80014890638",
                              "1 T 38,166 10 Delibera G.M. n. 12 del 10/01/2024", "2 X 16,80 w2",
                              "3 T 85,121 10 ing. Longo Ciro", "3 T 88,155 10 GC/NA/2023/77",
                              "3 T 166,155 10 15/11/2023", "3 T 66,160.5 10 VA 3/2023"})
         QVERIFY2(items.contains(QString::fromUtf8(item)), item);
     QVERIFY(!items.join(u'\n').contains(QStringLiteral("Russo")));
-    QVERIFY(!items.contains(QStringLiteral("1 X 16,137 w2")));
+    QVERIFY(!items.contains(QStringLiteral("1 X 32,137 w2")));
     QCOMPARE(modelA1Missing(model, work.common, work.memory), QString());
     work.memory.clearSlot(ArchiveKind::Technicians, TechnicianSlot::Tester);
     QVERIFY(

@@ -61,6 +61,7 @@ private slots:
     void printButtonPrintsTheDeclarationsAsked_data();
     void printButtonPrintsTheDeclarationsAsked();
     void exitButtonCloses();
+    void closingTheCommonDataTakesBothDeclarationWindows();
 };
 
 void TestModelA1Window::loadShowsFreshValues() {
@@ -239,6 +240,18 @@ void TestModelA1Window::exitButtonCloses() {
     QTest::mouseClick(f.child<QPushButton>("Command2"), Qt::LeftButton);
     QVERIFY(!f.window.registry().isLoaded(ModelA1));
     QVERIFY(!f.window.entry(QStringLiteral("mnuf3"))->isVisible());
+}
+
+void TestModelA1Window::closingTheCommonDataTakesBothDeclarationWindows() {
+    Fixture f;
+    f.open();
+    f.window.openModelWindow(WindowNames::ModelA2);
+    QVERIFY(f.window.registry().isLoaded(WindowNames::ModelA2));
+    f.window.registry().unload(CommonDataName);
+    QVERIFY(!f.window.registry().isLoaded(ModelA1));
+    QVERIFY(!f.window.registry().isLoaded(WindowNames::ModelA2));
+    QVERIFY(!f.window.entry(QStringLiteral("mnuf3"))->isVisible());
+    QVERIFY(!f.window.entry(QStringLiteral("mnuf4"))->isVisible());
 }
 
 QTEST_MAIN(TestModelA1Window)

@@ -133,12 +133,13 @@ void TestModelA2Layout::eachFirmSignsWithItsOwnValues() {
     const QStringList first = itemsOfPage(sheet, 1);
     for (const char* item :
          {"1 T 47,121 10 Capuano Gennaro", "1 T 112,125 10 03-11-1968",
-          "1 T 82,130.5 10 Edil Vesuvio s.r.l.", "1 T 40,135.5 10 Napoli(NA)",
-          "1 T 50,140.5 10 Napoli", "1 T 103,140.5 10 NA-654321", "1 T 152,140.5 10 01234567890",
+          "1 T 121,145.5 10 edil@pec.it", "1 T 82,130.5 10 Edil Vesuvio s.r.l.",
+          "1 T 40,135.5 10 Napoli(NA)", "1 T 50,140.5 10 Napoli", "1 T 103,140.5 10 NA-654321",
+          "1 T 152,140.5 10 01234567890",
           "1 T 24,166 10 Fondazioni e strutture in elevazione in c.a.", "1 T 42,172 10 01/02/2024",
           "1 T 76,180 10 geom. Russo Antonio", "1 X 16,194 w2", "1 X 16,201 w2", "1 X 16,208 w2"})
         QVERIFY2(first.contains(QString::fromUtf8(item)), item);
-    QVERIFY(itemsOfPage(sheet, 2).contains(QStringLiteral("2 T 122,27 10 Edil Vesuvio s.r.l.")));
+    QVERIFY(itemsOfPage(sheet, 2).contains(QStringLiteral("2 T 115,27 10 Edil Vesuvio s.r.l.")));
     QVERIFY(itemsOfPage(sheet, 2).contains(QStringLiteral("2 T 24,96 10 carta d'identità")));
     const QStringList third = itemsOfPage(sheet, 3);
     for (const char* item : {"3 T 82,130.5 10 Ferro Sud s.n.c.", "3 T 152,140.5 10 09876543210",
@@ -146,7 +147,7 @@ void TestModelA2Layout::eachFirmSignsWithItsOwnValues() {
                              "3 T 76,180 10 geom. Bianchi Luca"})
         QVERIFY2(third.contains(QString::fromUtf8(item)), item);
     QVERIFY(!third.join(u'\n').contains(QStringLiteral("Edil Vesuvio")));
-    QVERIFY(itemsOfPage(sheet, 4).contains(QStringLiteral("4 T 122,27 10 Ferro Sud s.n.c.")));
+    QVERIFY(itemsOfPage(sheet, 4).contains(QStringLiteral("4 T 115,27 10 Ferro Sud s.n.c.")));
 }
 
 void TestModelA2Layout::noFirmLeavesTheBlockForThePen() {
@@ -172,7 +173,12 @@ void TestModelA2Layout::pagesReadWellOnTheBlankForm_data() {
 
 void TestModelA2Layout::pagesReadWellOnTheBlankForm() {
     QFETCH(bool, full);
-    const Work work = withFirms(true, true);
+    Work work = withFirms(true, true);
+    // Archive fields at their full width.
+    work.memory.setField(ArchiveKind::Firms, FirmSlot::OtherFirm, u"pec",
+                         QStringLiteral("costruzioniamalfitane@pec.esempio.it"));
+    work.memory.setField(ArchiveKind::Firms, FirmSlot::OtherFirm, u"denominazione",
+                         QStringLiteral("Consorzio Stabile Costruzioni Amalfitane"));
     ModelA2State model = full ? filled() : ModelA2State{};
     if (full) {
         // Every box to its full length.

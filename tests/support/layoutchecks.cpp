@@ -84,6 +84,14 @@ QStringList layoutProblems(const RecordingSheet& sheet, double rightMargin) {
                                     .arg(image)
                                     .arg(field.at.x())
                                     .arg(field.at.y());
+            // The form's own texts keep clear of its boxes.
+            for (const Facsimile::Heading& heading : form->headings)
+                for (const QRectF& frame : form->frames)
+                    if (frame.width() == FormBoxSide &&
+                        measure.letters(heading.at, heading.text, heading.pointSize, heading.bold)
+                            .intersects(frame))
+                        problems
+                            << QStringLiteral("%1: \"%2\" over a box").arg(image, heading.text);
             for (const QLineF& rule : form->rules)
                 if (qMax(rule.x1(), rule.x2()) > rightMargin + 0.01)
                     problems << QStringLiteral("%1: rule past the margin").arg(image);

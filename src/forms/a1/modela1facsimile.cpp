@@ -85,7 +85,7 @@ Facsimile publicPage1() {
                        "IL COMMITTENTE PUBBLICO");
     addItems(form, modelA1Items(ModelA1Kind::PublicClient, 1));
     form.texts({
-        formLine(10, 132, "in qualità di"),
+        formLine(10, 133.9, "in qualità di"),
         formLine(10, 153,
                  "consapevole delle responsabilità penali previste dall'art. 76 del D.P.R. "
                  "445/2000 in caso di dichiarazioni mendaci, DICHIARA"),

@@ -176,8 +176,8 @@ FormItems<S> publicPage1() {
         siteBlock<S>(),
         clientRows(0, 122, "Il/La sottoscritto/a", 47),
         {
-            crossItem<S>(16, 137, "legale rappresentante", chosen(&ModelA1State::Option5)),
-            crossItem<S>(76, 137, "responsabile del procedimento", chosen(&ModelA1State::Option6)),
+            crossItem<S>(32, 137, "legale rappresentante", chosen(&ModelA1State::Option5)),
+            crossItem<S>(92, 137, "responsabile del procedimento", chosen(&ModelA1State::Option6)),
             textItem<S>(30, 142, "dell'Ente", modelText(&ModelA1State::txtPA)),
             textItem<S>(152, 142, "C.F./P.IVA", modelText(&ModelA1State::txtcfPA)),
             textItem<S>(38, 166, "atto n. e data", modelText(&ModelA1State::txtatto)),

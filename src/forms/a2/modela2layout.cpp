@@ -57,10 +57,12 @@ FormItems<S> page1Items() {
                        textItem<S>(178, 135.5, "CAP", field("cap")),
                        textItem<S>(50, 140.5, "iscritta alla C.C.I.A.A. di", field("provincia")),
                        textItem<S>(103, 140.5, "n.", field("niscr")),
+                       // The certified mail takes up to forty characters: it
+                       // gets the longest line of the row.
                        textItem<S>(22, 145.5, "tel.", field("tel")),
-                       textItem<S>(62, 145.5, "cell.", field("cell")),
-                       textItem<S>(103, 145.5, "fax", field("fax")),
-                       textItem<S>(145, 145.5, "PEC", field("pec")),
+                       textItem<S>(56, 145.5, "cell.", field("cell")),
+                       textItem<S>(89, 145.5, "fax", field("fax")),
+                       textItem<S>(121, 145.5, "PEC", field("pec")),
                    }),
         {
             textItem<S>(152, 140.5, "P.IVA", windowValue(&ModelA2FirmValues::iva)),
@@ -89,7 +91,7 @@ FormItems<S> page2Items() {
         // The signer and the firm again, so that the two sheets of a
         // declaration belong together when several firms sign.
         textItem<S>(47, 27, "Il/La sottoscritto/a", field("responsabile"), firmNamed),
-        textItem<S>(122, 27, "per la Ditta", field("denominazione"), firmNamed),
+        textItem<S>(115, 27, "per la Ditta", field("denominazione"), firmNamed),
         // The representative's identity document, as the firms archive holds it.
         textItem<S>(24, 96, "tipo", field("tipodoc")),
         textItem<S>(70, 96, "n.", field("ndoc")),
