@@ -3,6 +3,8 @@
 #include "core/printing/offsetsheet.h"
 #include "core/program/windowcatalog.h"
 
+#include "forms/a1/modela1form.h"
+#include "forms/a2/modela2form.h"
 #include "forms/a3/modela3form.h"
 #include "forms/a5/modela5form.h"
 #include "forms/a6/modela6form.h"
@@ -51,12 +53,8 @@ const QList<FormEntry>& formEntries() {
     // by the number of its entries.
     static const QList<FormEntry> forms{
         modelDForm(),
-        plannedForm("frmModA1", "Modello A1 - Dichiarazione dei committenti", "mnuf3",
-                    "Autorizzazione - Modello A1", "Modello A1", {2, 3, 4},
-                    {"mnuop", "mnuoptutti", "Mod. A1 - Dichiarazione committenti ", "Image1"}),
-        plannedForm("frmModA2", "Modello A2 - Dichiarazione del costruttore", "mnuf4",
-                    "Autorizzazione - Modello A2", "Modello A2", {5},
-                    {"mnuop", "mnuopfattura", "Mod. A2 - Dichiarazione del costruttore", "Image2"}),
+        modelA1Form(),
+        modelA2Form(),
         modelA3Form(),
         plannedForm(
             "frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
@@ -134,6 +132,23 @@ void printForm(const FormEntry& form, Sheet& sheet, int printMode, const FormVal
         printPrePrinted(sheet, offsets, form.print, values, common, memory);
     else
         form.print(sheet, values, common, memory);
+}
+
+void printFormForRow(const FormEntry& form, int row, Sheet& sheet, int printMode,
+                     const FormValues& values, const CommonData& common,
+                     const PracticeMemory& memory, const PrintOffsets& offsets) {
+    if (!form.printAllRow) {
+        printForm(form, sheet, printMode, values, common, memory, offsets);
+        return;
+    }
+    const auto printRow = [&form, row](Sheet& target, const FormValues& v, const CommonData& c,
+                                       const PracticeMemory& m) {
+        form.printAllRow(target, row, v, c, m);
+    };
+    if (printMode == PrintModePrePrinted)
+        printPrePrinted(sheet, offsets, printRow, values, common, memory);
+    else
+        printRow(sheet, values, common, memory);
 }
 
 // The program's own drawing of every page of every built form.

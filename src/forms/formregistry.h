@@ -51,6 +51,11 @@ struct FormEntry {
     std::function<void(Sheet&, const FormValues&, const CommonData&, const PracticeMemory&)> print;
     // The built-in drawing of page n (from 1) of the blank form.
     std::function<Facsimile(int page)> facsimile;
+    // A form that several print-all rows name prints there what the row asks
+    // for (one of its declarations); empty: every row prints `print`.
+    std::function<void(Sheet&, int row, const FormValues&, const CommonData&,
+                       const PracticeMemory&)>
+        printAllRow;
 
     bool built() const { return bool(print); }
 };
@@ -75,6 +80,17 @@ void defineForm(FormEntry& entry, const FormFields<State>& fields,
     };
 }
 
+// Ties the print of a form's print-all rows to the entry (see printAllRow).
+template<class State>
+void definePrintAllRow(FormEntry& entry, const FormFields<State>& fields,
+                       void (*print)(Sheet&, int, const State&, const CommonData&,
+                                     const PracticeMemory&)) {
+    entry.printAllRow = [&fields, print](Sheet& sheet, int row, const FormValues& values,
+                                         const CommonData& common, const PracticeMemory& memory) {
+        print(sheet, row, fields.fromValues(values), common, memory);
+    };
+}
+
 // The values a form's window shows once opened beside `common` with the
 // stored values of a work file on top (keys absent keep the value at load).
 FormValues openedValues(const FormEntry& form, const CommonData& common, const FormValues& stored);
@@ -87,6 +103,12 @@ bool workValuesFit(const QMap<QString, FormValues>& windows);
 // pre-printed form with the data alone, shifted by the user's offsets.
 void printForm(const FormEntry& form, Sheet& sheet, int printMode, const FormValues& values,
                const CommonData& common, const PracticeMemory& memory, const PrintOffsets& offsets);
+
+// What a print-all row prints of a form, in a print mode: the row's part of
+// it where the form has one, otherwise the whole form as printForm() does.
+void printFormForRow(const FormEntry& form, int row, Sheet& sheet, int printMode,
+                     const FormValues& values, const CommonData& common,
+                     const PracticeMemory& memory, const PrintOffsets& offsets);
 
 // Every form, in the order of the Window menu.
 const QList<FormEntry>& formEntries();

@@ -2,6 +2,8 @@
 
 #include "core/program/windowcatalog.h"
 
+#include "forms/a1/modela1window.h"
+#include "forms/a2/modela2window.h"
 #include "forms/a3/modela3window.h"
 #include "forms/a5/modela5window.h"
 #include "forms/a6/modela6window.h"
@@ -16,6 +18,8 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
     using Factory = std::function<FormWindow*(const CommonDataSource&)>;
     static const QHash<QString, Factory> factories{
         {WindowNames::ModelD, [](const auto& common) { return new ModelDWindow(common); }},
+        {WindowNames::ModelA1, [](const auto& common) { return new ModelA1Window(common); }},
+        {WindowNames::ModelA2, [](const auto& common) { return new ModelA2Window(common); }},
         {WindowNames::ModelA3, [](const auto& common) { return new ModelA3Window(common); }},
         {WindowNames::ModelA5, [](const auto&) { return new ModelA5Window; }},
         {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},

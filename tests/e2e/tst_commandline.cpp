@@ -49,10 +49,10 @@ void TestCommandLine::exportsTheSamplePractice() {
     QTemporaryDir folder;
     const Run run = pratelia({"--export-pdf", "esempio.pdf", Sample}, folder.path());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("(12 pagine)")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("(17 pagine)")), qPrintable(run.out));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
-    // Model D with its second-client page, A3, A5, A6, A9.
-    QCOMPARE(pdfprobe::pageCountOf(pdf), 12);
+    // Model D with its second-client page, A1.1, A2, A3, A5, A6, A9.
+    QCOMPARE(pdfprobe::pageCountOf(pdf), 17);
 
     const QList<pdfprobe::Word> words = pdfprobe::wordsOf(pdf);
     auto findAt = [&words](int page, const QString& text, double x, double y) {
@@ -64,7 +64,11 @@ void TestCommandLine::exportsTheSamplePractice() {
     };
     QVERIFY(findAt(1, QStringLiteral("Salerno"), 158, 74));
     QVERIFY(findAt(1, QStringLiteral("Vietri"), 27, 229));
-    QVERIFY(findAt(8, QStringLiteral("Salerno"), 160, 10));
+    QVERIFY(findAt(13, QStringLiteral("Salerno"), 160, 10));
+    // Both clients sign the private clients' declaration, the firm its own.
+    QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 122));
+    QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 132.5));
+    QVERIFY(findAt(9, QStringLiteral("Costruzioni"), 82, 130.5));
     // Nothing is left behind in the folder but the PDF.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"esempio.pdf"});
 }

@@ -236,11 +236,16 @@ void TestFormContract::printsInBothModes() {
     QVERIFY(!withForm.failed());
     QCOMPARE(withForm.documentsEnded(), 1);
     // The form's page images are painted in page order (a form may leave out
-    // pages it does not need, such as Model D's page of further clients).
+    // pages it does not need, such as Model D's page of further clients or
+    // the declarations of Model A1 that its window does not ask for).
     QStringList images = withForm.pageImages();
     images.removeDuplicates();
     QVERIFY(!images.isEmpty());
-    QCOMPARE(images, form.pageImages.mid(0, images.size()));
+    qsizetype next = 0;
+    for (const QString& image : images) {
+        next = form.pageImages.indexOf(image, next);
+        QVERIFY2(next >= 0, qPrintable(image));
+    }
 
     PrintOffsets offsets;
     offsets.crossX = 2;

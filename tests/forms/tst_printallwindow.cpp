@@ -3,6 +3,8 @@
 #include "core/printing/recordingsheet.h"
 #include "core/printing/sheet.h"
 #include "core/program/windowcatalog.h"
+#include "forms/a1/modela1window.h"
+#include "forms/a2/modela2window.h"
 #include "forms/printall/printallrules.h"
 #include "forms/printall/printallwindow.h"
 #include "shell/mainwindow.h"
@@ -10,6 +12,8 @@
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
+#include "ui/formwindow.h"
+#include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/printing/recordingprintoutput.h"
 #include "ui/windowregistry.h"
@@ -77,6 +81,59 @@ struct Fixture {
     }
 };
 
+// The program with its own windows, for the rows of the models it prints.
+struct ProgramFixture {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    RecordingPrintOutput output;
+    MainWindow window;
+
+    ProgramFixture() {
+        appDir.write(QStringLiteral("specroc"), "2\r\n");
+        programValues().practiceMemory = PracticeMemory();
+        registerProgramWindows(window);
+        window.startUp();
+    }
+
+    FormWindow* open(const QString& name) {
+        window.openModelWindow(name);
+        return static_cast<FormWindow*>(window.registry().window(name));
+    }
+    PrintAllWindow* printAll() {
+        window.openModelWindow(W::PrintAll);
+        return static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
+    }
+    // A work with `clients` clients and `firms` firms, each in its list and slot.
+    void work(int clients, int firms) {
+        auto* common = static_cast<CommonDataWindow*>(window.registry().load(W::CommonData));
+        CommonData data = common->state();
+        QString* lists[] = {&data.Combo1, &data.Combo2, &data.Combo3, &data.Combo4,
+                            &data.Combo5, &data.Combo6, &data.Combo7};
+        PracticeMemory& memory = programValues().practiceMemory;
+        for (int n = 0; n < clients; ++n) {
+            *lists[n] = QStringLiteral("Cliente%1   Anna").arg(n + 1);
+            memory.setField(ArchiveKind::Clients, n + 1, u"cognome",
+                            QStringLiteral("Cliente%1").arg(n + 1));
+        }
+        QString* firmLists[] = {&data.cmb10, &data.cmb11};
+        for (int n = 0; n < firms; ++n) {
+            *firmLists[n] = QStringLiteral("Ditta %1").arg(n + 1);
+            memory.setField(ArchiveKind::Firms, n + 1, u"denominazione",
+                            QStringLiteral("Ditta %1").arg(n + 1));
+        }
+        common->restore(data);
+    }
+};
+
+// The pages the right-hand frame names for the ticked rows.
+int pagesNamed(PrintAllWindow& printAll) {
+    const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
+    int named = 0;
+    for (int row : printAll.tickedRows())
+        named += pages.match(printAll.line(row)->text()).captured(1).toInt();
+    return named;
+}
+
 } // namespace
 
 class TestPrintAllWindow : public QObject {
@@ -92,6 +149,12 @@ private slots:
     void runPrintsOneJobInRowOrder();
     void runIntoARealPdfHasNoTrailingBlankPage();
     void pagesPrintedMatchTheAssemblyLines();
+    void clientDeclarationFollowsModelD_data();
+    void clientDeclarationFollowsModelD();
+    void clientDeclarationFollowsModelA1_data();
+    void clientDeclarationFollowsModelA1();
+    void rowsTwoToFivePrintWhatTheirLinesName_data();
+    void rowsTwoToFivePrintWhatTheirLinesName();
 };
 
 void TestPrintAllWindow::assemblyLines_data() {
@@ -312,7 +375,7 @@ void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
     QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
     window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
-    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 6, 9, 10, 13}));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 9, 10, 13}));
 
     const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
     int named = 0;
@@ -327,6 +390,107 @@ void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
     QCOMPARE(sheet.pageCount(), named);
     QCOMPARE(sheet.documentsEnded(), 1);
     QVERIFY(!programValues().printAllRun);
+}
+
+void TestPrintAllWindow::clientDeclarationFollowsModelD_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<int>("row");
+    QTest::newRow("privato") << "Option32" << 2;
+    QTest::newRow("costruttore") << "Option33" << 2;
+    QTest::newRow("pubblico") << "Option34" << 3;
+    QTest::newRow("Collaudatore d'ufficio") << "Option35" << 4;
+}
+
+void TestPrintAllWindow::clientDeclarationFollowsModelD() {
+    QFETCH(QString, option);
+    QFETCH(int, row);
+    ProgramFixture f;
+    FormWindow* modelD = f.open(W::ModelD);
+    FormWindow* modelA1 = f.open(W::ModelA1);
+    // Model D decides, whatever the Model A1 window asks for.
+    FormValues values = modelA1->values();
+    values.insert(QStringLiteral("txta21"), QStringLiteral("45"));
+    modelA1->setValues(values);
+    FormValues kind = modelD->values();
+    for (const char* name : {"Option32", "Option33", "Option34", "Option35"})
+        kind.insert(QLatin1String(name), QLatin1String(name) == option);
+    modelD->setValues(kind);
+    PrintAllWindow* printAll = f.printAll();
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, row}));
+    QVERIFY(!printAll->warning(row)->isVisible());
+}
+
+void TestPrintAllWindow::clientDeclarationFollowsModelA1_data() {
+    QTest::addColumn<QString>("publicBody");
+    QTest::addColumn<QString>("appointment");
+    QTest::addColumn<int>("row");
+    QTest::newRow("neither") << ""
+                             << "" << 2;
+    QTest::newRow("blanks only") << "   "
+                                 << " " << 2;
+    QTest::newRow("public body") << "Comune di Ercolano"
+                                 << "" << 3;
+    QTest::newRow("appointment") << ""
+                                 << "45" << 4;
+    QTest::newRow("both: the last ticked stays") << "Comune di Ercolano"
+                                                 << "45" << 4;
+}
+
+void TestPrintAllWindow::clientDeclarationFollowsModelA1() {
+    QFETCH(QString, publicBody);
+    QFETCH(QString, appointment);
+    QFETCH(int, row);
+    ProgramFixture f;
+    FormWindow* modelA1 = f.open(W::ModelA1);
+    FormValues values = modelA1->values();
+    values.insert(QStringLiteral("txtPA"), publicBody);
+    values.insert(QStringLiteral("txta21"), appointment);
+    modelA1->setValues(values);
+    PrintAllWindow* printAll = f.printAll();
+    QCOMPARE(printAll->tickedRows(), QList<int>{row});
+    // A1 and A2 print: the window names neither among the models it cannot print.
+    QVERIFY(printAll->unprintableRows().isEmpty());
+    printAll->setRowTicked(5, true);
+    QVERIFY(printAll->unprintableRows().isEmpty());
+}
+
+void TestPrintAllWindow::rowsTwoToFivePrintWhatTheirLinesName_data() {
+    QTest::addColumn<int>("clients");
+    QTest::addColumn<int>("firms");
+    QTest::addColumn<int>("row");
+    for (int clients = 1; clients <= 7; ++clients)
+        for (int firms = 1; firms <= 2; ++firms)
+            QTest::addRow("%d clients, %d firms", clients, firms) << clients << firms << 2;
+    QTest::newRow("public client") << 2 << 1 << 3;
+    QTest::newRow("office tester, two firms") << 1 << 2 << 4;
+}
+
+void TestPrintAllWindow::rowsTwoToFivePrintWhatTheirLinesName() {
+    QFETCH(int, clients);
+    QFETCH(int, firms);
+    QFETCH(int, row);
+    ProgramFixture f;
+    f.work(clients, firms);
+    f.open(W::ModelA1);
+    f.open(W::ModelA2);
+    PrintAllWindow* printAll = f.printAll();
+    QCOMPARE(printAll->tickedRows(), (QList<int>{2, 5}));
+    printAll->setRowTicked(row, true);
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QVERIFY(!sheet.failed());
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QCOMPARE(sheet.pageCount(), pagesNamed(*printAll));
+    const QStringList images = sheet.pageImages();
+    const QString first = row == 2   ? QStringLiteral("ModA111.jpg")
+                          : row == 3 ? QStringLiteral("ModA121.jpg")
+                                     : QStringLiteral("ModA13.jpg");
+    QCOMPARE(images.first(), first);
+    QCOMPARE(images.count(QStringLiteral("ModA21.jpg")), firms);
+    // Every private client signs the one A1.1.
+    if (row == 2)
+        for (int n = 1; n <= clients; ++n)
+            QVERIFY(sheet.items().join(u'\n').contains(QStringLiteral("Cliente%1").arg(n)));
 }
 
 QTEST_MAIN(TestPrintAllWindow)

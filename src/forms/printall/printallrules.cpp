@@ -1,5 +1,6 @@
 #include "forms/printall/printallrules.h"
 
+#include "forms/a2/modela2state.h"
 #include "forms/a3/modela3layout.h"
 #include "forms/d/modeldlayout.h"
 #include "forms/formregistry.h"
@@ -150,8 +151,8 @@ QString assemblyLine(int row, const CommonData& common, const PracticeMemory& me
     case 4:
         return copies(1, QStringLiteral("A1.3"), 1);
     case 5:
-        return emptyIgnoringBlanks(common.cmb11) ? copies(1, QStringLiteral("A2"), 2)
-                                                 : copies(2, QStringLiteral("A2"), 2);
+        // What Model A2 prints decides: one declaration a firm.
+        return copies(int(modelA2Firms(common).size()), QStringLiteral("A2"), 2);
     case 6:
         return copies(architecturalCount(common, memory), QStringLiteral("A3"), 2);
     case 7:

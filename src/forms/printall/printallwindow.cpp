@@ -3,7 +3,9 @@
 #include "core/printing/printjob.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "forms/formregistry.h"
 #include "forms/printall/printallrules.h"
+#include "ui/formwindow.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/windowregistry.h"
 
@@ -38,8 +40,8 @@ void plainFont(QWidget* widget) {
 
 } // namespace
 
-PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
-                               std::function<CommonData()> commonData, QWidget* parent)
+PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonData()> commonData,
+                               QWidget* parent)
     : ChildWindow(W::PrintAll, parent)
     , m_registry(registry)
     , m_commonData(std::move(commonData))
@@ -124,7 +126,7 @@ PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
     if (m_registry.isLoaded(W::ModelD))
         setRowTicked(1, true);
     if (m_registry.isLoaded(W::ModelA1))
-        setRowTicked(2, true);
+        tickClientDeclaration();
     if (m_registry.isLoaded(W::ModelA2))
         setRowTicked(5, true);
     if (m_registry.isLoaded(W::ModelA3))
@@ -142,6 +144,33 @@ PrintAllWindow::PrintAllWindow(const WindowRegistry& registry,
         if (m_registry.isLoaded(window))
             setRowTicked(row, true);
     refreshAssemblyList();
+}
+
+FormValues PrintAllWindow::loadedValues(const QString& windowName) const {
+    const auto* window = qobject_cast<const FormWindow*>(m_registry.window(windowName));
+    return window ? window->values() : FormValues();
+}
+
+// The kind of the clients' declaration: the kind of client chosen on Model D
+// when its window is loaded, otherwise the boxes of the Model A1 window that
+// ask for the public client's or the office tester's declaration. Of rows 2
+// to 4 the last one ticked stays.
+void PrintAllWindow::tickClientDeclaration() {
+    if (m_registry.isLoaded(W::ModelD)) {
+        const FormValues modelD = loadedValues(W::ModelD);
+        const std::pair<const char*, int> kinds[] = {
+            {"Option32", 2}, {"Option33", 2}, {"Option34", 3}, {"Option35", 4}};
+        for (const auto& [option, row] : kinds)
+            if (modelD.value(QLatin1String(option)).toBool())
+                setRowTicked(row, true);
+        return;
+    }
+    const FormValues modelA1 = loadedValues(W::ModelA1);
+    setRowTicked(2, true);
+    if (!modelA1.value(QLatin1String("txtPA")).toString().trimmed().isEmpty())
+        setRowTicked(3, true);
+    if (!modelA1.value(QLatin1String("txta21")).toString().trimmed().isEmpty())
+        setRowTicked(4, true);
 }
 
 QWidget* PrintAllWindow::initialFocus() const {
@@ -207,8 +236,31 @@ QStringList PrintAllWindow::unprintableRows() const {
 void PrintAllWindow::printOn(Sheet& sheet) const {
     QList<PrintRoutine> routines;
     const int mode = programValues().printMode;
-    for (const QString& window : windowsToPrint(tickedRows()))
-        if (const std::optional<PrintJob> job = printDispatch().jobFor(window, mode))
+    const QList<int> ticked = tickedRows();
+    for (const QString& window : windowsToPrint(ticked)) {
+        const std::optional<PrintJob> job = printDispatch().jobFor(window, mode);
+        if (!job)
+            continue;
+        const FormEntry* form = formEntry(window);
+        if (!form || !form->printAllRow) {
             routines << job->routine;
+            continue;
+        }
+        // The form prints what its ticked row asks for, from its window's
+        // values (the window loads unseen when it is not open).
+        for (const int row : ticked) {
+            if (!form->printAllRows.contains(row))
+                continue;
+            routines << [this, form, row, mode](Sheet& target) {
+                // The common data window first, as the form commands load them.
+                const CommonData common = m_commonData();
+                const auto* model = qobject_cast<FormWindow*>(m_registry.load(form->windowName));
+                if (!model)
+                    return;
+                printFormForRow(*form, row, target, mode, model->values(), common,
+                                programValues().practiceMemory, programValues().printOffsets);
+            };
+        }
+    }
     runPrintAll(sheet, routines);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
+#include "core/work/formfields.h"
 #include "ui/childwindow.h"
 
 #include <QHash>
@@ -18,7 +19,7 @@ class WindowRegistry;
 class PrintAllWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    PrintAllWindow(const WindowRegistry& registry, std::function<CommonData()> commonData,
+    PrintAllWindow(WindowRegistry& registry, std::function<CommonData()> commonData,
                    QWidget* parent = nullptr);
 
     QCheckBox* rowBox(int row) const { return m_boxes.value(row); }
@@ -41,8 +42,11 @@ public:
 private:
     void rowClicked(int row);
     bool modelLoaded(int row) const;
+    void tickClientDeclaration();
+    // The values of a loaded model window; empty when it is not loaded.
+    FormValues loadedValues(const QString& windowName) const;
 
-    const WindowRegistry& m_registry;
+    WindowRegistry& m_registry;
     std::function<CommonData()> m_commonData;
     QHash<int, QCheckBox*> m_boxes;
     QHash<int, QLabel*> m_warnings;

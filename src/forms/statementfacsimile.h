@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/printing/facsimilebuilder.h"
+
+#include <QString>
+
+// The parts of the blank forms that the annexed statements of the clients
+// and the constructor share: the first page's heading, the later pages' title,
+// the page footer and a signature with its line.
+
+// Title block ("MODELLO A1.1" over the statement's title), the references it
+// is made under, "OGGETTO DEI LAVORI" over the works and the heading of the
+// signers' section below them, each with its rule.
+void statementFirstPage(FacsimileBuilder& form, const char* model, const char* title,
+                        const char* signers);
+
+// The model and title on one line at the top of a later page, so that the
+// sheets belong together.
+void statementLaterPage(FacsimileBuilder& form, const char* title);
+
+// "Modello A1.1 - pagina 2 di 3" below the bottom rule.
+void statementFooter(FacsimileBuilder& form, const char* model, int page, int pages);
+
+// A signature: the signer's role at `at`, the line to sign on 17 mm lower
+// (from 10 mm before the role to 55 mm after its start), and the note below
+// that line ("(timbro e firma)").
+void statementSignature(FacsimileBuilder& form, QPointF at, const char* role, const char* note);
