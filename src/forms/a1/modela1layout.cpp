@@ -207,7 +207,7 @@ FormItems<S> testerPage() {
         signerBlock<S>(tester),
         whenAll<S>(technicianNamed<S>(tester),
                    {
-                       textItem<S>(62, 144, "iscritto all'Ordine / Collegio dei", field("ordine")),
+                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", field("ordine")),
                        textItem<S>(125, 144, "della provincia di", field("provincia")),
                        textItem<S>(35, 149, "sezione", field("sez")),
                        textItem<S>(70, 149, "settore", field("sett")),

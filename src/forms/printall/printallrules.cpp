@@ -106,10 +106,6 @@ int countWithRoles(const CommonData& common, const PracticeMemory& memory,
     return count;
 }
 
-bool emptyIgnoringBlanks(const QString& text) {
-    return text.trimmed().isEmpty();
-}
-
 QString copies(int count, const QString& model, int pagesEach) {
     if (count == 1)
         return QStringLiteral("1 Modello %1 (%2 %3)")
