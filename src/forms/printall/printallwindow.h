@@ -37,9 +37,16 @@ public:
     QStringList unprintableRows() const;
 
     QWidget* initialFocus() const override;
+    void activated() override;
+
+    // How many problems the completeness check finds in the work now; the
+    // window names them when there are any. Printing is never held back.
+    void setFindingsCount(std::function<qsizetype()> count);
+    QLabel* findingsNotice() const { return m_findings; }
 
 private:
     void rowClicked(int row);
+    void refreshFindingsNotice();
     bool modelLoaded(int row) const;
 
     const WindowRegistry& m_registry;
@@ -48,5 +55,7 @@ private:
     QHash<int, QLabel*> m_warnings;
     QHash<int, QLabel*> m_lines;
     QLabel* m_notPrinted;
+    QLabel* m_findings;
+    std::function<qsizetype()> m_findingsCount;
     QPushButton* m_print;
 };
