@@ -1,5 +1,6 @@
 #include "app/programwindows.h"
 #include "app/startoptions.h"
+#include "core/check/workcheck.h"
 #include "core/program/programvalues.h"
 #include "core/work/workexport.h"
 #include "shell/mainwindow.h"
@@ -51,7 +52,10 @@ int commandLine() {
     const QCommandLineOption workdir(QStringLiteral("workdir"),
                                      QStringLiteral("La cartella di lavoro."),
                                      QStringLiteral("CARTELLA"));
-    parser.addOptions({help, version, exportPdf, prePrinted, workdir});
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Controlla la completezza del lavoro indicato, senza stamparlo."));
+    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check});
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
@@ -67,8 +71,12 @@ int commandLine() {
         printLine(stdout,
                   QStringLiteral(
                       "Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
+                      "       pratelia --check LAVORO.pratelia\n"
                       "Senza argomenti avvia il programma.\n\n"
                       "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
+                      "  --check                controlla la completezza del lavoro: un problema\n"
+                      "                         per riga; esce con 3 se ne trova, con 0 se non\n"
+                      "                         ne trova\n"
                       "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
                       "  -h, --help             mostra questo aiuto\n"
                       "  -v, --version          mostra la versione"));
@@ -78,6 +86,25 @@ int commandLine() {
         printLine(stdout,
                   QStringLiteral("Pratelia %1").arg(QCoreApplication::applicationVersion()));
         return 0;
+    }
+    if (parser.isSet(check)) {
+        if (parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
+            printLine(stderr, QStringLiteral("pratelia: indicare --check e un solo file di "
+                                             "lavoro; vedere --help."));
+            return 2;
+        }
+        const WorkFileCheck result = checkWorkAt(parser.positionalArguments().constFirst());
+        if (!result.ok) {
+            printLine(
+                stderr,
+                QStringLiteral("pratelia: %1").arg(QString(result.error).replace(u'\n', u' ')));
+            return 1;
+        }
+        for (const Finding& finding : result.findings)
+            printLine(stdout, findingLine(finding));
+        if (result.findings.isEmpty())
+            printLine(stdout, QStringLiteral("Nessun problema trovato."));
+        return result.findings.isEmpty() ? 0 : 3;
     }
     if (!parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
         printLine(stderr, QStringLiteral("pratelia: indicare --export-pdf FILE.pdf e un solo "

@@ -8,6 +8,7 @@
 #include "forms/formregistry.h"
 #include "forms/formwindows.h"
 #include "forms/printall/printallwindow.h"
+#include "shell/checkwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/workrecovery.h"
 #include "shell/worksession.h"
@@ -21,6 +22,24 @@
 
 #include <QAction>
 #include <QPointer>
+
+namespace {
+
+// Brings up the window of a field, as its menu command would, and puts the
+// focus on the field.
+void showField(MainWindow& mainWindow, const QString& windowName, const QString& control) {
+    if (formEntry(windowName) || windowName == WindowNames::PrintAll)
+        mainWindow.openModelWindow(windowName);
+    else
+        mainWindow.showWindow(windowName);
+    ChildWindow* window = mainWindow.registry().window(windowName);
+    if (!window)
+        return;
+    if (auto* field = window->findChild<QWidget*>(control); field && field->isEnabled())
+        field->setFocus(Qt::OtherFocusReason);
+}
+
+} // namespace
 
 void registerProgramWindows(MainWindow& mainWindow) {
     WindowRegistry& registry = mainWindow.registry();
@@ -48,9 +67,20 @@ void registerProgramWindows(MainWindow& mainWindow) {
     recovery->setObjectName(QStringLiteral("workRecovery"));
     mainWindow.setWork(session, recovery);
 
+    // The completeness check reads the work as a save would store it.
+    registry.setFactory(WindowNames::Check, [&mainWindow, session] {
+        return new CheckWindow([session] { return checkWorkFile(session->currentWork()); },
+                               [&mainWindow](const QString& windowName, const QString& control) {
+                                   showField(mainWindow, windowName, control);
+                               });
+    });
+
     // Print-all.
-    registry.setFactory(WindowNames::PrintAll, [&registry, commonData] {
-        return new PrintAllWindow(registry, commonData);
+    registry.setFactory(WindowNames::PrintAll, [&registry, commonData, session] {
+        auto* window = new PrintAllWindow(registry, commonData);
+        window->setFindingsCount(
+            [session] { return checkWorkFile(session->currentWork()).size(); });
+        return window;
     });
     printDispatch().registerPrintAllRun([&registry](Sheet& sheet) {
         if (auto* window = static_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))

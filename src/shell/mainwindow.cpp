@@ -282,6 +282,8 @@ void MainWindow::buildMenus() {
     addFormCommands(models, QStringLiteral("mnuop"), true);
     connect(addEntry(models, "mnuopstampatutti", "Gestione stampa di tutti i modelli"),
             &QAction::triggered, this, [this] { openModelWindow(PrintAll); });
+    connect(addEntry(models, "mnuopcontrollo", "Controllo completezza"), &QAction::triggered, this,
+            [this] { showWindow(WindowNames::Check); });
     addFormCommands(
         menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori")),
         QStringLiteral("mnumin"), false);

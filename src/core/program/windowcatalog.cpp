@@ -22,6 +22,8 @@ const QList<WindowEntry>& windowEntries() {
              "Autorizzazioni - Dati comuni a più modelli"},
             {"mnuf12", "Autorizzazione - Stampa completa", WindowNames::PrintAll,
              "Autorizzazioni - Stampa di tutti i Modelli per autorizzazione sismica"},
+            {"mnuf16", "Autorizzazione - Controllo completezza", WindowNames::Check,
+             "Autorizzazioni - Controllo completezza del lavoro"},
             {"mnuf50", "Archivio Tecnici", WindowNames::Technicians, "Archivio dei tecnici"},
             {"mnuf51", "Archivio Imprese", WindowNames::Firms, "Archivio delle Ditte costruttrici"},
             {"mnuf52", "Archivio Committenti", WindowNames::Clients, "Archivio dei Committenti"},

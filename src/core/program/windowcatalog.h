@@ -25,6 +25,7 @@ inline const QString ModelA7 = QStringLiteral("frmModA7");
 inline const QString ModelA8 = QStringLiteral("frmModA8");
 inline const QString ModelA9 = QStringLiteral("frmModA9");
 inline const QString PrintAll = QStringLiteral("frmAutCompleta");
+inline const QString Check = QStringLiteral("frmControllo");
 inline const QString ModelA10 = QStringLiteral("frmModA10");
 inline const QString MinorWorksRequest = QStringLiteral("frmIstanza");
 inline const QString ModelB9B10 = QStringLiteral("frmModB9B10");

@@ -1,5 +1,6 @@
 #include "forms/printall/printallwindow.h"
 
+#include "core/check/workcheck.h"
 #include "core/printing/printjob.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
@@ -46,6 +47,7 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     , m_registry(registry)
     , m_commonData(std::move(commonData))
     , m_notPrinted(new QLabel(this))
+    , m_findings(new QLabel(this))
     , m_print(new QPushButton(QStringLiteral("Stampa"), this)) {
     QGroupBox* models = boldFrame(QStringLiteral("Modelli da stampare"), this);
     QGroupBox* order = boldFrame(QStringLiteral("Ordine con cui inserire i modelli"), this);
@@ -101,6 +103,9 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
 
     m_notPrinted->setObjectName(QStringLiteral("lblnonstampati"));
     m_notPrinted->setWordWrap(true);
+    m_findings->setObjectName(QStringLiteral("lblProblemi"));
+    m_findings->setWordWrap(true);
+    m_findings->setStyleSheet(QStringLiteral("color: #a00000;"));
     m_print->setObjectName(QStringLiteral("Command2"));
     auto* exit = new QPushButton(QStringLiteral("Esci"), this);
     exit->setObjectName(QStringLiteral("Command1"));
@@ -119,6 +124,7 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(16, 16, 16, 16);
     layout->addLayout(frames, 1);
+    layout->addWidget(m_findings);
     layout->addLayout(buttons);
 
     // The rows of the windows loaded now start ticked, as if clicked in this
@@ -177,6 +183,21 @@ QWidget* PrintAllWindow::initialFocus() const {
     return m_print;
 }
 
+void PrintAllWindow::activated() {
+    refreshFindingsNotice();
+}
+
+void PrintAllWindow::setFindingsCount(std::function<qsizetype()> count) {
+    m_findingsCount = std::move(count);
+    refreshFindingsNotice();
+}
+
+void PrintAllWindow::refreshFindingsNotice() {
+    const QString notice = m_findingsCount ? findingsNotice(m_findingsCount()) : QString();
+    m_findings->setText(notice);
+    m_findings->setVisible(!notice.isEmpty());
+}
+
 QList<int> PrintAllWindow::tickedRows() const {
     QList<int> rows;
     for (const PrintAllRow& row : printAllRows())
@@ -222,6 +243,7 @@ void PrintAllWindow::refreshAssemblyList() {
                               : QStringLiteral("Non ancora disponibili in Pratelia, non saranno "
                                                "stampati: %1.")
                                     .arg(missing.join(QStringLiteral(", "))));
+    refreshFindingsNotice();
 }
 
 QStringList PrintAllWindow::unprintableRows() const {

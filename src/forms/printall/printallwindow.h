@@ -38,9 +38,16 @@ public:
     QStringList unprintableRows() const;
 
     QWidget* initialFocus() const override;
+    void activated() override;
+
+    // How many problems the completeness check finds in the work now; the
+    // window names them when there are any. Printing is never held back.
+    void setFindingsCount(std::function<qsizetype()> count);
+    QLabel* findingsNotice() const { return m_findings; }
 
 private:
     void rowClicked(int row);
+    void refreshFindingsNotice();
     bool modelLoaded(int row) const;
     void tickClientDeclaration();
     // The values of a loaded model window; empty when it is not loaded.
@@ -52,5 +59,7 @@ private:
     QHash<int, QLabel*> m_warnings;
     QHash<int, QLabel*> m_lines;
     QLabel* m_notPrinted;
+    QLabel* m_findings;
+    std::function<qsizetype()> m_findingsCount;
     QPushButton* m_print;
 };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// The Italian identity codes as the offices check them: the codice fiscale of
+// a person (16 characters, with the letters that replace digits when two
+// people would share a code) and the 11-digit partita IVA of a business.
+
+enum class FiscalCodeFault {
+    None,
+    Length,         // not 16 characters
+    Pattern,        // letters and digits out of place
+    Month,          // the month letter is none of the twelve
+    Day,            // no day of a month, for men (1-31) or women (41-71)
+    CheckCharacter, // the last letter does not match the other fifteen
+};
+
+// What is wrong with a codice fiscale, checked as written: lower-case letters
+// and blanks make it unreadable as a code (see fiscalCodeAsWritten).
+FiscalCodeFault fiscalCodeFault(const QString& code);
+// Italian description of a fault, to follow the field's label.
+QString fiscalCodeFaultText(FiscalCodeFault fault, const QString& code);
+// The code as the offices read it: upper case, blanks removed.
+QString fiscalCodeAsWritten(const QString& code);
+
+// The parts of a valid code that can be worked out from the person's data.
+struct FiscalCodePerson {
+    QString surname;
+    QString name;
+    int birthDay = 0;
+    int birthMonth = 0;
+    int birthYear = 0;
+};
+// Which parts of a valid code disagree with the person's data; empty when
+// all agree (a part whose data are missing is not compared).
+QString fiscalCodeDisagreement(const QString& code, const FiscalCodePerson& person);
+
+// A partita IVA: 11 digits with the last one the check digit.
+bool partitaIvaValid(const QString& number);

@@ -1,0 +1,465 @@
+#include "core/check/workcheck.h"
+
+#include "core/check/identitycodes.h"
+#include "core/practice/rolelists.h"
+#include "core/program/clock.h"
+#include "core/program/numbertext.h"
+#include "core/program/windowcatalog.h"
+#include "core/work/workfile.h"
+#include "forms/a9/contribution.h"
+#include "forms/formregistry.h"
+#include "forms/printall/printallrules.h"
+
+#include <QDate>
+#include <QRegularExpression>
+
+#include <optional>
+
+namespace {
+
+using Severity = Finding::Severity;
+
+const QString Missing = QStringLiteral("manca");
+
+// ---- Where a finding belongs -----------------------------------------------------
+
+QString formTitle(const QString& windowName) {
+    if (const FormEntry* form = formEntry(windowName); form && !form->documentTitle.isEmpty())
+        return form->documentTitle;
+    if (const WindowEntry* window = windowEntry(windowName))
+        return window->windowCaption;
+    return windowName;
+}
+
+const QString CommonDataTitle = QStringLiteral("Dati comuni");
+
+// The forms that print the person of a role slot, in print-all order; Model
+// D prints everyone of the work.
+QStringList formsPrinting(ArchiveKind archive, int slot) {
+    QStringList forms{WindowNames::ModelD};
+    if (archive != ArchiveKind::Technicians)
+        return forms;
+    switch (slot) {
+    case TechnicianSlot::ArchitecturalDesigner:
+    case TechnicianSlot::ArchitecturalSurveyor:
+        forms << WindowNames::ModelA3 << WindowNames::ModelA9;
+        break;
+    case TechnicianSlot::StructuralDesigner:
+    case TechnicianSlot::StructuralChecker:
+        forms << WindowNames::ModelA9;
+        break;
+    case TechnicianSlot::Geologist:
+        forms << WindowNames::ModelA5;
+        break;
+    case TechnicianSlot::WorksDirector:
+        forms << WindowNames::ModelA6;
+        break;
+    case TechnicianSlot::OtherTechnician1:
+    case TechnicianSlot::OtherTechnician2:
+        forms << WindowNames::ModelA3;
+        break;
+    default:
+        break;
+    }
+    return forms;
+}
+
+// The form a person's findings are listed under: the first loaded form that
+// prints them, else the common data, where the person is chosen.
+QString formOfPerson(const PeopleList& list, const QMap<QString, FormValues>& loaded) {
+    for (const QString& window : formsPrinting(list.archive, list.roleSlot))
+        if (loaded.contains(window))
+            return formTitle(window);
+    return CommonDataTitle;
+}
+
+// ---- Shapes of values ----------------------------------------------------------------
+
+bool isDigits(const QString& text, int count) {
+    static const QRegularExpression digits(QStringLiteral("^\\d+$"));
+    return text.size() == count && digits.match(text).hasMatch();
+}
+
+bool isMailAddress(const QString& text) {
+    static const QRegularExpression address(
+        QStringLiteral("^[^@\\s]+@[^@\\s.]+(\\.[^@\\s.]+)*\\.[A-Za-z]{2,}$"));
+    return address.match(text).hasMatch();
+}
+
+// The problem of a date typed in three boxes; empty when it is a real day.
+// All three empty is "missing"; anything else must be a day that exists.
+QString dateProblem(const QString& day, const QString& month, const QString& year) {
+    if (day.trimmed().isEmpty() && month.trimmed().isEmpty() && year.trimmed().isEmpty())
+        return Missing;
+    bool dayOk = false;
+    bool monthOk = false;
+    bool yearOk = false;
+    const QDate date(year.trimmed().toInt(&yearOk), month.trimmed().toInt(&monthOk),
+                     day.trimmed().toInt(&dayOk));
+    if (!dayOk || !monthOk || !yearOk || !date.isValid() || year.trimmed().size() != 4)
+        return QStringLiteral("data impossibile (%1-%2-%3)")
+            .arg(day.trimmed(), month.trimmed(), year.trimmed());
+    return {};
+}
+
+// ---- Findings of one subject ----------------------------------------------------------
+
+class Collector {
+public:
+    explicit Collector(QList<Finding>& findings)
+        : m_findings(findings) {}
+
+    void at(QString form, QString subject, QString windowName, QString control) {
+        m_form = std::move(form);
+        m_subject = std::move(subject);
+        m_window = std::move(windowName);
+        m_control = std::move(control);
+    }
+    void add(const QString& label, const QString& problem, Severity severity = Severity::Error,
+             const QString& control = QString()) {
+        if (problem.isEmpty())
+            return;
+        m_findings << Finding{m_form,
+                              m_subject,
+                              label,
+                              problem,
+                              severity,
+                              m_window,
+                              control.isEmpty() ? m_control : control};
+    }
+    void required(const QString& label, const QString& value, const QString& control = QString()) {
+        if (value.trimmed().isEmpty())
+            add(label, Missing, Severity::Error, control);
+    }
+
+private:
+    QList<Finding>& m_findings;
+    QString m_form;
+    QString m_subject;
+    QString m_window;
+    QString m_control;
+};
+
+struct PersonField {
+    const char16_t* name;
+    const char* label;
+};
+
+// What the forms print of each kind of person and cannot do without.
+const QList<PersonField>& requiredFields(ArchiveKind archive) {
+    static const QList<PersonField> technicians{
+        {u"cognome", "Cognome"},          {u"nome", "Nome"},
+        {u"nascita", "Luogo di nascita"}, {u"citta", "Città"},
+        {u"indirizzo", "Indirizzo"},      {u"ordine", "Ordine professionale"},
+        {u"provincia", "Provincia"},      {u"niscr", "Numero iscrizione"},
+    };
+    static const QList<PersonField> firms{
+        {u"denominazione", "Denominazione"}, {u"citta", "Città"},
+        {u"indirizzo", "Indirizzo"},         {u"responsabile", "Cognome e nome"},
+        {u"nascita", "Luogo di nascita"},    {u"provincia", "Iscritta alla C.C.I.A.A di"},
+        {u"niscr", "Numero iscrizione"},
+    };
+    static const QList<PersonField> clients{
+        {u"cognome", "Cognome"}, {u"nome", "Nome"},           {u"nascita", "Luogo di nascita"},
+        {u"citta", "Città"},     {u"indirizzo", "Indirizzo"},
+    };
+    switch (archive) {
+    case ArchiveKind::Technicians:
+        return technicians;
+    case ArchiveKind::Firms:
+        return firms;
+    case ArchiveKind::Clients:
+        break;
+    }
+    return clients;
+}
+
+QString fiscalCodeProblem(const QString& typed, ArchiveKind archive) {
+    const QString written = fiscalCodeAsWritten(typed);
+    // A firm's representative may give the firm's own numeric code.
+    if (archive == ArchiveKind::Firms && isDigits(written, 11))
+        return partitaIvaValid(written) ? QString() : QStringLiteral("cifra di controllo errata");
+    const FiscalCodeFault fault = fiscalCodeFault(written);
+    const bool rewritten = written != typed;
+    if (fault != FiscalCodeFault::None)
+        return fiscalCodeFaultText(fault, written) +
+               (rewritten ? QStringLiteral(" (scritto con minuscole o spazi)") : QString());
+    if (rewritten)
+        return QStringLiteral("scritto con minuscole o spazi: va scritto in maiuscolo, senza "
+                              "spazi");
+    return {};
+}
+
+void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& memory) {
+    const auto field = [&](const char16_t* name) {
+        return memory.field(list.archive, list.roleSlot, QStringView(name)).trimmed();
+    };
+    const QList<PersonField>& required = requiredFields(list.archive);
+    for (const PersonField& f : required.mid(0, 3))
+        out.required(QString::fromUtf8(f.label), field(f.name));
+
+    out.add(QStringLiteral("Data di nascita"),
+            dateProblem(field(u"ngiorno"), field(u"nmese"), field(u"nanno")));
+
+    const QString code = memory.field(list.archive, list.roleSlot, u"cf");
+    const QString written = fiscalCodeAsWritten(code);
+    if (code.trimmed().isEmpty()) {
+        out.add(QStringLiteral("Codice Fiscale"), Missing);
+    } else if (const QString problem = fiscalCodeProblem(code, list.archive); !problem.isEmpty()) {
+        out.add(QStringLiteral("Codice Fiscale"), problem);
+    } else if (fiscalCodeFault(written) == FiscalCodeFault::None) {
+        // A code that is sound but not this person's may still be right (a
+        // name typed differently): a warning.
+        FiscalCodePerson person;
+        if (list.archive != ArchiveKind::Firms) {
+            person.surname = field(u"cognome");
+            person.name = field(u"nome");
+        }
+        person.birthDay = field(u"ngiorno").toInt();
+        person.birthMonth = field(u"nmese").toInt();
+        person.birthYear = field(u"nanno").toInt();
+        out.add(QStringLiteral("Codice Fiscale"), fiscalCodeDisagreement(written, person),
+                Severity::Warning);
+    }
+
+    for (const PersonField& f : required.mid(3))
+        out.required(QString::fromUtf8(f.label), field(f.name));
+
+    if (list.archive == ArchiveKind::Technicians && !field(u"iva").isEmpty() &&
+        !partitaIvaValid(field(u"iva")))
+        out.add(QStringLiteral("Partita IVA"),
+                QStringLiteral("deve avere 11 cifre, l'ultima di controllo"));
+    for (const char16_t* cap : {u"cap", u"capdom"})
+        if (!field(cap).isEmpty() && !isDigits(field(cap), 5))
+            out.add(QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"));
+    const QString pecLabel = list.archive == ArchiveKind::Technicians
+                                 ? QStringLiteral("Indirizzo di posta certificato")
+                                 : QStringLiteral("Indirizzo di posta certificata");
+    if (!field(u"pec").isEmpty() && !isMailAddress(field(u"pec")))
+        out.add(pecLabel, QStringLiteral("non è un indirizzo valido"));
+    if (list.archive != ArchiveKind::Technicians && !field(u"email").isEmpty() &&
+        !isMailAddress(field(u"email")))
+        out.add(QStringLiteral("Indirizzo e-mail"), QStringLiteral("non è un indirizzo valido"));
+}
+
+// ---- The common data -------------------------------------------------------------------
+
+void checkCommonData(Collector& out, const CommonData& common) {
+    out.at(CommonDataTitle, QString(), WindowNames::CommonData, QString());
+    out.required(QStringLiteral("GENIO CIVILE DI"), common.cmbgenio, QStringLiteral("cmbgenio"));
+    out.required(QStringLiteral("Comune"), common.txtcomune, QStringLiteral("txtcomune"));
+    if (common.txtcap.trimmed().isEmpty())
+        out.add(QStringLiteral("CAP"), Missing, Severity::Error, QStringLiteral("txtcap"));
+    else if (!isDigits(common.txtcap.trimmed(), 5))
+        out.add(QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"), Severity::Error,
+                QStringLiteral("txtcap"));
+    out.required(QStringLiteral("Lavori di"), common.txtoggetto, QStringLiteral("txtoggetto"));
+
+    struct Parcel {
+        const QString& sheet;
+        const QString& parcels;
+        const char* sheetName;
+        const char* parcelsName;
+    };
+    const Parcel parcels[] = {
+        {common.txtf1, common.txtp1, "txtf1", "txtp1"},
+        {common.txtf2, common.txtp2, "txtf2", "txtp2"},
+        {common.txtf3, common.txtp3, "txtf3", "txtp3"},
+        {common.txtf4, common.txtp4, "txtf4", "txtp4"},
+    };
+    bool anyParcel = false;
+    for (const Parcel& p : parcels) {
+        const bool sheet = !p.sheet.trimmed().isEmpty();
+        const bool numbers = !p.parcels.trimmed().isEmpty();
+        anyParcel |= sheet && numbers;
+        if (sheet && !numbers)
+            out.add(QStringLiteral("Particelle"), Missing, Severity::Error,
+                    QString::fromLatin1(p.parcelsName));
+        if (numbers && !sheet)
+            out.add(QStringLiteral("Foglio"), Missing, Severity::Error,
+                    QString::fromLatin1(p.sheetName));
+    }
+    if (!anyParcel)
+        out.add(QStringLiteral("C.T.: Foglio"),
+                QStringLiteral("nessun riferimento catastale (foglio e particelle)"),
+                Severity::Error, QStringLiteral("txtf1"));
+
+    if (common.Check1)
+        out.add(QStringLiteral("Data"),
+                dateProblem(common.txtgiorno, common.txtmese, common.txtanno), Severity::Error,
+                QStringLiteral("txtgiorno"));
+}
+
+// ---- Model A9 ----------------------------------------------------------------------------
+
+void checkModelA9(Collector& out, const FormValues& values) {
+    ModelA9State a9;
+    modelA9Fields().apply(values, a9);
+    out.at(formTitle(WindowNames::ModelA9), QString(), WindowNames::ModelA9, QString());
+    const auto amountControl = [](int index) { return QStringLiteral("txtcontr(%1)").arg(index); };
+    const auto noAmount = [&](int index) {
+        return numericValue(a9.txtcontr.at(std::size_t(index))) == 0;
+    };
+    const struct {
+        VolumeCode code;
+        const char* label;
+        const char* volume;
+    } volumeCodes[] = {{VolumeCode::A, "Codice identificativo A", "txtvolume1"},
+                       {VolumeCode::B, "Codice identificativo B", "txtvolume2"}};
+    for (const auto& c : volumeCodes) {
+        const QString volume = volumeText(a9, c.code);
+        out.add(QString::fromUtf8(c.label), italianNumberWarning(volume), Severity::Warning,
+                QString::fromLatin1(c.volume));
+        if (chosenClass(a9, c.code) != NoVolumeClass && noAmount(amountIndex(c.code)))
+            out.add(QString::fromUtf8(c.label), QStringLiteral("classe scelta senza importo"),
+                    Severity::Error, amountControl(amountIndex(c.code)));
+    }
+    const struct {
+        TickedCode code;
+        const char* label;
+    } tickedCodes[] = {{TickedCode::C, "Codice indentificativo C"},
+                       {TickedCode::D, "Codice identificativo D"},
+                       {TickedCode::E, "Codice identificativo E"},
+                       {TickedCode::G, "Codice identificatigo G"}};
+    for (const auto& c : tickedCodes)
+        if (codeTicked(a9, c.code) && noAmount(amountIndex(c.code)))
+            out.add(QString::fromUtf8(c.label), QStringLiteral("selezionato senza importo"),
+                    Severity::Error, amountControl(amountIndex(c.code)));
+    for (int index = 0; index < int(a9.txtcontr.size()); ++index)
+        out.add(QStringLiteral("Importo"), italianNumberWarning(a9.txtcontr.at(std::size_t(index))),
+                Severity::Warning, amountControl(index));
+}
+
+// ---- The print-all window ---------------------------------------------------------------
+
+// The role list a ticked row cannot print without, if any.
+std::optional<QString> listNeededBy(int row, const QMap<QString, FormValues>& loaded) {
+    switch (row) {
+    case 1:
+    case 2:
+    case 3:
+        return QStringLiteral("Combo1");
+    case 5:
+        return QStringLiteral("cmb10");
+    case 7:
+        return QStringLiteral("cmb3");
+    case 8:
+        return QStringLiteral("cmb4");
+    case 9:
+        return QStringLiteral("cmb5");
+    case 10:
+        return QStringLiteral("cmb6");
+    case 11:
+        return QStringLiteral("cmb7");
+    case 13: {
+        // Model A9 is signed by whom its window names.
+        ModelA9State a9;
+        modelA9Fields().apply(loaded.value(WindowNames::ModelA9), a9);
+        if (a9.Option15)
+            return QStringLiteral("cmb1");
+        if (a9.Option16)
+            return QStringLiteral("cmb3");
+        if (a9.Option17)
+            return QStringLiteral("cmb2");
+        if (a9.Option18)
+            return QStringLiteral("cmb4");
+        return std::nullopt;
+    }
+    default:
+        break;
+    }
+    return std::nullopt;
+}
+
+void checkPrintAll(Collector& out, const FormValues& printAll, const CommonData& common,
+                   const QMap<QString, FormValues>& loaded) {
+    const QString title = formTitle(WindowNames::PrintAll);
+    for (const PrintAllRow& row : printAllRows()) {
+        if (!printAll.value(row.checkName).toBool())
+            continue;
+        out.at(title, row.caption, WindowNames::PrintAll, row.checkName);
+        if (!loaded.contains(row.windowName))
+            out.add(QStringLiteral("Finestra del modello"), QStringLiteral("non è caricata"));
+        if (row.number == 6 && !listNamesSomeone(common.cmb1) && !listNamesSomeone(common.cmb2)) {
+            out.at(title, row.caption, WindowNames::CommonData, QStringLiteral("cmb1"));
+            out.add(QStringLiteral("Progettista architettonico"),
+                    QStringLiteral("nessuno indicato, ma il modello lo richiede"));
+        }
+        const std::optional<QString> needed = listNeededBy(row.number, loaded);
+        if (!needed)
+            continue;
+        const PeopleList* list = peopleList(*needed);
+        if (list && !listNamesSomeone(common.*(list->value))) {
+            out.at(title, row.caption, WindowNames::CommonData, list->name);
+            out.add(list->label, QStringLiteral("nessuno indicato, ma il modello lo richiede"));
+        }
+    }
+}
+
+} // namespace
+
+QString findingLine(const Finding& finding) {
+    QStringList parts{finding.form};
+    if (!finding.subject.isEmpty())
+        parts << finding.subject;
+    parts << finding.label + QStringLiteral(": ") + finding.problem;
+    return parts.join(QStringLiteral(" — "));
+}
+
+QString findingsNotice(qsizetype count) {
+    if (count == 0)
+        return {};
+    return count == 1
+               ? QStringLiteral("1 problema trovato: vedere Controllo completezza")
+               : QStringLiteral("%1 problemi trovati: vedere Controllo completezza").arg(count);
+}
+
+QList<Finding> checkWork(const PracticeMemory& memory, const CommonData& common,
+                         const QMap<QString, FormValues>& loadedWindows) {
+    QList<Finding> findings;
+    Collector out(findings);
+    checkCommonData(out, common);
+    for (const PeopleList& list : peopleLists()) {
+        if (!listNamesSomeone(common.*(list.value)))
+            continue;
+        out.at(formOfPerson(list, loadedWindows), list.label, WindowNames::CommonData, list.name);
+        checkPerson(out, list, memory);
+    }
+    if (loadedWindows.contains(WindowNames::ModelA9))
+        checkModelA9(out, loadedWindows.value(WindowNames::ModelA9));
+    if (loadedWindows.contains(WindowNames::PrintAll))
+        checkPrintAll(out, loadedWindows.value(WindowNames::PrintAll), common, loadedWindows);
+
+    // Form by form, in the order of the dossier; the common data first.
+    QStringList order{CommonDataTitle};
+    for (const FormEntry& form : formEntries())
+        order << formTitle(form.windowName);
+    const auto rank = [&](const Finding& f) {
+        const qsizetype at = order.indexOf(f.form);
+        return at < 0 ? order.size() : at;
+    };
+    std::stable_sort(findings.begin(), findings.end(),
+                     [&](const Finding& a, const Finding& b) { return rank(a) < rank(b); });
+    return findings;
+}
+
+QList<Finding> checkWorkFile(const WorkFile& work) {
+    CommonData common = commonDataAtLoad(today(), work.memory);
+    commonDataFields().apply(work.windows.value(WindowNames::CommonData), common);
+    QMap<QString, FormValues> loaded;
+    for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it) {
+        const FormEntry* form = formEntry(it.key());
+        loaded.insert(it.key(),
+                      form && form->built() ? openedValues(*form, common, it.value()) : it.value());
+    }
+    return checkWork(work.memory, common, loaded);
+}
+
+WorkFileCheck checkWorkAt(const QString& path) {
+    const WorkFileResult read = readWorkFile(path);
+    if (!read.work)
+        return {false, {}, read.error};
+    if (!workValuesFit(read.work->windows))
+        return {false, {}, DamagedWorkMessage};
+    return {true, checkWorkFile(*read.work), {}};
+}
