@@ -75,6 +75,8 @@ void TestCheckWindow::listsFindingsAndLeadsToTheField() {
     // the first client in focus.
     QTreeWidgetItem* finding = check->list()->topLevelItem(0)->child(0);
     const QRect place = check->list()->visualItemRect(finding);
+    // As a mouse sends it: press and release, then the double click.
+    QTest::mouseClick(check->list()->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(check->list()->viewport(), Qt::LeftButton, {}, place.center());
     QApplication::processEvents();
     QCOMPARE(f.window.registry().activeWindowName(), WindowNames::CommonData);
@@ -95,13 +97,13 @@ void TestCheckWindow::printAllNamesTheProblems() {
     f.window.openModelWindow(WindowNames::PrintAll);
     auto* printAll =
         static_cast<PrintAllWindow*>(f.window.registry().window(WindowNames::PrintAll));
-    QVERIFY(printAll->findingsNotice()->isHidden());
+    QVERIFY(printAll->findingsLabel()->isHidden());
 
     programValues().practiceMemory.setField(ArchiveKind::Clients, 1, u"cap", QStringLiteral("8"));
     programValues().practiceMemory.setField(ArchiveKind::Clients, 1, u"cf", QString());
     printAll->refreshAssemblyList();
-    QVERIFY(!printAll->findingsNotice()->isHidden());
-    QCOMPARE(printAll->findingsNotice()->text(),
+    QVERIFY(!printAll->findingsLabel()->isHidden());
+    QCOMPARE(printAll->findingsLabel()->text(),
              QStringLiteral("2 problemi trovati: vedere Controllo completezza"));
 }
 

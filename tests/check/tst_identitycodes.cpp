@@ -62,8 +62,12 @@ void TestIdentityCodes::codeAgainstThePerson_data() {
                                              << "D'Angelo"
                                              << "Luca" << 1 << "";
     QTest::newRow("another surname") << "RSSMRA80A01H501U"
-                                     << "Russo"
+                                     << "Bianchi"
                                      << "Mario" << 1 << "non corrisponde a cognome";
+    // Rossi and Russo share their consonants: the code cannot tell them apart.
+    QTest::newRow("same consonants") << "RSSMRA80A01H501U"
+                                     << "Russo"
+                                     << "Mario" << 1 << "";
     QTest::newRow("another day") << "RSSMRA80A01H501U"
                                  << "Rossi"
                                  << "Mario" << 2 << "non corrisponde a data di nascita";

@@ -3,6 +3,7 @@
 #include "core/work/workfile.h"
 #include "forms/formregistry.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 #include <functional>
@@ -114,7 +115,7 @@ void TestWorkCheck::eachFault_data() {
         [](Work& w) { client(w, u"cf", "rssmra80a01h501u"); },
         {"Modello D — Committente — Codice Fiscale: scritto con minuscole o spazi: va scritto "
          "in maiuscolo, senza spazi"});
-    row("code of someone else", [](Work& w) { client(w, u"cognome", "Russo"); },
+    row("code of someone else", [](Work& w) { client(w, u"cognome", "Bianchi"); },
         {"Modello D — Committente — Codice Fiscale: non corrisponde a cognome"});
     row("birth date missing",
         [](Work& w) {
@@ -176,7 +177,8 @@ void TestWorkCheck::eachFault_data() {
         [](Work& w) {
             w.windows.insert(WindowNames::ModelA9, {{QStringLiteral("txtvolume1"), "1.250"},
                                                     {QStringLiteral("Option5"), true},
-                                                    {QStringLiteral("txtcontr(0)"), "50"},
+                                                    {QStringLiteral("txtcontr"),
+                                                     QJsonArray{"50", "", "", "", "", "", ""}},
                                                     {QStringLiteral("Option15"), true},
                                                     {QStringLiteral("Option16"), false}});
         },

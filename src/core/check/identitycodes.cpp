@@ -76,7 +76,7 @@ QString vowelsOf(const QString& letters) {
 
 QString surnamePart(const QString& surname) {
     const QString letters = lettersOf(surname);
-    return (consonantsOf(letters) + vowelsOf(letters) + QStringLiteral("XXX")).left(3);
+    return QString(consonantsOf(letters) + vowelsOf(letters) + QStringLiteral("XXX")).left(3);
 }
 
 QString namePart(const QString& name) {
@@ -85,7 +85,7 @@ QString namePart(const QString& name) {
     // With four consonants or more the second is skipped.
     if (consonants.size() >= 4)
         return QString(consonants.at(0)) + consonants.at(2) + consonants.at(3);
-    return (consonants + vowelsOf(letters) + QStringLiteral("XXX")).left(3);
+    return QString(consonants + vowelsOf(letters) + QStringLiteral("XXX")).left(3);
 }
 
 } // namespace

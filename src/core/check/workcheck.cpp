@@ -24,6 +24,8 @@ const QString Missing = QStringLiteral("manca");
 // ---- Where a finding belongs -----------------------------------------------------
 
 QString formTitle(const QString& windowName) {
+    if (windowName == WindowNames::PrintAll)
+        return QStringLiteral("Stampa di tutti i modelli");
     if (const FormEntry* form = formEntry(windowName); form && !form->documentTitle.isEmpty())
         return form->documentTitle;
     if (const WindowEntry* window = windowEntry(windowName))
@@ -229,7 +231,10 @@ void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& m
         !partitaIvaValid(field(u"iva")))
         out.add(QStringLiteral("Partita IVA"),
                 QStringLiteral("deve avere 11 cifre, l'ultima di controllo"));
-    for (const char16_t* cap : {u"cap", u"capdom"})
+    QList<const char16_t*> postcodes{u"cap"};
+    if (list.archive != ArchiveKind::Firms)
+        postcodes << u"capdom";
+    for (const char16_t* cap : postcodes)
         if (!field(cap).isEmpty() && !isDigits(field(cap), 5))
             out.add(QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"));
     const QString pecLabel = list.archive == ArchiveKind::Technicians

@@ -43,7 +43,7 @@ public:
     // How many problems the completeness check finds in the work now; the
     // window names them when there are any. Printing is never held back.
     void setFindingsCount(std::function<qsizetype()> count);
-    QLabel* findingsNotice() const { return m_findings; }
+    QLabel* findingsLabel() const { return m_findings; }
 
 private:
     void rowClicked(int row);
