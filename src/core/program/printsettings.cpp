@@ -4,12 +4,21 @@
 #include "core/program/programvalues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
 const QString SpecrocName = QStringLiteral("specroc");
 constexpr int DefaultCrossLineWidth = 2;
+// The width is the first value of the first line: a few bytes. What lies past
+// this is never part of it.
+constexpr qint64 SpecrocReadLimit = 4096;
+// Far above any usable width (10 to 20 are usual); a value outside 0 to this
+// is a damaged file, read as the nearest bound.
+constexpr int MaxStoredCrossLineWidth = 1000;
 
 QString verticalMessage(const QString& what, const QString& third) {
     return QStringLiteral("Indicare di quanti millimetri devono spostarsi ") % what %
@@ -65,16 +74,20 @@ PrintModeTicks selectPrintMode(int printMode) {
 }
 
 std::optional<int> readCrossLineWidthFile(const QString& path) {
+    // A pipe or a device in its place would be waited on or read for ever.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(SpecrocReadLimit);
     if (bytes.isEmpty())
         return std::nullopt;
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
         ++end;
-    return wholeNumberValue(QString::fromLatin1(bytes.left(end)));
+    return std::clamp(wholeNumberValue(QString::fromLatin1(bytes.left(end))), 0,
+                      MaxStoredCrossLineWidth);
 }
 
 bool writeCrossLineWidthFile(const QString& path, int width) {

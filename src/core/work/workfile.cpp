@@ -1,12 +1,15 @@
 #include "core/work/workfile.h"
 
 #include "core/archives/records.h"
+#include "core/work/formfields.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
@@ -60,7 +63,7 @@ bool memoryFromJson(const QJsonObject& tables, PracticeMemory& memory) {
                 const int number = layout.fieldNumber(it.key());
                 if (number == 0)
                     continue; // a field of a later version: ignored
-                if (!it.value().isString())
+                if (!it.value().isString() || !isTypedText(it.value().toString()))
                     return false;
                 memory.setField(table.kind, slot, number, it.value().toString());
             }
@@ -94,8 +97,11 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != WorkFileFormat)
         return {std::nullopt, NotAWork};
+    // Versions are whole numbers from 1: anything else was never written by
+    // the program.
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble())
+    if (!version.isDouble() || version.toDouble() < 1 ||
+        version.toDouble() != std::floor(version.toDouble()))
         return {std::nullopt, NotAWork};
     if (version.toDouble() > WorkFileVersion)
         return {std::nullopt,
