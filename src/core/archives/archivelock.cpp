@@ -12,8 +12,12 @@
 ArchiveLock::ArchiveLock(const QString& folder, std::chrono::milliseconds patience) {
     m_descriptor =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (m_descriptor < 0)
+    if (m_descriptor < 0) {
+        // A folder that cannot be opened cannot be written either: there is
+        // nothing to guard, and the operation's own steps report the failure.
+        m_held = true;
         return;
+    }
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
         if (::flock(m_descriptor, LOCK_EX | LOCK_NB) == 0) {

@@ -19,8 +19,9 @@ public:
     ArchiveLock(const ArchiveLock&) = delete;
     ArchiveLock& operator=(const ArchiveLock&) = delete;
 
-    // True once the lock is held, and also on a file system that knows no
-    // locks at all, where there is nothing to wait for.
+    // True once the lock is held, and also where there is nothing to wait
+    // for: a file system that knows no locks, or a folder that cannot be
+    // opened (whose writes will fail on their own).
     bool held() const { return m_held; }
 
 private:
