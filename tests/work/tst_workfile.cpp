@@ -170,13 +170,13 @@ void TestWorkFile::writeIsAtomic() {
     QVERIFY(readWorkFile(path).work);
 
     // A disk that fills up halfway through the new file, for any user root
-    // included: no file of this process may grow past the old file's size.
-    work.memory.setField(ArchiveKind::Clients, 1, u"cognome", QString(2000, u'R'));
+    // included: no file of this process may grow past half the old size.
+    work.memory.setField(ArchiveKind::Clients, 1, u"cognome", QStringLiteral("Russo"));
     rlimit previous{};
     QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
     const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
     rlimit small = previous;
-    small.rlim_cur = rlim_t(before.size());
+    small.rlim_cur = rlim_t(before.size() / 2);
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     const QString fullDisk = writeWorkFile(path, work);
     ::setrlimit(RLIMIT_FSIZE, &previous);

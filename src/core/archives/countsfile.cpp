@@ -97,6 +97,16 @@ QByteArray countsFileBytes(const ArchiveCounts& counts) {
     return bytes;
 }
 
+namespace {
+
+// A folder, a pipe or a device where the archive file belongs.
+bool archiveIsNoFile(const QString& folder, ArchiveKind kind) {
+    const QFileInfo info(QDir(folder).filePath(archiveFileName(kind)));
+    return info.exists() && !info.isFile();
+}
+
+} // namespace
+
 qint16 wholeRecordsOf(const QString& folder, ArchiveKind kind) {
     const QFileInfo info(QDir(folder).filePath(archiveFileName(kind)));
     if (!info.isFile())
@@ -131,6 +141,13 @@ LoadedCounts loadArchiveCounts(const QString& folder, const IoFailureHook& hook)
     bool rewrite = !readable;
     for (const ArchiveKind kind : AllArchiveKinds) {
         const CountRecord& record = stored[std::size_t(int(kind) - 1)];
+        if (archiveIsNoFile(folder, kind)) {
+            // Nothing to count from: a sound count stays for when the file is
+            // back, and the store reports the archive unreadable meanwhile.
+            loaded.counts.setCount(kind, record.state == CountRecord::Sound ? record.count : 0);
+            rewrite = rewrite || record.state == CountRecord::Damaged;
+            continue;
+        }
         const qint16 whole = wholeRecordsOf(folder, kind);
         const bool sound = record.state == CountRecord::Sound && record.count <= whole;
         loaded.counts.setCount(kind, sound ? record.count : whole);

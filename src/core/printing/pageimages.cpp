@@ -36,8 +36,11 @@ PageImageSource loadPageImage(const QString& name) {
     if (QFileInfo(path).isFile()) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
+        // Asked before reading: once read, the reader no longer tells.
+        const QByteArray format = reader.format();
         source.image = reader.read();
-        if (source.image.isNull() || (reader.format() == "jpeg" && !jpegIsWhole(path))) {
+        const bool jpeg = format == "jpeg" || format == "jpg";
+        if (source.image.isNull() || (jpeg && !jpegIsWhole(path))) {
             source.image = QImage();
             source.error = unreadableMessage(name);
         }

@@ -94,8 +94,9 @@ bool writeCrossLineWidthFile(const QString& path, int width) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(QString::number(width).toLatin1() + "\r\n");
-    return file.commit();
+    // A full disk shows as a short write: only the whole line is committed.
+    const QByteArray line = QString::number(width).toLatin1() + "\r\n";
+    return file.write(line) == line.size() && file.commit();
 }
 
 bool loadCrossLineWidth() {

@@ -137,8 +137,11 @@ WorkFileResult readWorkFile(const QString& path) {
 }
 
 QString writeWorkFile(const QString& path, const WorkFile& work) {
+    // A full disk shows as a short write, not as an error: only the whole
+    // file may be committed.
+    const QByteArray bytes = workFileBytes(work);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(workFileBytes(work)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Impossibile salvare il lavoro: spazio su disco esaurito o cartella "
                               "protetta. Il file precedente, se c'era, non è stato modificato.");
     return {};
