@@ -124,7 +124,7 @@ void TestWorkFile::badFilesAreRefused_data() {
         << QByteArray(R"({"format": "pratelia-lavoro", "version": 2})")
         << QStringLiteral("Il lavoro è stato salvato da una versione più recente di Pratelia e "
                           "non può essere aperto.");
-    for (const char* version : {"0", "-1", "0.999999", "1.5", "\"1\"", "1e400", "null"})
+    for (const char* version : {"0", "-1", "0.999999", "1.5", "\"1\"", "1.", "1e400", "null"})
         QTest::addRow("version %s", version)
             << QByteArray(R"({"format": "pratelia-lavoro", "version": )") + version + "}"
             << notAWork;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <cmath>
@@ -72,6 +73,20 @@ bool memoryFromJson(const QJsonObject& tables, PracticeMemory& memory) {
     return true;
 }
 
+// Whether every "version" number of the file is written as digits alone. The
+// JSON reader takes "1." for 1, which the program never writes.
+bool versionWrittenWhole(const QByteArray& bytes) {
+    static const QRegularExpression versionNumber(
+        QStringLiteral(R"("version"\s*:\s*(-?[0-9][0-9.eE+-]*))"));
+    const QString text = QString::fromUtf8(bytes);
+    for (const QRegularExpressionMatch& match : versionNumber.globalMatch(text)) {
+        for (const QChar c : match.capturedView(1))
+            if (!c.isDigit())
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QByteArray workFileBytes(const WorkFile& work) {
@@ -100,7 +115,7 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
     // Versions are whole numbers from 1: anything else was never written by
     // the program.
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble() || version.toDouble() < 1 ||
+    if (!version.isDouble() || !versionWrittenWhole(bytes) || version.toDouble() < 1 ||
         version.toDouble() != std::floor(version.toDouble()))
         return {std::nullopt, NotAWork};
     if (version.toDouble() > WorkFileVersion)
