@@ -450,6 +450,13 @@ void TestArchiveStore::twoCopiesNeverWriteOverEachOther() {
     QCOMPARE(onDisk(), u"ABCD"_s);
     QCOMPARE(parseCountsFile(first.countsFile()).counts.count(kind), 4);
 
+    // A deletion by keys finds what another copy added since.
+    QVERIFY(second.appendRecord(person(kind, u"X"_s, u"N"_s, u"1960"_s)).ok());
+    QVERIFY(first.store.deleteRecordByKeys(kind, PersonKeys{u"X"_s, u"N"_s, u"1960"_s}).ok());
+    QCOMPARE(first.store.deleteRecordByKeys(kind, PersonKeys{u"X"_s, u"N"_s, u"1960"_s}).error(),
+             ArchiveError::NoSuchRecord);
+    QCOMPARE(onDisk(), u"ABCD"_s);
+
     // A deletion by one copy moves the other's next insertion down with it.
     QVERIFY(second.deleteRecord(kind, 1).ok());
     QCOMPARE(first.store.appendRecord(person(kind, u"E"_s, u"N"_s, u"1960"_s)).value(), 4);

@@ -349,6 +349,31 @@ ArchiveStatus ArchiveStore::deleteRecord(ArchiveKind kind, int number) {
     return written.ok() ? ArchiveStatus() : ArchiveStatus(ArchiveError::CountNotWritten);
 }
 
+template<typename Keys>
+ArchiveStatus ArchiveStore::deleteFirstFound(ArchiveKind kind, const Keys& keys) {
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
+    // The lookup must see the records another copy may have added; what
+    // cannot be read cannot be looked up.
+    if (!refreshCount(kind))
+        return ArchiveError::ReadFailed;
+    const ArchiveResult<std::optional<int>> found = findRecordByKeys(kind, keys);
+    if (!found)
+        return found.error();
+    if (!found->has_value())
+        return ArchiveError::NoSuchRecord;
+    return deleteRecord(kind, **found);
+}
+
+ArchiveStatus ArchiveStore::deleteRecordByKeys(ArchiveKind kind, const PersonKeys& keys) {
+    return deleteFirstFound(kind, keys);
+}
+
+ArchiveStatus ArchiveStore::deleteRecordByKeys(ArchiveKind kind, QStringView firmName) {
+    return deleteFirstFound(kind, firmName);
+}
+
 ArchiveStatus ArchiveStore::deleteAllRecords(ArchiveKind kind) {
     const Hold hold(*this);
     if (!hold.held())

@@ -58,6 +58,12 @@ public:
     ArchiveResult<int> appendRecord(const ArchiveRecord& record);
     // Removes record `number`; the records after it move up by one.
     ArchiveStatus deleteRecord(ArchiveKind kind, int number);
+    // Removes the first technician or client with these keys, or the first
+    // firm of this name, finding it and removing it under one hold of the
+    // lock, so that another copy's change cannot slip in between and move
+    // the record. NoSuchRecord when there is none.
+    ArchiveStatus deleteRecordByKeys(ArchiveKind kind, const PersonKeys& keys);
+    ArchiveStatus deleteRecordByKeys(ArchiveKind kind, QStringView firmName);
     // Empties an archive (the program offers it for technicians only).
     ArchiveStatus deleteAllRecords(ArchiveKind kind = ArchiveKind::Technicians);
     // Writes the archive's count from memory into the counts file.
@@ -76,6 +82,7 @@ private:
     ArchiveResult<int> scan(ArchiveKind kind,
                             const std::function<bool(int, QByteArrayView)>& visit);
     ArchiveResult<std::optional<int>> findFirst(ArchiveKind kind, const Match& match);
+    template<typename Keys> ArchiveStatus deleteFirstFound(ArchiveKind kind, const Keys& keys);
     // Opens the archive (when `mode` is given) and lowers the count to the
     // records the file really holds.
     bool openChecked(DataFile& file, ArchiveKind kind, QIODevice::OpenMode mode);
