@@ -6,6 +6,7 @@
 
 #include "core/archives/archivestore.h"
 #include "core/archives/windows1252.h"
+#include "fuzzcheck.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,14 +17,6 @@
 #include <cstdlib>
 
 namespace {
-
-#define FUZZ_CHECK(condition)                                                                      \
-    do {                                                                                           \
-        if (!(condition)) {                                                                        \
-            std::fprintf(stderr, "check failed: %s (line %d)\n", #condition, __LINE__);            \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 void checkCountsReader(QByteArrayView bytes) {
     const CountsFileContent content = parseCountsFile(bytes);

@@ -121,9 +121,10 @@ int commandLine() {
         printLine(stderr, QStringLiteral("pratelia: %1").arg(result.error));
         return 1;
     }
+    // One arg() for both values: a '%' in the file name must stay as typed.
     printLine(stdout, QStringLiteral("PDF scritto in %1 (%2 pagine)")
-                          .arg(QDir::current().absoluteFilePath(parser.value(exportPdf)))
-                          .arg(result.pages));
+                          .arg(QDir::current().absoluteFilePath(parser.value(exportPdf)),
+                               QString::number(result.pages)));
     return 0;
 }
 

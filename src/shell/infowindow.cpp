@@ -74,6 +74,10 @@ void InfoWindow::loadCounts() {
     // looking empty: say why instead of letting the user think them lost.
     if (loaded.error != ArchiveError::None)
         warn(errorMessage(loaded.error));
+    // Counts rebuilt from the archives: the file is put right now, so the
+    // next start-up finds it sound and says nothing.
+    else if (loaded.rebuilt)
+        warn(countsRebuiltMessage(loaded.counts));
 }
 
 void InfoWindow::activated() {

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringListModel>
 
 DescribedFormWindow::DescribedFormWindow(const QString& windowName, QList<FormField> fields,
                                          const FormWindowDescription& description,
@@ -28,10 +29,13 @@ DescribedFormWindow::~DescribedFormWindow() = default;
 
 void DescribedFormWindow::build(const FormWindowDescription& description) {
     using Kind = FormControl::Kind;
-    QStringList titles;
+    // Every drawing box offers the same titles: one model serves them all,
+    // rather than a copy of a possibly long list in each box.
+    QStringListModel* titles = nullptr;
     if (description.drawingTitles)
-        titles =
-            drawingTitleChoices(dataFilePath(drawingTitleFileName(*description.drawingTitles)));
+        titles = new QStringListModel(
+            drawingTitleChoices(dataFilePath(drawingTitleFileName(*description.drawingTitles))),
+            this);
 
     QHash<QString, QWidget*> frames;
     for (const FormControl& control : description.controls) {
@@ -49,7 +53,8 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
             break;
         case Kind::TypingList: {
             QComboBox* list = addTypingList(parent, control.name, place);
-            list->addItems(titles);
+            if (titles)
+                list->setModel(titles);
             // The lists show no text until the user picks or types one.
             list->setCurrentIndex(-1);
             break;

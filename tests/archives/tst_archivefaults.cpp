@@ -80,6 +80,8 @@ void runWithEachStepFailing(const QString& setupSurnames,
         for (const QChar letter : setupSurnames)
             QVERIFY(archives.store.appendRecord(technician(letter)).ok());
         // The other archives' counts must survive too.
+        archives.dir.write(archiveFileName(ArchiveKind::Clients),
+                           QByteArray(7 * recordLayout(ArchiveKind::Clients).length, ' '));
         archives.counts.clients = 7;
         QVERIFY(archives.store.writeCount(ArchiveKind::Clients).ok());
         const OnDisk old = onDisk(archives);

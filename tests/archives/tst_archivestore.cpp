@@ -2,9 +2,15 @@
 
 #include "support/tempappdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+
+#include <atomic>
+#include <thread>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -76,6 +82,10 @@ private slots:
     void archiveShorterThanItsCount_data();
     void archiveShorterThanItsCount();
     void randomBytesInAnArchiveAreReadSafely();
+    void twoCopiesNeverWriteOverEachOther();
+    void aWriterWaitsWhileAnotherHoldsTheArchives();
+    void leftoverScratchFilesAreCleared();
+    void anArchiveThatIsNoFileIsNeverOpened();
 };
 
 void TestArchiveStore::appendToAnEmptyArchiveCreatesIt_data() {
@@ -345,7 +355,9 @@ void TestArchiveStore::archiveShorterThanItsCount() {
         else
             archives.dir.write(archiveFileName(kind), archives.file(kind) + extraBytes);
         archives.dir.write(u"impost"_s, countRecordBytes(qint16(storedCount)));
-        archives.counts = loadArchiveCounts(archives.dir.path()).counts;
+        // As a run holds them that loaded the counts before the damage (a new
+        // run would rebuild them from the file at once).
+        archives.counts = parseCountsFile(archives.countsFile()).counts;
         QCOMPARE(archives.counts.technicians, storedCount);
     };
     const QString wholeRecords = u"ABC"_s.left(records);
@@ -416,6 +428,99 @@ void TestArchiveStore::randomBytesInAnArchiveAreReadSafely() {
         QCOMPARE(ArchiveRecord::fromBytes(ArchiveKind::Clients, record->toBytes()), *record);
     }
     QCOMPARE(archives.store.findRecordByEntry(ArchiveKind::Clients, entries->at(2)).ok(), true);
+}
+
+// Two copies of the program over one folder: each store has its own counts in
+// memory, read at its start.
+void TestArchiveStore::twoCopiesNeverWriteOverEachOther() {
+    const auto kind = ArchiveKind::Technicians;
+    Archives first;
+    first.fill(kind, u"AB"_s);
+    ArchiveCounts secondCounts = loadArchiveCounts(first.dir.path()).counts;
+    ArchiveStore second(first.dir.path(), secondCounts);
+
+    QVERIFY(first.store.appendRecord(person(kind, u"C"_s, u"N"_s, u"1960"_s)).ok());
+    // The second copy still believes in two records.
+    QCOMPARE(second.appendRecord(person(kind, u"D"_s, u"N"_s, u"1960"_s)).value(), 4);
+    // What a copy started now finds.
+    const auto onDisk = [&] {
+        first.counts = loadArchiveCounts(first.dir.path()).counts;
+        return first.surnames(kind);
+    };
+    QCOMPARE(onDisk(), u"ABCD"_s);
+    QCOMPARE(parseCountsFile(first.countsFile()).counts.count(kind), 4);
+
+    // A deletion by keys finds what another copy added since.
+    QVERIFY(second.appendRecord(person(kind, u"X"_s, u"N"_s, u"1960"_s)).ok());
+    QVERIFY(first.store.deleteRecordByKeys(kind, PersonKeys{u"X"_s, u"N"_s, u"1960"_s}).ok());
+    QCOMPARE(first.store.deleteRecordByKeys(kind, PersonKeys{u"X"_s, u"N"_s, u"1960"_s}).error(),
+             ArchiveError::NoSuchRecord);
+    QCOMPARE(onDisk(), u"ABCD"_s);
+
+    // A deletion by one copy moves the other's next insertion down with it.
+    QVERIFY(second.deleteRecord(kind, 1).ok());
+    QCOMPARE(first.store.appendRecord(person(kind, u"E"_s, u"N"_s, u"1960"_s)).value(), 4);
+    QCOMPARE(onDisk(), u"BCDE"_s);
+    QVERIFY(second.deleteAllRecords(kind).ok());
+    QCOMPARE(first.store.appendRecord(person(kind, u"F"_s, u"N"_s, u"1960"_s)).value(), 1);
+    QCOMPARE(onDisk(), u"F"_s);
+    QCOMPARE(first.file(kind).size(), recordLayout(kind).length);
+}
+
+void TestArchiveStore::aWriterWaitsWhileAnotherHoldsTheArchives() {
+    const auto kind = ArchiveKind::Clients;
+    Archives archives;
+    archives.fill(kind, u"A"_s);
+    std::optional<ArchiveLock> other(std::in_place, archives.dir.path());
+    QVERIFY(other->held());
+    // A second holder gives up after its patience.
+    QVERIFY(!ArchiveLock(archives.dir.path(), std::chrono::milliseconds(50)).held());
+
+    std::atomic<int> appended = 0;
+    ArchiveCounts counts = archives.counts;
+    std::thread writer([&] {
+        ArchiveStore store(archives.dir.path(), counts);
+        appended = store.appendRecord(person(kind, u"B"_s, u"N"_s, u"1960"_s)).value();
+    });
+    QTest::qWait(300);
+    QCOMPARE(appended.load(), 0);
+    QCOMPARE(archives.file(kind).size(), recordLayout(kind).length);
+    other.reset();
+    writer.join();
+    QCOMPARE(appended.load(), 2);
+    archives.counts = loadArchiveCounts(archives.dir.path()).counts;
+    QCOMPARE(archives.surnames(kind), u"AB"_s);
+}
+
+void TestArchiveStore::leftoverScratchFilesAreCleared() {
+    const auto kind = ArchiveKind::Firms;
+    Archives archives;
+    archives.fill(kind, u"ABC"_s);
+    for (const QString& name : {u"canc"_s, u"canc.a1b2c3"_s, u"cancelleria"_s, u"canc.txt"_s})
+        archives.dir.write(name, "x");
+    QVERIFY(archives.store.deleteRecord(kind, 2).ok());
+    QCOMPARE(archives.surnames(kind), u"AC"_s);
+    QDir folder(archives.dir.path());
+    QCOMPARE(folder.entryList({u"canc*"_s}, QDir::Files),
+             (QStringList{u"canc.txt"_s, u"cancelleria"_s}));
+}
+
+void TestArchiveStore::anArchiveThatIsNoFileIsNeverOpened() {
+    // A pipe would make the first read wait for ever for a writer.
+    for (const ArchiveKind kind : AllArchiveKinds) {
+        Archives archives;
+        archives.fill(kind, u"AB"_s);
+        const QString path = archives.store.filePath(kind);
+        QVERIFY(QFile::remove(path));
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+        QCOMPARE(archives.store.loadListEntries(kind).error(), ArchiveError::ReadFailed);
+        QCOMPARE(archives.store.readRecord(kind, 1).error(), ArchiveError::ReadFailed);
+        QVERIFY(!archives.store.appendRecord(person(kind, u"C"_s)).ok());
+        QVERIFY(!archives.store.deleteRecord(kind, 1).ok());
+        QVERIFY(!QFileInfo(path).isFile());
+        // Its count is not taken from a file that is none.
+        QCOMPARE(wholeRecordsOf(archives.dir.path(), kind), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArchiveStore)

@@ -1,8 +1,12 @@
+#include "core/archives/archivestore.h"
 #include "core/archives/countsfile.h"
 
 #include "support/tempappdir.h"
 
+#include <QFileInfo>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 
@@ -27,6 +31,19 @@ IoFailureHook failingOnce(IoStep failed) {
     };
 }
 
+// Archive files of whole blank records, as many as `records` gives for each
+// archive; a count of 0 writes no file. A file may be sparse: only its size
+// matters to the counts.
+void writeArchives(const TempAppDir& dir, const ArchiveCounts& records, int extraBytes = 0) {
+    for (const ArchiveKind kind : AllArchiveKinds) {
+        if (records.count(kind) == 0)
+            continue;
+        QFile file(dir.filePath(archiveFileName(kind)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QVERIFY(file.resize(qint64(records.count(kind)) * recordLayout(kind).length + extraBytes));
+    }
+}
+
 } // namespace
 
 class TestCountsFile : public QObject {
@@ -36,6 +53,10 @@ private slots:
     void parsingAnyLength_data();
     void parsingAnyLength();
     void missingFileIsCreatedEmpty();
+    void countsAreRebuiltFromTheArchives_data();
+    void countsAreRebuiltFromTheArchives();
+    void aRebuiltCountIsNeverOverwrittenByTheNextInsertion();
+    void aFileOfCountsThatIsNoFile();
     void soundFileIsLeftAlone_data();
     void soundFileIsLeftAlone();
     void damagedFileIsRewritten_data();
@@ -102,6 +123,116 @@ void TestCountsFile::missingFileIsCreatedEmpty() {
     QCOMPARE(dir.read(u"impost"_qs), QByteArray());
 }
 
+void TestCountsFile::countsAreRebuiltFromTheArchives_data() {
+    QTest::addColumn<bool>("countsFileExists");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<ArchiveCounts>("records");
+    QTest::addColumn<int>("extraBytes");
+    QTest::addColumn<ArchiveCounts>("counts");
+    QTest::addColumn<bool>("rebuilt");
+    QTest::newRow("missing") << false << QByteArray() << ArchiveCounts{3, 0, 2} << 0
+                             << ArchiveCounts{3, 0, 2} << true;
+    QTest::newRow("empty, archives present")
+        << true << QByteArray() << ArchiveCounts{3, 1, 0} << 0 << ArchiveCounts{3, 1, 0} << true;
+    QTest::newRow("technicians FFFF")
+        << true << hex("FFFF00000100000000000000") << ArchiveCounts{3, 1, 0} << 0
+        << ArchiveCounts{3, 1, 0} << true;
+    QTest::newRow("larger than the archive")
+        << true << hex("09000000010000000C000000") << ArchiveCounts{3, 1, 12} << 0
+        << ArchiveCounts{3, 1, 12} << true;
+    QTest::newRow("short, a record cut") << true << hex("0300000001") << ArchiveCounts{3, 4, 0} << 0
+                                         << ArchiveCounts{3, 4, 0} << true;
+    QTest::newRow("whole records only")
+        << false << QByteArray() << ArchiveCounts{2, 0, 1} << 100 << ArchiveCounts{2, 0, 1} << true;
+    QTest::newRow("no more than a count holds")
+        << false << QByteArray() << ArchiveCounts{32767, 0, 0} << 5000 << ArchiveCounts{32767, 0, 0}
+        << true;
+    // Records past the count are what a failed insertion left: not counted.
+    QTest::newRow("smaller than the archive is sound")
+        << true << hex("02000000000000000C000000") << ArchiveCounts{3, 0, 12} << 0
+        << ArchiveCounts{2, 0, 12} << false;
+    QTest::newRow("new empty folder")
+        << false << QByteArray() << ArchiveCounts{} << 0 << ArchiveCounts{} << false;
+}
+
+void TestCountsFile::countsAreRebuiltFromTheArchives() {
+    QFETCH(bool, countsFileExists);
+    QFETCH(QByteArray, bytes);
+    QFETCH(ArchiveCounts, records);
+    QFETCH(int, extraBytes);
+    QFETCH(ArchiveCounts, counts);
+    QFETCH(bool, rebuilt);
+    TempAppDir dir;
+    if (countsFileExists)
+        dir.write(u"impost"_s, bytes);
+    writeArchives(dir, records, extraBytes);
+    const LoadedCounts loaded = loadArchiveCounts(dir.path());
+    QCOMPARE(loaded.counts, counts);
+    QCOMPARE(loaded.rebuilt, rebuilt);
+    QCOMPARE(loaded.error, ArchiveError::None);
+    if (rebuilt)
+        QCOMPARE(dir.read(u"impost"_s), countsFileBytes(counts));
+    else
+        QCOMPARE(dir.read(u"impost"_s), bytes);
+    // Put right once: the next start finds nothing to say.
+    const LoadedCounts again = loadArchiveCounts(dir.path());
+    QCOMPARE(again.counts, counts);
+    QVERIFY(!again.rebuilt);
+    if (rebuilt) {
+        const QString message = countsRebuiltMessage(counts);
+        QVERIFY(message.contains(u"(tecnici: %1, imprese: %2, committenti: %3)"_s.arg(
+            QString::number(counts.technicians), QString::number(counts.firms),
+            QString::number(counts.clients))));
+    }
+}
+
+void TestCountsFile::aRebuiltCountIsNeverOverwrittenByTheNextInsertion() {
+    for (const QByteArray& bytes : {QByteArray(), hex("FFFF")}) {
+        TempAppDir dir;
+        if (!bytes.isEmpty())
+            dir.write(u"impost"_s, bytes);
+        {
+            ArchiveCounts counts;
+            ArchiveStore store(dir.path(), counts);
+            for (const QString& surname : {u"T1"_s, u"T2"_s, u"T3"_s}) {
+                TechnicianRecord record;
+                record.setField(u"cognome", surname);
+                QVERIFY(store.appendRecord(record).ok());
+            }
+        }
+        if (bytes.isEmpty())
+            QFile::remove(dir.filePath(u"impost"_s));
+        else
+            dir.write(u"impost"_s, bytes);
+
+        ArchiveCounts counts = loadArchiveCounts(dir.path()).counts;
+        QCOMPARE(counts.technicians, 3);
+        ArchiveStore store(dir.path(), counts);
+        TechnicianRecord fresh;
+        fresh.setField(u"cognome", u"Nuovo"_s);
+        QCOMPARE(store.appendRecord(fresh).value(), 4);
+        const QStringList entries = store.loadListEntries(ArchiveKind::Technicians).value();
+        QStringList surnames;
+        for (const QString& entry : entries)
+            surnames << entry.section(u"   "_s, 0, 0);
+        QCOMPARE(surnames, (QStringList{u"T1"_s, u"T2"_s, u"T3"_s, u"Nuovo"_s}));
+    }
+}
+
+void TestCountsFile::aFileOfCountsThatIsNoFile() {
+    // A pipe in the counts file's place would make the program wait forever
+    // for a writer; it is a counts file that cannot be read or written.
+    TempAppDir dir;
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"impost"_s)).constData(), 0600) == 0);
+    writeArchives(dir, ArchiveCounts{2, 0, 0});
+    const LoadedCounts loaded = loadArchiveCounts(dir.path());
+    QCOMPARE(loaded.counts, (ArchiveCounts{2, 0, 0}));
+    QCOMPARE(loaded.error, ArchiveError::CountsUnavailable);
+    QVERIFY(!QFileInfo(dir.filePath(u"impost"_s)).isFile());
+    QCOMPARE(writeCountRecord(dir.path(), ArchiveKind::Technicians, 3).error(),
+             ArchiveError::WriteFailed);
+}
+
 void TestCountsFile::soundFileIsLeftAlone_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<ArchiveCounts>("counts");
@@ -116,9 +247,11 @@ void TestCountsFile::soundFileIsLeftAlone() {
     QFETCH(ArchiveCounts, counts);
     TempAppDir dir;
     dir.write(u"impost"_qs, bytes);
+    writeArchives(dir, counts);
     const LoadedCounts loaded = loadArchiveCounts(dir.path());
     QCOMPARE(loaded.counts, counts);
     QCOMPARE(loaded.error, ArchiveError::None);
+    QVERIFY(!loaded.rebuilt);
     QCOMPARE(dir.read(u"impost"_qs), bytes);
 }
 
@@ -139,6 +272,9 @@ void TestCountsFile::damagedFileIsRewritten() {
     QFETCH(ArchiveCounts, counts);
     TempAppDir dir;
     dir.write(u"impost"_qs, bytes);
+    // The archives hold what the sound counts say; a damaged count's archive
+    // is empty, so it is rebuilt as 0.
+    writeArchives(dir, counts);
     const LoadedCounts loaded = loadArchiveCounts(dir.path());
     QCOMPARE(loaded.counts, counts);
     QCOMPARE(loaded.error, ArchiveError::None);
@@ -189,6 +325,7 @@ void TestCountsFile::writeCountCreatesTheFile() {
     TempAppDir dir;
     QVERIFY(writeCountRecord(dir.path(), ArchiveKind::Clients, 12).ok());
     QCOMPARE(dir.read(u"impost"_qs), hex("00000000000000000C000000"));
+    writeArchives(dir, ArchiveCounts{0, 0, 12});
     QCOMPARE(loadArchiveCounts(dir.path()).counts, (ArchiveCounts{0, 0, 12}));
 }
 

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(DrawingTitleList)
 
 namespace {
@@ -142,6 +144,9 @@ private slots:
     void readingToleratesDamage_data();
     void readingToleratesDamage();
     void readerForModelWindows();
+    void readersStopAtWhatAListShows_data();
+    void readersStopAtWhatAListShows();
+    void aPipeIsNoListFile();
     void storeSavesAtomically_data();
     void storeSavesAtomically();
 
@@ -149,6 +154,7 @@ private slots:
     void windowAsDescribed_data();
     void windowAsDescribed();
     void missingFilesGiveEmptyLists();
+    void aListCutShortIsSaidOnce();
     void listsLoadSortedFromTheirFiles_data();
     void listsLoadSortedFromTheirFiles();
     void focusAloneChoosesNoTitle_data() { addListRows(); }
@@ -223,7 +229,7 @@ void TestDrawingTitles::readingToleratesDamage() {
     TempAppDir dir;
     dir.write("archtavolegeo", bytes);
     QCOMPARE(loadDrawingTitles(dir.filePath("archtavolegeo")), titles);
-    QCOMPARE(*DrawingTitleStore(dir.path()).load(DrawingTitleList::Geological), titles);
+    QCOMPARE(DrawingTitleStore(dir.path()).load(DrawingTitleList::Geological)->titles, titles);
 }
 
 void TestDrawingTitles::readerForModelWindows() {
@@ -243,6 +249,38 @@ void TestDrawingTitles::readerForModelWindows() {
              (QStringList{"Sezioni", "prospetti", "Pianta", "Àtrio"}));
     QCOMPARE(drawingTitleChoices(dir.filePath("archtavoleprog")),
              (QStringList{" ", "Àtrio", "Pianta", "prospetti", "Sezioni"}));
+}
+
+void TestDrawingTitles::readersStopAtWhatAListShows_data() {
+    QTest::addColumn<int>("records");
+    QTest::addColumn<int>("read");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("as many as a list shows") << MaxDrawingTitles << MaxDrawingTitles << false;
+    QTest::newRow("one more") << MaxDrawingTitles + 1 << MaxDrawingTitles << true;
+    QTest::newRow("100,000") << 100000 << MaxDrawingTitles << true;
+}
+
+void TestDrawingTitles::readersStopAtWhatAListShows() {
+    QFETCH(int, records);
+    QFETCH(int, read);
+    QFETCH(bool, cut);
+    TempAppDir dir;
+    dir.write("archtavoleprog", record("Tavola").repeated(records));
+    QCOMPARE(loadDrawingTitles(dir.filePath("archtavoleprog")).size(), read);
+    const ArchiveResult<DrawingTitles> loaded =
+        DrawingTitleStore(dir.path()).load(DrawingTitleList::Architectural);
+    QVERIFY(loaded.ok());
+    QCOMPARE(loaded->titles.size(), read);
+    QCOMPARE(loaded->cut, cut);
+}
+
+void TestDrawingTitles::aPipeIsNoListFile() {
+    // Opening a pipe would wait for ever for a writer.
+    TempAppDir dir;
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("archtavoleprog")).constData(), 0600) == 0);
+    QCOMPARE(drawingTitleChoices(dir.filePath("archtavoleprog")), QStringList{" "});
+    QCOMPARE(DrawingTitleStore(dir.path()).load(DrawingTitleList::Architectural).error(),
+             ArchiveError::ReadFailed);
 }
 
 void TestDrawingTitles::storeSavesAtomically_data() {
@@ -315,6 +353,18 @@ void TestDrawingTitles::missingFilesGiveEmptyLists() {
     QVERIFY(f.dialogs.shown.isEmpty());
     QVERIFY(!f.appDir.exists("archtavoleprog"));
     QCOMPARE(QApplication::focusWidget(), w->findChild<QLineEdit*>("txtvoce1"));
+}
+
+void TestDrawingTitles::aListCutShortIsSaidOnce() {
+    Fixture f;
+    f.appDir.write("archtavolestrut", record("Tavola").repeated(MaxDrawingTitles + 5));
+    DrawingTitlesWindow* w = f.open();
+    QVERIFY(w);
+    QCOMPARE(w->titles(DrawingTitleList::Structural).size(), MaxDrawingTitles);
+    QCOMPARE(f.dialogs.messages(),
+             QStringList{u"Il file dell'elenco contiene più di 32767 voci: sono mostrate solo le "
+                         u"prime 32767. Salvando l'elenco, le voci in eccesso saranno eliminate "
+                         u"dal file."_qs});
 }
 
 void TestDrawingTitles::listsLoadSortedFromTheirFiles_data() {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Run {
@@ -40,6 +42,9 @@ private slots:
     void failuresSayWhyInOneLine_data();
     void failuresSayWhyInOneLine();
     void helpAndVersion();
+    void onlyAFileOrANewNameTakesThePdf_data();
+    void onlyAFileOrANewNameTakesThePdf();
+    void theSuccessLineNamesTheFileAsTyped();
     void crossesTakeTheWidthOfTheWorkingFolder();
 };
 
@@ -92,6 +97,48 @@ void TestCommandLine::failuresSayWhyInOneLine() {
     QCOMPARE(run.err.count(u'\n'), 1);
     QVERIFY(run.err.startsWith(QStringLiteral("pratelia: ")));
     QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("x.pdf"))));
+}
+
+void TestCommandLine::onlyAFileOrANewNameTakesThePdf_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+    QTest::newRow("folder") << QStringLiteral("folder");
+    QTest::newRow("link to a pipe") << QStringLiteral("link");
+}
+
+void TestCommandLine::onlyAFileOrANewNameTakesThePdf() {
+    QFETCH(QString, kind);
+    QTemporaryDir folder;
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("tubo"));
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("x.pdf"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    if (kind == QStringLiteral("pipe"))
+        QVERIFY(QFile::rename(pipe, target));
+    else if (kind == QStringLiteral("folder"))
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("x.pdf")));
+    else
+        QVERIFY(QFile::link(pipe, target));
+    const QFileInfo before(target);
+    const Run run = pratelia({"--export-pdf", "x.pdf", Sample}, folder.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("non è un file ordinario")), qPrintable(run.err));
+    // Left as it was.
+    const QFileInfo after(target);
+    QCOMPARE(after.isFile(), false);
+    QCOMPARE(after.isSymLink(), before.isSymLink());
+    QCOMPARE(after.isDir(), before.isDir());
+}
+
+void TestCommandLine::theSuccessLineNamesTheFileAsTyped() {
+    QTemporaryDir folder;
+    const QString name = QStringLiteral("out%1 %2.pdf");
+    const Run run = pratelia({"--export-pdf", name, Sample}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(
+        run.out.trimmed(),
+        QStringLiteral("PDF scritto in %1 (12 pagine)").arg(QDir(folder.path()).filePath(name)));
+    QVERIFY(QFile::exists(QDir(folder.path()).filePath(name)));
 }
 
 void TestCommandLine::helpAndVersion() {

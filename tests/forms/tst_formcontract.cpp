@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QHash>
 #include <QLineEdit>
 #include <QSet>
 #include <QTest>
@@ -218,6 +219,29 @@ void TestFormContract::valuesSurviveTheWorkFile() {
     }
     FormValues unknown{{QStringLiteral("nessuno"), 1}};
     QVERIFY(form.check(unknown).isEmpty());
+
+    // Two options of one group chosen would print contradicting crosses: a
+    // work file holding them is damaged, and so is the whole work.
+    QHash<int, QStringList> groups;
+    for (const FormField& field : form.fields)
+        if (field.kind == FieldKind::Option)
+            groups[field.group] << field.key;
+    FormValues everyOption = work.windows.value(window);
+    for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
+        if (group->size() < 2)
+            continue;
+        FormValues two = work.windows.value(window);
+        for (const QString& key : *group)
+            two.insert(key, false);
+        two.insert(group->at(0), true);
+        QVERIFY(form.check(two).isEmpty());
+        two.insert(group->at(1), true);
+        QCOMPARE(form.check(two), group->at(1));
+        for (const QString& key : *group)
+            everyOption.insert(key, true);
+    }
+    if (everyOption != work.windows.value(window))
+        QVERIFY(!workValuesFit({{window, everyOption}}));
     // Keys a stored window lacks keep the value the window opens with.
     const FormValues opened = openedValues(form, someCommonData(), unknown);
     QCOMPARE(opened, form.atLoad(someCommonData()));

@@ -239,6 +239,8 @@ void TestModelA3Window::boxesHoldSortedTitles() {
     for (int i = 0; i < ModelA3DrawingCount; ++i) {
         QCOMPARE(entriesOf(f.box(i)), entries);
         QVERIFY(f.box(i)->currentText().isEmpty());
+        // One list of titles serves every box, however long it is.
+        QCOMPARE(f.box(i)->model(), f.box(0)->model());
     }
     // Reading never creates the list file.
     QCOMPARE(f.appDir.exists(QStringLiteral("archtavoleprog")), fileThere);

@@ -120,6 +120,20 @@ void TestPrintService::pageImageSources() {
              QStringLiteral("Non è stato possibile leggere l'immagine della pagina del modulo "
                             "\"Prova.jpg\". La stampa è stata annullata."));
     QVERIFY(!loadPageImage(QStringLiteral("Broken.jpg")).ok());
+    // A scan cut short would decode with grey for what is missing.
+    QImage scanned(300, 400, QImage::Format_RGB32);
+    for (int y = 0; y < scanned.height(); ++y)
+        for (int x = 0; x < scanned.width(); ++x)
+            scanned.setPixel(x, y, qRgb((x * 7 + y * 13) % 256, (x * y) % 256, (x ^ y) % 256));
+    QByteArray whole;
+    QBuffer buffer(&whole);
+    buffer.open(QIODevice::WriteOnly);
+    scanned.save(&buffer, "JPG", 95);
+    dir.write(QStringLiteral("Prova.jpg"), whole.left(whole.size() / 2));
+    QVERIFY(!loadPageImage(QStringLiteral("Prova.jpg")).ok());
+    QCOMPARE(loadPageImage(QStringLiteral("Prova.jpg")).image, QImage());
+    dir.write(QStringLiteral("Prova.jpg"), whole);
+    QVERIFY(loadPageImage(QStringLiteral("Prova.jpg")).ok());
     QCOMPARE(pageImageProblem(QStringLiteral("Nessuna.jpg")),
              QStringLiteral("Manca l'immagine della pagina del modulo \"Nessuna.jpg\". La stampa "
                             "è stata annullata."));

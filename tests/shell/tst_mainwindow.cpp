@@ -71,6 +71,7 @@ private slots:
     void startUpInEmptyFolder();
     void startUpInUnwritableFolder();
     void startUpLoadsArchiveCounts();
+    void startUpTellsOnceThatCountsWereRebuilt();
     void modelCommandLoadsCommonDataHidden();
     void windowMenuBringsWindowToFront();
     void windowThatComesBackIsMaximised();
@@ -159,8 +160,8 @@ void TestMainWindow::startUpReadsCrossLineWidth_data() {
     QTest::newRow("zero becomes 2") << QByteArray("0\r\n") << 2 << false;
     QTest::newRow("first value before comma") << QByteArray("7,3\r\n") << 7 << false;
     QTest::newRow("text") << QByteArray("spesso\r\n") << 2 << false;
-    QTest::newRow("huge, held at the largest width")
-        << QByteArray("99999999999999999999\r\n") << 2147483647 << false;
+    QTest::newRow("huge, read as the largest stored width")
+        << QByteArray("99999999999999999999\r\n") << 1000 << false;
     QTest::newRow("empty") << QByteArray() << 2 << true;
 }
 
@@ -215,12 +216,35 @@ void TestMainWindow::startUpLoadsArchiveCounts() {
     appDir.write(QStringLiteral("specroc"), "2\r\n");
     appDir.write(QStringLiteral("impost"), QByteArray::fromHex("0300000000000000"
                                                                "0c000000"));
+    appDir.write(archiveFileName(ArchiveKind::Technicians), QByteArray(3 * 490, ' '));
+    appDir.write(archiveFileName(ArchiveKind::Clients), QByteArray(12 * 393, ' '));
     MainWindow window;
     window.startUp();
     QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Technicians), 3);
     QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Firms), 0);
     QCOMPARE(programValues().archiveCounts.count(ArchiveKind::Clients), 12);
     QVERIFY(dialogs.shown.isEmpty());
+}
+
+void TestMainWindow::startUpTellsOnceThatCountsWereRebuilt() {
+    TempAppDir appDir;
+    appDir.write(QStringLiteral("specroc"), "2\r\n");
+    appDir.write(archiveFileName(ArchiveKind::Technicians), QByteArray(3 * 490, ' '));
+    appDir.write(archiveFileName(ArchiveKind::Firms), QByteArray(417, ' '));
+    for (const bool first : {true, false}) {
+        ScriptedDialogs dialogs;
+        MainWindow window;
+        window.startUp();
+        QCOMPARE(programValues().archiveCounts, (ArchiveCounts{3, 1, 0}));
+        if (!first) {
+            QVERIFY(dialogs.shown.isEmpty());
+            continue;
+        }
+        QCOMPARE(dialogs.messages().size(), 1);
+        QCOMPARE(dialogs.shown.first().title, QStringLiteral("ATTENZIONE"));
+        QVERIFY(dialogs.messages().first().contains(
+            QStringLiteral("ricostruiti dagli archivi (tecnici: 3, imprese: 1, committenti: 0)")));
+    }
 }
 
 void TestMainWindow::modelCommandLoadsCommonDataHidden() {

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTest>
 
+#include <sys/stat.h>
+
 class TestPrintSettings : public QObject {
     Q_OBJECT
 private slots:
@@ -83,7 +85,11 @@ void TestPrintSettings::startUpReading_data() {
     QTest::newRow("zero becomes two") << QByteArray("0\r\n") << true << 2;
     QTest::newRow("not a number is zero") << QByteArray("abc\r\n") << true << 2;
     QTest::newRow("empty first line") << QByteArray("\r\n") << true << 2;
-    QTest::newRow("negative kept") << QByteArray("-3\r\n") << true << -3;
+    QTest::newRow("negative, read as 0") << QByteArray("-3\r\n") << true << 2;
+    QTest::newRow("above 1000, read as 1000") << QByteArray("1001\r\n") << true << 1000;
+    QTest::newRow("1000 kept") << QByteArray("1000\r\n") << true << 1000;
+    QTest::newRow("a huge file: its first line")
+        << QByteArray("14\r\n") + QByteArray(50 * 1024 * 1024, '7') << true << 14;
     QTest::newRow("empty file") << QByteArray() << false << 2;
 }
 
@@ -104,6 +110,12 @@ void TestPrintSettings::missingFileIsReported() {
     QVERIFY(!loadCrossLineWidth());
     QCOMPARE(programValues().crossLineWidth, 2);
     QCOMPARE(readCrossLineWidthFile(dir.filePath(QStringLiteral("specroc"))), std::nullopt);
+    // A pipe in its place is no file: reported the same, and never waited on.
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("specroc"))).constData(),
+                     0600) == 0);
+    programValues().crossLineWidth = 77;
+    QVERIFY(!loadCrossLineWidth());
+    QCOMPARE(programValues().crossLineWidth, 2);
     QCOMPARE(MissingFileMessage, QStringLiteral("E' stato riscontrato un errore. Manca un file."));
 }
 

@@ -3,8 +3,13 @@
 
 #include "support/tempappdir.h"
 
+#include <QDir>
 #include <QJsonDocument>
 #include <QTest>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -73,6 +78,14 @@ void TestWorkFile::stateFieldsRefuseWrongTypes_data() {
     QTest::newRow("short array") << QByteArray(R"({"cmbElab": ["a"]})") << "cmbElab";
     QTest::newRow("mixed array") << QByteArray(R"({"cmbElab": ["a", 1, "c"]})") << "cmbElab";
     QTest::newRow("text for option") << QByteArray(R"({"Option2": "si"})") << "Option2";
+    QTest::newRow("two options of a group")
+        << QByteArray(R"({"Option1": true, "Option2": true})") << "Option2";
+    QTest::newRow("second option over the first")
+        << QByteArray(R"({"Option2": true})") << "Option2";
+    QTest::newRow("NUL in a text") << QByteArray(R"({"txtnome": "a\u0000b"})") << "txtnome";
+    QTest::newRow("escape in a row")
+        << QByteArray(R"({"cmbElab": ["a", "\u001b[2J", "c"]})") << "cmbElab";
+    QTest::newRow("DEL in a text") << QByteArray(R"({"txtnome": "a\u007f"})") << "txtnome";
 }
 
 void TestWorkFile::stateFieldsRefuseWrongTypes() {
@@ -92,6 +105,8 @@ void TestWorkFile::memoryRoundTripKeepsAnyText() {
     const WorkFileResult read = parseWorkFile(workFileBytes(work));
     QVERIFY2(read.work, qPrintable(read.error));
     QCOMPARE(read.work->memory, work.memory);
+    // Lines and tabs are typed text.
+    QVERIFY(isTypedText(u"via Roma\t1\r\nNapoli"));
     QCOMPARE(read.work->windows, work.windows);
 }
 
@@ -109,7 +124,15 @@ void TestWorkFile::badFilesAreRefused_data() {
         << QByteArray(R"({"format": "pratelia-lavoro", "version": 2})")
         << QStringLiteral("Il lavoro è stato salvato da una versione più recente di Pratelia e "
                           "non può essere aperto.");
+    for (const char* version : {"0", "-1", "0.999999", "1.5", "\"1\"", "1.", "1e400", "null"})
+        QTest::addRow("version %s", version)
+            << QByteArray(R"({"format": "pratelia-lavoro", "version": )") + version + "}"
+            << notAWork;
     QTest::newRow("memory not object") << withRoot(R"("memory": [])") << notAWork;
+    QTest::newRow("NUL in a memory field")
+        << withRoot(R"("memory": {"clients": [{"cognome": "Ros\u0000si"}]})") << notAWork;
+    QTest::newRow("escape in a memory field")
+        << withRoot(R"("memory": {"firms": [{"denominazione": "\u001bEdil"}]})") << notAWork;
     QTest::newRow("too many slots")
         << withRoot(R"("memory": {"firms": [{}, {}, {}, {}]})") << notAWork;
     QTest::newRow("field not text")
@@ -145,15 +168,35 @@ void TestWorkFile::writeIsAtomic() {
     QCOMPARE(writeWorkFile(path, work), QString());
     const QByteArray before = dir.read(QStringLiteral("lavoro.pratelia"));
     QVERIFY(readWorkFile(path).work);
-    // A folder that cannot be written: the old file stays whole.
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+
+    // A disk that fills up halfway through the new file, for any user root
+    // included: no file of this process may grow past half the old size.
     work.memory.setField(ArchiveKind::Clients, 1, u"cognome", QStringLiteral("Russo"));
+    rlimit previous{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &previous), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = previous;
+    small.rlim_cur = rlim_t(before.size() / 2);
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const QString fullDisk = writeWorkFile(path, work);
+    ::setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, oldHandler);
+    QVERIFY(!fullDisk.isEmpty());
+    QCOMPARE(dir.read(QStringLiteral("lavoro.pratelia")), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("lavoro.pratelia")});
+
+    // A folder that cannot be written: the old file stays whole (root may
+    // write anywhere, so this half holds for other users only).
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     const QString error = writeWorkFile(path, work);
     QFile::setPermissions(dir.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (error.isEmpty())
-        QSKIP("running as a user who may write anywhere");
-    QCOMPARE(dir.read(QStringLiteral("lavoro.pratelia")), before);
+    if (!error.isEmpty())
+        QCOMPARE(dir.read(QStringLiteral("lavoro.pratelia")), before);
+    // With room again the new file replaces the old one whole.
+    QCOMPARE(writeWorkFile(path, work), QString());
+    QCOMPARE(readWorkFile(path).work->memory, work.memory);
 }
 
 QTEST_MAIN(TestWorkFile)

@@ -109,7 +109,7 @@ void TestWorkSession::everyStoredValueComesBack_data() {
                                              {"Option3", true}};
     QTest::newRow("Model A6") << W::ModelA6
                               << QJsonObject{{"txtdata", "1-2-2026"},
-                                             {"Option1", true},
+                                             {"Option1", false},
                                              {"Option2", true},
                                              {"txtnprec3", "P-3"}};
     QTest::newRow("Model A9, totals that do not add up")

@@ -21,7 +21,12 @@ QString errorMessage(ArchiveError error) {
                               "file protetto). Il numero verrà corretto automaticamente.");
     case ArchiveError::CountsUnavailable:
         return QStringLiteral("Impossibile leggere o scrivere il file dei conteggi degli "
-                              "archivi: gli archivi risultano vuoti.");
+                              "archivi: i nominativi saranno contati dai file degli archivi, "
+                              "ma le modifiche potrebbero non essere registrate.");
+    case ArchiveError::Busy:
+        return QStringLiteral("Gli archivi sono in uso da parte di un'altra copia del programma: "
+                              "riprovare tra qualche istante. L'archivio non è stato "
+                              "modificato.");
     }
     return {};
 }

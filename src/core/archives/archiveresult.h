@@ -22,6 +22,8 @@ enum class ArchiveError {
     CountNotWritten,
     // The counts file could be neither read nor rewritten.
     CountsUnavailable,
+    // Another writer held the archives for longer than an operation takes.
+    Busy,
 };
 
 // The message for the user, in Italian; empty for None.

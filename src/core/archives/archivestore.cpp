@@ -3,6 +3,8 @@
 #include "core/archives/windows1252.h"
 
 #include <QDir>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -12,19 +14,16 @@ namespace {
 // full archive (16 MB) takes a few dozen reads rather than one per record.
 constexpr qint64 BlockBytes = 1 << 20;
 
-} // namespace
-
-QString archiveFileName(ArchiveKind kind) {
-    switch (kind) {
-    case ArchiveKind::Firms:
-        return QStringLiteral("archditte");
-    case ArchiveKind::Clients:
-        return QStringLiteral("archcomm");
-    case ArchiveKind::Technicians:
-        break;
-    }
-    return QStringLiteral("archtecnici");
+// A scratch name no other writer is using at the same time.
+QString uniqueScratchName() {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = ScratchFileName + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    return name;
 }
+
+} // namespace
 
 // The key fields a record is looked up by, with the trimmed values they must hold.
 struct ArchiveStore::Match {
@@ -37,6 +36,28 @@ struct ArchiveStore::Match {
         }
         return true;
     }
+};
+
+// Holds the folder's lock from its construction to its destruction, unless an
+// enclosing step of the same operation already holds it.
+class ArchiveStore::Hold {
+public:
+    explicit Hold(ArchiveStore& store)
+        : m_store(store) {
+        if (m_store.m_holds++ == 0)
+            m_store.m_lock.emplace(m_store.m_folder);
+    }
+    ~Hold() {
+        if (--m_store.m_holds == 0)
+            m_store.m_lock.reset();
+    }
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+
+    bool held() const { return m_store.m_lock->held(); }
+
+private:
+    ArchiveStore& m_store;
 };
 
 ArchiveStore::ArchiveStore(QString folder, ArchiveCounts& counts)
@@ -52,9 +73,39 @@ void ArchiveStore::reconcileCount(ArchiveKind kind, qint64 fileSize) {
     if (wholeRecords >= m_counts.count(kind))
         return;
     // The file lost records behind the program's back: count what is there.
-    // Writing the count is worth trying but not worth failing the operation.
     m_counts.setCount(kind, qint16(wholeRecords));
-    writeCountRecord(m_folder, kind, m_counts.count(kind), m_hook);
+    // Writing the count is worth trying but not worth failing the operation.
+    // It is lowered only while, under the lock, the counts file still claims
+    // more than the file holds: another copy may have appended meanwhile.
+    const Hold hold(*this);
+    if (!hold.held())
+        return;
+    const qint16 whole = wholeRecordsOf(m_folder, kind);
+    const ArchiveResult<std::optional<qint16>> stored = readCountRecord(m_folder, kind, m_hook);
+    if (stored.ok() && stored->has_value() && **stored <= whole)
+        return;
+    writeCountRecord(m_folder, kind, whole, m_hook);
+}
+
+ArchiveStatus ArchiveStore::refreshCount(ArchiveKind kind) {
+    const ArchiveResult<std::optional<qint16>> stored = readCountRecord(m_folder, kind, m_hook);
+    if (!stored.ok())
+        return ArchiveError::WriteFailed;
+    m_counts.setCount(kind, stored->value_or(wholeRecordsOf(m_folder, kind)));
+    return {};
+}
+
+void ArchiveStore::removeLeftoverScratchFiles() const {
+    // Under the lock no other deletion is running, so any scratch file is one
+    // a crashed run left behind.
+    static const QRegularExpression scratch(
+        QRegularExpression::anchoredPattern(ScratchFileName + QStringLiteral("(\\.[a-z0-9]{6})?")));
+    const QDir folder(m_folder);
+    for (const QString& name :
+         folder.entryList({ScratchFileName + QLatin1Char('*')}, QDir::Files)) {
+        if (scratch.match(name).hasMatch())
+            QFile::remove(folder.filePath(name));
+    }
 }
 
 bool ArchiveStore::openChecked(DataFile& file, ArchiveKind kind, QIODevice::OpenMode mode) {
@@ -178,6 +229,11 @@ ArchiveResult<std::optional<int>> ArchiveStore::findRecordByKeys(ArchiveKind kin
 
 ArchiveResult<int> ArchiveStore::appendRecord(const ArchiveRecord& record) {
     const ArchiveKind kind = record.kind();
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
+    if (const ArchiveStatus refreshed = refreshCount(kind); !refreshed)
+        return refreshed.error();
     DataFile file(filePath(kind), m_hook);
     const bool existed = file.exists();
     if (existed) {
@@ -230,8 +286,14 @@ bool ArchiveStore::copyRange(DataFile& from, DataFile& to, qint64 fromOffset, qi
 }
 
 ArchiveStatus ArchiveStore::deleteRecord(ArchiveKind kind, int number) {
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
+    if (const ArchiveStatus refreshed = refreshCount(kind); !refreshed)
+        return refreshed.error();
+    removeLeftoverScratchFiles();
     const QString archivePath = filePath(kind);
-    const QString scratchPath = QDir(m_folder).filePath(ScratchFileName);
+    QString scratchPath;
     bool built = false;
     {
         DataFile archive(archivePath, m_hook);
@@ -248,14 +310,27 @@ ArchiveStatus ArchiveStore::deleteRecord(ArchiveKind kind, int number) {
         // The shrunk archive is built whole in the scratch file, then put in
         // the archive's place in one step.
         const qint64 length = recordLayout(kind).length;
-        DataFile scratch(scratchPath, m_hook);
-        built = scratch.create() && copyRange(archive, scratch, 0, 0, (number - 1) * length) &&
+        DataFile scratch(QString(), m_hook);
+        // Another name is drawn only while the one drawn is taken.
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            scratchPath = QDir(m_folder).filePath(uniqueScratchName());
+            scratch.setFileName(scratchPath);
+            if (scratch.createNew())
+                break;
+            const bool taken = QFile::exists(scratchPath);
+            scratchPath.clear();
+            if (!taken)
+                break;
+        }
+        built = !scratchPath.isEmpty() &&
+                copyRange(archive, scratch, 0, 0, (number - 1) * length) &&
                 copyRange(archive, scratch, number * length, (number - 1) * length,
                           (count - number) * length) &&
                 scratch.sync() && scratch.close();
     }
     if (!built) {
-        removeFile(scratchPath, m_hook);
+        if (!scratchPath.isEmpty())
+            removeFile(scratchPath, m_hook);
         return ArchiveError::WriteFailed;
     }
     if (!replaceFile(scratchPath, archivePath, m_hook)) {
@@ -274,7 +349,35 @@ ArchiveStatus ArchiveStore::deleteRecord(ArchiveKind kind, int number) {
     return written.ok() ? ArchiveStatus() : ArchiveStatus(ArchiveError::CountNotWritten);
 }
 
+template<typename Keys>
+ArchiveStatus ArchiveStore::deleteFirstFound(ArchiveKind kind, const Keys& keys) {
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
+    // The lookup must see the records another copy may have added; what
+    // cannot be read cannot be looked up.
+    if (!refreshCount(kind))
+        return ArchiveError::ReadFailed;
+    const ArchiveResult<std::optional<int>> found = findRecordByKeys(kind, keys);
+    if (!found)
+        return found.error();
+    if (!found->has_value())
+        return ArchiveError::NoSuchRecord;
+    return deleteRecord(kind, **found);
+}
+
+ArchiveStatus ArchiveStore::deleteRecordByKeys(ArchiveKind kind, const PersonKeys& keys) {
+    return deleteFirstFound(kind, keys);
+}
+
+ArchiveStatus ArchiveStore::deleteRecordByKeys(ArchiveKind kind, QStringView firmName) {
+    return deleteFirstFound(kind, firmName);
+}
+
 ArchiveStatus ArchiveStore::deleteAllRecords(ArchiveKind kind) {
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
     if (!removeFile(filePath(kind), m_hook))
         return ArchiveError::WriteFailed;
     m_counts.setCount(kind, 0);
@@ -284,5 +387,8 @@ ArchiveStatus ArchiveStore::deleteAllRecords(ArchiveKind kind) {
 }
 
 ArchiveStatus ArchiveStore::writeCount(ArchiveKind kind) {
+    const Hold hold(*this);
+    if (!hold.held())
+        return ArchiveError::Busy;
     return writeCountRecord(m_folder, kind, m_counts.count(kind), m_hook);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/archives/archivelock.h"
 #include "core/archives/archiveresult.h"
 #include "core/archives/countsfile.h"
 #include "core/archives/datafile.h"
@@ -13,9 +14,8 @@
 #include <functional>
 #include <optional>
 
-// Name of an archive's file in the working folder, and of the scratch file a
-// deletion builds the shrunk archive in.
-QString archiveFileName(ArchiveKind kind);
+// Name of the scratch file a deletion builds the shrunk archive in. Each
+// deletion adds a unique ending to it, so that no two writers ever share one.
 inline const QString ScratchFileName = QStringLiteral("canc");
 
 // The three archive files of a working folder together with their counts.
@@ -26,6 +26,11 @@ inline const QString ScratchFileName = QStringLiteral("canc");
 // deletion replaces the archive file in one step. An archive file found
 // shorter than its count (damaged outside the program) is taken at the number
 // of whole records it holds, and the counts file is put right.
+//
+// Other copies of the program may share the folder: every change holds the
+// folder's lock for its whole length and first re-reads its archive's count
+// from the counts file, so that the count in memory is never trusted to still
+// be the count on disk.
 class ArchiveStore {
 public:
     ArchiveStore(QString folder, ArchiveCounts& counts);
@@ -53,6 +58,12 @@ public:
     ArchiveResult<int> appendRecord(const ArchiveRecord& record);
     // Removes record `number`; the records after it move up by one.
     ArchiveStatus deleteRecord(ArchiveKind kind, int number);
+    // Removes the first technician or client with these keys, or the first
+    // firm of this name, finding it and removing it under one hold of the
+    // lock, so that another copy's change cannot slip in between and move
+    // the record. NoSuchRecord when there is none.
+    ArchiveStatus deleteRecordByKeys(ArchiveKind kind, const PersonKeys& keys);
+    ArchiveStatus deleteRecordByKeys(ArchiveKind kind, QStringView firmName);
     // Empties an archive (the program offers it for technicians only).
     ArchiveStatus deleteAllRecords(ArchiveKind kind = ArchiveKind::Technicians);
     // Writes the archive's count from memory into the counts file.
@@ -60,12 +71,18 @@ public:
 
 private:
     struct Match;
+    class Hold;
+    // Under the lock: takes the archive's count from the counts file (or, when
+    // the file lacks it, from the archive's whole records).
+    ArchiveStatus refreshCount(ArchiveKind kind);
+    void removeLeftoverScratchFiles() const;
     // Calls `visit(number, recordBytes)` for records 1 to count, reading the
     // file in large blocks, until it returns true; gives the number it stopped
     // at, 0 when it went through them all.
     ArchiveResult<int> scan(ArchiveKind kind,
                             const std::function<bool(int, QByteArrayView)>& visit);
     ArchiveResult<std::optional<int>> findFirst(ArchiveKind kind, const Match& match);
+    template<typename Keys> ArchiveStatus deleteFirstFound(ArchiveKind kind, const Keys& keys);
     // Opens the archive (when `mode` is given) and lowers the count to the
     // records the file really holds.
     bool openChecked(DataFile& file, ArchiveKind kind, QIODevice::OpenMode mode);
@@ -75,4 +92,7 @@ private:
     QString m_folder;
     ArchiveCounts& m_counts;
     IoFailureHook m_hook;
+    // The folder's lock while an operation runs; nested steps share it.
+    std::optional<ArchiveLock> m_lock;
+    int m_holds = 0;
 };

@@ -1,6 +1,11 @@
 #include "core/archives/countsfile.h"
 
+#include "core/archives/archivelock.h"
+
 #include <QDir>
+#include <QFileInfo>
+
+#include <array>
 
 namespace {
 
@@ -13,6 +18,28 @@ qint64 countOffset(ArchiveKind kind) {
 
 QString countsFilePath(const QString& folder) {
     return QDir(folder).filePath(CountsFileName);
+}
+
+// One archive's record of the counts file: past the end of the file, cut
+// short or negative, or a count.
+struct CountRecord {
+    enum State { Absent, Damaged, Sound } state = Absent;
+    qint16 count = 0;
+};
+
+CountRecord countRecordIn(QByteArrayView bytes, ArchiveKind kind) {
+    const qint64 offset = countOffset(kind);
+    const qint64 available = bytes.size() - offset;
+    if (available <= 0)
+        return {};
+    if (available < 2)
+        return {CountRecord::Damaged};
+    const auto low = static_cast<unsigned char>(bytes[offset]);
+    const auto high = static_cast<unsigned char>(bytes[offset + 1]);
+    const auto count = static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
+    if (count < 0)
+        return {CountRecord::Damaged};
+    return {CountRecord::Sound, count};
 }
 
 } // namespace
@@ -46,21 +73,11 @@ void ArchiveCounts::setCount(ArchiveKind kind, qint16 count) {
 CountsFileContent parseCountsFile(QByteArrayView bytes) {
     CountsFileContent content;
     for (const ArchiveKind kind : AllArchiveKinds) {
-        const qint64 offset = countOffset(kind);
-        const qint64 available = bytes.size() - offset;
-        if (available <= 0)
-            continue; // past the end: the count stays 0
-        if (available < 2) {
-            content.damaged = true;
-            continue;
-        }
-        const auto low = static_cast<unsigned char>(bytes[offset]);
-        const auto high = static_cast<unsigned char>(bytes[offset + 1]);
-        const auto count = static_cast<qint16>(static_cast<quint16>(low | (high << 8)));
-        if (count < 0)
+        const CountRecord record = countRecordIn(bytes, kind);
+        if (record.state == CountRecord::Damaged)
             content.damaged = true;
         else
-            content.counts.setCount(kind, count);
+            content.counts.setCount(kind, record.count);
     }
     return content;
 }
@@ -80,36 +97,101 @@ QByteArray countsFileBytes(const ArchiveCounts& counts) {
     return bytes;
 }
 
+namespace {
+
+// A folder, a pipe or a device where the archive file belongs.
+bool archiveIsNoFile(const QString& folder, ArchiveKind kind) {
+    const QFileInfo info(QDir(folder).filePath(archiveFileName(kind)));
+    return info.exists() && !info.isFile();
+}
+
+} // namespace
+
+qint16 wholeRecordsOf(const QString& folder, ArchiveKind kind) {
+    const QFileInfo info(QDir(folder).filePath(archiveFileName(kind)));
+    if (!info.isFile())
+        return 0;
+    return qint16(qMin<qint64>(info.size() / recordLayout(kind).length, MaxArchiveRecords));
+}
+
 LoadedCounts loadArchiveCounts(const QString& folder, const IoFailureHook& hook) {
     const QString path = countsFilePath(folder);
-    LoadedCounts loaded;
-    bool sound = false;
+    // A rewrite must not cross another copy's append.
+    const ArchiveLock lock(folder);
+    std::array<CountRecord, 3> stored{};
+    bool readable = false;
     {
         DataFile file(path, hook);
         if (!file.exists()) {
-            // First start: an empty counts file, every count 0.
-            if (file.create() && file.close())
-                return loaded;
+            // First start: an empty counts file.
+            readable = file.create() && file.close();
         } else if (file.open(QIODevice::ReadOnly)) {
             // Bytes past the three records are never looked at.
             QByteArray bytes(qMin<qint64>(file.size(), CountsFileLength), '\0');
             if (file.read(0, bytes.data(), bytes.size())) {
-                const CountsFileContent content = parseCountsFile(bytes);
-                loaded.counts = content.counts;
-                sound = !content.damaged;
+                for (const ArchiveKind kind : AllArchiveKinds)
+                    stored[std::size_t(int(kind) - 1)] = countRecordIn(bytes, kind);
+                readable = true;
             }
-            sound = file.close() && sound;
+            readable = file.close() && readable;
         }
     }
-    if (sound)
+
+    LoadedCounts loaded;
+    bool rewrite = !readable;
+    for (const ArchiveKind kind : AllArchiveKinds) {
+        const CountRecord& record = stored[std::size_t(int(kind) - 1)];
+        if (archiveIsNoFile(folder, kind)) {
+            // Nothing to count from: a sound count stays for when the file is
+            // back, and the store reports the archive unreadable meanwhile.
+            loaded.counts.setCount(kind, record.state == CountRecord::Sound ? record.count : 0);
+            rewrite = rewrite || record.state == CountRecord::Damaged;
+            continue;
+        }
+        const qint16 whole = wholeRecordsOf(folder, kind);
+        const bool sound = record.state == CountRecord::Sound && record.count <= whole;
+        loaded.counts.setCount(kind, sound ? record.count : whole);
+        if (sound)
+            continue;
+        // Only an absent record over an empty archive is no news: that is a
+        // folder still being filled for the first time.
+        if (record.state != CountRecord::Absent || whole > 0) {
+            loaded.rebuilt = true;
+            rewrite = true;
+        }
+    }
+    if (!rewrite)
         return loaded;
 
-    // Unreadable or damaged: write back what could be read, so that the file
-    // and the counts in memory agree from here on.
     DataFile file(path, hook);
     if (!file.openOrCreate() || !file.write(0, countsFileBytes(loaded.counts)) || !file.close())
         loaded.error = ArchiveError::CountsUnavailable;
     return loaded;
+}
+
+QString countsRebuiltMessage(const ArchiveCounts& counts) {
+    return QStringLiteral("Il file \"impost\", che registra quanti nominativi contengono gli "
+                          "archivi, mancava o era danneggiato. I conteggi sono stati "
+                          "ricostruiti dagli archivi (tecnici: %1, imprese: %2, committenti: %3). "
+                          "Nessun nominativo è andato perso.")
+        .arg(QString::number(counts.technicians), QString::number(counts.firms),
+             QString::number(counts.clients));
+}
+
+ArchiveResult<std::optional<qint16>> readCountRecord(const QString& folder, ArchiveKind kind,
+                                                     const IoFailureHook& hook) {
+    DataFile file(countsFilePath(folder), hook);
+    if (!file.exists())
+        return std::optional<qint16>();
+    if (!file.open(QIODevice::ReadOnly))
+        return ArchiveError::ReadFailed;
+    QByteArray bytes(qMin<qint64>(file.size(), CountsFileLength), '\0');
+    if (!file.read(0, bytes.data(), bytes.size()) || !file.close())
+        return ArchiveError::ReadFailed;
+    const CountRecord record = countRecordIn(bytes, kind);
+    if (record.state != CountRecord::Sound)
+        return std::optional<qint16>();
+    return std::optional<qint16>(record.count);
 }
 
 ArchiveStatus writeCountRecord(const QString& folder, ArchiveKind kind, qint16 count,

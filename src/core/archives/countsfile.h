@@ -9,6 +9,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <optional>
+
 // An archive's count is a 16-bit signed number, so this is as many records as
 // an archive can hold.
 inline constexpr int MaxArchiveRecords = 32767;
@@ -43,16 +45,34 @@ CountsFileContent parseCountsFile(QByteArrayView bytes);
 QByteArray countRecordBytes(qint16 count);
 QByteArray countsFileBytes(const ArchiveCounts& counts);
 
+// How many whole records the archive file of `folder` holds, at most
+// MaxArchiveRecords; 0 when it is absent or not a regular file.
+qint16 wholeRecordsOf(const QString& folder, ArchiveKind kind);
+
 // Loads the counts from the counts file of `folder`. A missing file is created
-// empty (all counts 0). When the file cannot be opened or read, or is damaged,
-// it is rewritten with the counts as they stand (0 for those not read); only
-// when that rewrite fails too is the result an error, which the caller may
-// report, with the counts still usable.
+// empty. A count the file does not hold, or holds damaged (cut short,
+// negative) or larger than the records its archive file holds, is rebuilt from
+// the archive file's whole records, and the file is rewritten: a lost counts
+// file must never make the next insertion overwrite record 1. `rebuilt` tells
+// when this changed a count the user could have relied on, which is worth one
+// word to the user; a new, empty folder rebuilds nothing. Only when the file
+// can be neither read nor rewritten is the result an error, which the caller
+// may report, with the counts still usable.
 struct LoadedCounts {
     ArchiveCounts counts;
     ArchiveError error = ArchiveError::None;
+    bool rebuilt = false;
 };
 LoadedCounts loadArchiveCounts(const QString& folder, const IoFailureHook& hook = {});
+
+// The message for the user after the counts were rebuilt, with the new counts.
+QString countsRebuiltMessage(const ArchiveCounts& counts);
+
+// One archive's count as the counts file holds it now, for a writer that must
+// not trust the count it read earlier; no value when the file lacks that
+// record or holds it damaged. An error when the file cannot be read.
+ArchiveResult<std::optional<qint16>> readCountRecord(const QString& folder, ArchiveKind kind,
+                                                     const IoFailureHook& hook = {});
 
 // Writes the count of one archive into its record of the counts file (created
 // when absent), leaving the other records as they are.

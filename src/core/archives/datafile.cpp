@@ -1,5 +1,7 @@
 #include "core/archives/datafile.h"
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <unistd.h>
 
@@ -15,17 +17,27 @@ bool DataFile::fails(IoStep step) const {
     return m_hook && m_hook(step, m_file.fileName());
 }
 
+bool DataFile::isSpecial() const {
+    const QFileInfo info(m_file.fileName());
+    return info.exists() && !info.isFile();
+}
+
 bool DataFile::create() {
-    return !fails(IoStep::Create) &&
+    return !fails(IoStep::Create) && !isSpecial() &&
            m_file.open(QIODevice::ReadWrite | QIODevice::Truncate | QIODevice::Unbuffered);
 }
 
+bool DataFile::createNew() {
+    return !fails(IoStep::Create) &&
+           m_file.open(QIODevice::ReadWrite | QIODevice::NewOnly | QIODevice::Unbuffered);
+}
+
 bool DataFile::open(QIODevice::OpenMode mode) {
-    return !fails(IoStep::Open) && m_file.open(mode | QIODevice::Unbuffered);
+    return !fails(IoStep::Open) && !isSpecial() && m_file.open(mode | QIODevice::Unbuffered);
 }
 
 bool DataFile::openOrCreate() {
-    return !fails(exists() ? IoStep::Open : IoStep::Create) &&
+    return !fails(exists() ? IoStep::Open : IoStep::Create) && !isSpecial() &&
            m_file.open(QIODevice::ReadWrite | QIODevice::Unbuffered);
 }
 

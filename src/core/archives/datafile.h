@@ -15,8 +15,8 @@ enum class IoStep { Create, Open, Read, Write, Sync, Resize, Close, Replace, Rem
 using IoFailureHook = std::function<bool(IoStep step, const QString& path)>;
 
 // A data file opened for one operation: reads and writes at byte offsets, each
-// either done in full or reported as failed. Unbuffered, so that a full disk
-// is reported by the write that meets it. Closed on destruction.
+// either done in full or reported as failed. Only regular files are opened. Unbuffered, so that a
+// full disk is reported by the write that meets it. Closed on destruction.
 class DataFile {
 public:
     DataFile(const QString& path, const IoFailureHook& hook);
@@ -24,9 +24,13 @@ public:
     DataFile(const DataFile&) = delete;
     DataFile& operator=(const DataFile&) = delete;
 
+    // Points a closed file at another path.
+    void setFileName(const QString& path) { m_file.setFileName(path); }
     bool exists() const { return QFile::exists(m_file.fileName()); }
     // An empty file, replacing any file of that name.
     bool create();
+    // An empty file of a name that nothing has yet; fails when it exists.
+    bool createNew();
     // Opens an existing file; `mode` is ReadOnly or ReadWrite.
     bool open(QIODevice::OpenMode mode);
     // Opens for writing, creating the file when absent and keeping its content.
@@ -42,6 +46,9 @@ public:
 
 private:
     bool fails(IoStep step) const;
+    // A device, a pipe or a folder in a data file's place is no data file:
+    // opening a pipe would wait for a writer that never comes.
+    bool isSpecial() const;
 
     QFile m_file;
     const IoFailureHook& m_hook;

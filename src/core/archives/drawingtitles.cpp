@@ -1,10 +1,12 @@
 #include "core/archives/drawingtitles.h"
 
+#include "core/archives/archivelock.h"
 #include "core/archives/listorder.h"
 #include "core/archives/windows1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -22,6 +24,25 @@ void appendUInt16(QByteArray& bytes, quint16 value) {
     char buffer[2];
     qToLittleEndian(value, buffer);
     bytes.append(buffer, 2);
+}
+
+// The titles of the records a list can show. No value when the file cannot
+// be read; a pipe or a device in its place is no list file.
+std::optional<DrawingTitles> readTitleFile(const QString& path, const IoFailureHook& hook) {
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    QFile file(path);
+    if ((hook && hook(IoStep::Open, path)) || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    if (hook && hook(IoStep::Read, path))
+        return std::nullopt;
+    constexpr qint64 MostBytes = qint64(MaxDrawingTitles) * DrawingTitleRecord::Length;
+    const QByteArray bytes = file.read(MostBytes);
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return DrawingTitles{parseDrawingTitles(bytes),
+                         info.size() >= MostBytes + DrawingTitleRecord::Length};
 }
 
 } // namespace
@@ -88,19 +109,14 @@ QString DrawingTitleStore::filePath(DrawingTitleList list) const {
     return QDir(m_folder).filePath(drawingTitleFileName(list));
 }
 
-ArchiveResult<QStringList> DrawingTitleStore::load(DrawingTitleList list) const {
+ArchiveResult<DrawingTitles> DrawingTitleStore::load(DrawingTitleList list) const {
     const QString path = filePath(list);
     if (!QFile::exists(path))
-        return QStringList();
-    QFile file(path);
-    if ((m_hook && m_hook(IoStep::Open, path)) || !file.open(QIODevice::ReadOnly))
+        return DrawingTitles();
+    std::optional<DrawingTitles> read = readTitleFile(path, m_hook);
+    if (!read)
         return ArchiveError::ReadFailed;
-    if (m_hook && m_hook(IoStep::Read, path))
-        return ArchiveError::ReadFailed;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return ArchiveError::ReadFailed;
-    return parseDrawingTitles(bytes);
+    return std::move(*read);
 }
 
 ArchiveStatus DrawingTitleStore::save(DrawingTitleList list, const QStringList& titles) const {
@@ -109,6 +125,9 @@ ArchiveStatus DrawingTitleStore::save(DrawingTitleList list, const QStringList& 
             return ArchiveError::WriteFailed;
     }
     const QString path = filePath(list);
+    const ArchiveLock lock(m_folder);
+    if (!lock.held())
+        return ArchiveError::Busy;
     QSaveFile file(path);
     if ((m_hook && m_hook(IoStep::Create, path)) || !file.open(QIODevice::WriteOnly))
         return ArchiveError::WriteFailed;
@@ -125,10 +144,8 @@ ArchiveStatus DrawingTitleStore::save(DrawingTitleList list, const QStringList& 
 }
 
 QStringList loadDrawingTitles(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return parseDrawingTitles(file.readAll());
+    const std::optional<DrawingTitles> read = readTitleFile(path, {});
+    return read ? read->titles : QStringList();
 }
 
 QStringList drawingTitleChoices(const QString& path) {

@@ -50,6 +50,17 @@ QStringList parseDrawingTitles(QByteArrayView fileBytes);
 // The bytes of a list file holding these titles in this order.
 QByteArray drawingTitlesFileBytes(const QStringList& titles);
 
+// A list shows at most this many titles (as many as an archive holds); the
+// records of a file past them are never read.
+inline constexpr int MaxDrawingTitles = 32767;
+
+// The titles read from a list file, and whether the file held records past
+// the most a list shows, which were left unread.
+struct DrawingTitles {
+    QStringList titles;
+    bool cut = false;
+};
+
 // Reading and storing the list files of a working folder. A list is read
 // whole and replaced whole: a save that fails leaves the previous file intact.
 class DrawingTitleStore {
@@ -61,10 +72,12 @@ public:
 
     QString filePath(DrawingTitleList list) const;
 
-    // The titles in file order; none when the file does not exist.
-    ArchiveResult<QStringList> load(DrawingTitleList list) const;
-    // Makes the file hold exactly these titles, in this order. Refused, with
-    // nothing written, when a title does not fit a record.
+    // The titles in file order, at most MaxDrawingTitles; none when the file
+    // does not exist. A file that is no regular file cannot be read.
+    ArchiveResult<DrawingTitles> load(DrawingTitleList list) const;
+    // Makes the file hold exactly these titles, in this order, holding the
+    // folder's lock against another copy's save. Refused, with nothing
+    // written, when a title does not fit a record.
     ArchiveStatus save(DrawingTitleList list, const QStringList& titles) const;
 
 private:
@@ -73,8 +86,9 @@ private:
 };
 
 // For the windows that offer the titles of a list: the titles of the list file
-// at `path`, in file order. A missing, unreadable or damaged file gives what
-// can be read of it, possibly nothing; the file is never created or changed.
+// at `path`, in file order, at most MaxDrawingTitles. A missing, unreadable or
+// damaged file gives what can be read of it, possibly nothing; the file is
+// never created or changed.
 QStringList loadDrawingTitles(const QString& path);
 // What a drawing box offers: the blank entry " " first, then the titles of the
 // file at `path` in the order of the program's lists.

@@ -64,6 +64,18 @@ int RecordLayout::fieldNumber(QStringView name) const {
     return 0;
 }
 
+QString archiveFileName(ArchiveKind kind) {
+    switch (kind) {
+    case ArchiveKind::Firms:
+        return QStringLiteral("archditte");
+    case ArchiveKind::Clients:
+        return QStringLiteral("archcomm");
+    case ArchiveKind::Technicians:
+        break;
+    }
+    return QStringLiteral("archtecnici");
+}
+
 const RecordLayout& recordLayout(ArchiveKind kind) {
     switch (kind) {
     case ArchiveKind::Firms:

@@ -16,6 +16,9 @@ enum class ArchiveKind { Technicians = 1, Firms = 2, Clients = 3 };
 inline constexpr std::array<ArchiveKind, 3> AllArchiveKinds{
     ArchiveKind::Technicians, ArchiveKind::Firms, ArchiveKind::Clients};
 
+// Name of an archive's file in the working folder.
+QString archiveFileName(ArchiveKind kind);
+
 // One fixed-width text field of a record: byte offset and width in the record.
 struct RecordFieldPlace {
     const char* name;

@@ -2,6 +2,7 @@
 
 #include "core/program/programvalues.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,6 +18,16 @@ QString missingMessage(const QString& name) {
            QStringLiteral("\". La stampa è stata annullata.");
 }
 
+// Whether a JPEG file runs to its end-of-image marker. The decoder fills the
+// missing part of a file cut short with grey and says nothing, so a scan cut
+// in half would print as half a form.
+bool jpegIsWhole(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 4 || !file.seek(file.size() - 2))
+        return false;
+    return file.read(2) == QByteArrayLiteral("\xFF\xD9");
+}
+
 } // namespace
 
 PageImageSource loadPageImage(const QString& name) {
@@ -25,9 +36,14 @@ PageImageSource loadPageImage(const QString& name) {
     if (QFileInfo(path).isFile()) {
         QImageReader reader(path);
         reader.setAutoTransform(true);
+        // Asked before reading: once read, the reader no longer tells.
+        const QByteArray format = reader.format();
         source.image = reader.read();
-        if (source.image.isNull())
+        const bool jpeg = format == "jpeg" || format == "jpg";
+        if (source.image.isNull() || (jpeg && !jpegIsWhole(path))) {
+            source.image = QImage();
             source.error = unreadableMessage(name);
+        }
         return source;
     }
     source.facsimile = findFacsimile(name);

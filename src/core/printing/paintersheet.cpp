@@ -2,6 +2,8 @@
 
 #include "core/printing/pageimages.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 
@@ -141,8 +143,22 @@ PdfSheet::~PdfSheet() {
         fail(QString());
 }
 
+QString pdfTargetRefusal(const QString& path) {
+    const QFileInfo target(path);
+    if (target.exists()) {
+        if (!target.isFile())
+            return QStringLiteral("\"%1\" non è un file ordinario: il PDF non è stato scritto.")
+                .arg(target.absoluteFilePath());
+        return {};
+    }
+    if (!target.absoluteDir().exists())
+        return QStringLiteral("La cartella \"%1\" non esiste: il PDF non è stato scritto.")
+            .arg(target.absolutePath());
+    return {};
+}
+
 bool PdfSheet::openDevice() {
-    return file.open(QIODevice::WriteOnly);
+    return pdfTargetRefusal(file.fileName()).isEmpty() && file.open(QIODevice::WriteOnly);
 }
 
 bool PdfSheet::commitDevice() {

@@ -83,6 +83,11 @@ private:
     bool m_written = false;
 };
 
+// Why a path cannot take a PDF, in Italian; empty when it can. A PDF goes to a
+// regular file or to a new name in an existing folder: a device or a pipe in
+// its place would be replaced by the finished file, or never finish.
+QString pdfTargetRefusal(const QString& path);
+
 // Sets a PDF writer up as the program's PDF files are: A4 portrait without
 // margins, PainterSheet::Resolution, PDF/A-1b, title and creator.
 void setUpPdfWriter(QPdfWriter& writer, const QString& title);

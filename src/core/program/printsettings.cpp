@@ -4,12 +4,21 @@
 #include "core/program/programvalues.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+
+#include <algorithm>
 
 namespace {
 
 const QString SpecrocName = QStringLiteral("specroc");
 constexpr int DefaultCrossLineWidth = 2;
+// The width is the first value of the first line: a few bytes. What lies past
+// this is never part of it.
+constexpr qint64 SpecrocReadLimit = 4096;
+// Far above any usable width (10 to 20 are usual); a value outside 0 to this
+// is a damaged file, read as the nearest bound.
+constexpr int MaxStoredCrossLineWidth = 1000;
 
 QString verticalMessage(const QString& what, const QString& third) {
     return QStringLiteral("Indicare di quanti millimetri devono spostarsi ") % what %
@@ -74,10 +83,13 @@ bool writeCrossLineWidthFile(const QString& path, int width) {
 }
 
 std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path) {
+    // A pipe or a device in its place would be waited on or read for ever.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
+    const QByteArray bytes = file.read(SpecrocReadLimit);
     if (bytes.isEmpty())
         return std::nullopt;
     const QList<QByteArray> lines = bytes.split('\n');
@@ -98,7 +110,8 @@ std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path) {
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
         ++end;
-    settings.crossLineWidth = wholeNumberValue(QString::fromLatin1(bytes.left(end)));
+    settings.crossLineWidth = std::clamp(wholeNumberValue(QString::fromLatin1(bytes.left(end))),
+                                         0, MaxStoredCrossLineWidth);
     if (const std::optional<int> mode = lineValue(1))
         settings.printMode = *mode == PrintModePrePrinted ? PrintModePrePrinted : PrintModeWithForm;
     for (int i = 0; i < PrintOffsetCount; ++i)
@@ -119,8 +132,8 @@ bool writePrintSettingsFile(const QString& path, const StoredPrintSettings& sett
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(bytes);
-    return file.commit();
+    // A full disk shows as a short write: only the whole text is committed.
+    return file.write(bytes) == bytes.size() && file.commit();
 }
 
 bool loadCrossLineWidth() {

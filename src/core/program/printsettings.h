@@ -63,8 +63,9 @@ inline const QString MissingFileMessage =
     QStringLiteral("E' stato riscontrato un errore. Manca un file.");
 
 // Reads the first value of a "specroc" file: the text up to the first comma
-// or line end, read by the number rule and taken towards minus infinity.
-// Empty optional when the file is missing, empty or cannot be read.
+// or line end, read by the number rule and taken towards minus infinity, and
+// held within 0 to 1000. Only the first few kilobytes are read. Empty optional
+// when the file is missing, empty, cannot be read or is no regular file.
 std::optional<int> readCrossLineWidthFile(const QString& path);
 
 // Writes a "specroc" file holding the width on its first line, ended by CR LF.

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <functional>
@@ -31,6 +33,18 @@ struct FormField {
     }
 };
 
+// Whether a stored text can be what a user typed: no control characters but
+// tab, line feed and carriage return. A NUL or an escape in a work file is
+// damage, not data.
+inline bool isTypedText(QStringView text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F)
+            return false;
+    }
+    return true;
+}
+
 // The values of a window as a work file keeps them: texts as strings, check
 // boxes and option buttons as booleans, indexed controls as arrays.
 using FormValues = QJsonObject;
@@ -45,7 +59,7 @@ public:
             {QString::fromLatin1(key), FieldKind::Text},
             [member](const State& s) { return QJsonValue(s.*member); },
             [member](State& s, const QJsonValue& v) {
-                if (!v.isString())
+                if (!v.isString() || !isTypedText(v.toString()))
                     return false;
                 s.*member = v.toString();
                 return true;
@@ -75,7 +89,7 @@ public:
                     return false;
                 const QJsonArray values = v.toArray();
                 for (const QJsonValue& item : values)
-                    if (!item.isString())
+                    if (!item.isString() || !isTypedText(item.toString()))
                         return false;
                 for (std::size_t i = 0; i < N; ++i)
                     (s.*member)[i] = values.at(qsizetype(i)).toString();
@@ -94,13 +108,29 @@ public:
 
     // Applies the keys present in `values` onto `state`; keys it does not
     // know are ignored, keys it lacks keep the state's value. Returns the
-    // first key whose value has the wrong type (the state is then partly
-    // changed: callers work on a copy), or an empty string.
+    // first key whose value has the wrong type or holds control characters,
+    // or the first option of a group left with more than one option chosen
+    // (the state is then partly changed: callers work on a copy), or an empty
+    // string.
     QString apply(const FormValues& values, State& state) const {
         for (qsizetype i = 0; i < m_controls.size(); ++i) {
             const auto value = values.constFind(m_controls.at(i).key);
             if (value != values.constEnd() && !m_read.at(i)(state, *value))
                 return m_controls.at(i).key;
+        }
+        return contradictingOption(state);
+    }
+
+    // The first option of a group in which `state` chooses more than one
+    // option, or an empty string: options of a group exclude one another, and
+    // two chosen would print two contradicting crosses.
+    QString contradictingOption(const State& state) const {
+        QHash<int, int> chosen;
+        for (qsizetype i = 0; i < m_controls.size(); ++i) {
+            const FormField& field = m_controls.at(i);
+            if (field.kind == FieldKind::Option && m_write.at(i)(state).toBool() &&
+                ++chosen[field.group] > 1)
+                return field.key;
         }
         return {};
     }

@@ -30,6 +30,8 @@ CommonData commonDataOf(const WorkFile& work) {
 } // namespace
 
 PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted) {
+    if (const QString refusal = pdfTargetRefusal(pdfPath); !refusal.isEmpty())
+        return failure(refusal);
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);

@@ -1,12 +1,16 @@
 #include "core/work/workfile.h"
 
 #include "core/archives/records.h"
+#include "core/work/formfields.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+#include <cmath>
 
 namespace {
 
@@ -60,11 +64,25 @@ bool memoryFromJson(const QJsonObject& tables, PracticeMemory& memory) {
                 const int number = layout.fieldNumber(it.key());
                 if (number == 0)
                     continue; // a field of a later version: ignored
-                if (!it.value().isString())
+                if (!it.value().isString() || !isTypedText(it.value().toString()))
                     return false;
                 memory.setField(table.kind, slot, number, it.value().toString());
             }
         }
+    }
+    return true;
+}
+
+// Whether every "version" number of the file is written as digits alone. The
+// JSON reader takes "1." for 1, which the program never writes.
+bool versionWrittenWhole(const QByteArray& bytes) {
+    static const QRegularExpression versionNumber(
+        QStringLiteral(R"("version"\s*:\s*(-?[0-9][0-9.eE+-]*))"));
+    const QString text = QString::fromUtf8(bytes);
+    for (const QRegularExpressionMatch& match : versionNumber.globalMatch(text)) {
+        for (const QChar c : match.capturedView(1))
+            if (!c.isDigit())
+                return false;
     }
     return true;
 }
@@ -94,8 +112,11 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")).toString() != WorkFileFormat)
         return {std::nullopt, NotAWork};
+    // Versions are whole numbers from 1: anything else was never written by
+    // the program.
     const QJsonValue version = root.value(QStringLiteral("version"));
-    if (!version.isDouble())
+    if (!version.isDouble() || !versionWrittenWhole(bytes) || version.toDouble() < 1 ||
+        version.toDouble() != std::floor(version.toDouble()))
         return {std::nullopt, NotAWork};
     if (version.toDouble() > WorkFileVersion)
         return {std::nullopt,
@@ -131,8 +152,11 @@ WorkFileResult readWorkFile(const QString& path) {
 }
 
 QString writeWorkFile(const QString& path, const WorkFile& work) {
+    // A full disk shows as a short write, not as an error: only the whole
+    // file may be committed.
+    const QByteArray bytes = workFileBytes(work);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(workFileBytes(work)) < 0 || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Impossibile salvare il lavoro: spazio su disco esaurito o cartella "
                               "protetta. Il file precedente, se c'era, non è stato modificato.");
     return {};

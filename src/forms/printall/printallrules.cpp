@@ -109,13 +109,10 @@ int countWithRoles(const CommonData& common, const PracticeMemory& memory,
 QString copies(int count, const QString& model, int pagesEach) {
     if (count == 1)
         return QStringLiteral("1 Modello %1 (%2 %3)")
-            .arg(model)
-            .arg(pagesEach)
-            .arg(pagesEach == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"));
+            .arg(model, QString::number(pagesEach),
+                 pagesEach == 1 ? QStringLiteral("pagina") : QStringLiteral("pagine"));
     return QStringLiteral("%1 Modelli %2 (tutto %3 pagine)")
-        .arg(count)
-        .arg(model)
-        .arg(count * pagesEach);
+        .arg(QString::number(count), model, QString::number(count * pagesEach));
 }
 
 } // namespace

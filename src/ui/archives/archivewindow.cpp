@@ -466,21 +466,16 @@ void ArchiveWindow::deleteRecord() {
     if (!dialogs().question(m_description.deleteQuestion, DeletionQuestionTitle))
         return;
 
-    const ArchiveResult<std::optional<int>> found =
+    const ArchiveStatus deleted =
         m_description.kind == ArchiveKind::Firms
-            ? m_store.findRecordByKeys(m_description.kind, fieldText(u"denominazione"))
-            : m_store.findRecordByKeys(
+            ? m_store.deleteRecordByKeys(m_description.kind, fieldText(u"denominazione"))
+            : m_store.deleteRecordByKeys(
                   m_description.kind,
                   PersonKeys{fieldText(u"cognome"), fieldText(u"nome"), fieldText(u"nanno")});
-    if (!found) {
-        warn(found.message());
-        return;
-    }
-    if (!found->has_value()) {
+    if (deleted.error() == ArchiveError::NoSuchRecord) {
         warn(m_description.notStoredMessage);
         return;
     }
-    const ArchiveStatus deleted = m_store.deleteRecord(m_description.kind, **found);
     if (!deleted) {
         warn(deleted.message());
         // Only a count left unwritten means the record is gone all the same.

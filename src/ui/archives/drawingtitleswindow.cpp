@@ -138,12 +138,14 @@ QStringList DrawingTitlesWindow::titles(DrawingTitleList list) const {
 }
 
 void DrawingTitlesWindow::load(Frame& frame) {
-    const ArchiveResult<QStringList> titles = m_store.load(frame.list);
-    if (!titles) {
+    const ArchiveResult<DrawingTitles> read = m_store.load(frame.list);
+    if (!read) {
         warn(DrawingTitleTexts::NotRead);
         return;
     }
-    frame.titles->addItems(sortedForDisplay(*titles));
+    frame.titles->addItems(sortedForDisplay(read->titles));
+    if (read->cut)
+        warn(DrawingTitleTexts::TooMany.arg(MaxDrawingTitles));
 }
 
 void DrawingTitlesWindow::add(Frame& frame) {

@@ -57,6 +57,10 @@ inline const QString TooLong =
 inline const QString NotRead =
     QStringLiteral("Impossibile leggere l'elenco delle tavole: il file è protetto o non "
                    "accessibile.");
+// %1: the most titles a list shows.
+inline const QString TooMany =
+    QStringLiteral("Il file dell'elenco contiene più di %1 voci: sono mostrate solo le prime %1. "
+                   "Salvando l'elenco, le voci in eccesso saranno eliminate dal file.");
 inline const QString NotSaved =
     QStringLiteral("Impossibile salvare l'elenco delle tavole: spazio su disco esaurito o file "
                    "protetto. L'elenco salvato in precedenza non è stato modificato.");
