@@ -2,6 +2,7 @@
 #include "app/startoptions.h"
 #include "core/check/workcheck.h"
 #include "core/program/programvalues.h"
+#include "core/work/dossierexport.h"
 #include "core/work/workexport.h"
 #include "shell/mainwindow.h"
 #include "shell/workrecovery.h"
@@ -55,7 +56,12 @@ int commandLine() {
     const QCommandLineOption check(
         QStringLiteral("check"),
         QStringLiteral("Controlla la completezza del lavoro indicato, senza stamparlo."));
-    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check});
+    const QCommandLineOption exportDossier(
+        QStringLiteral("export-dossier"),
+        QStringLiteral("Scrive nella cartella indicata un PDF per ogni modello da firmare e il "
+                       "fascicolo completo."),
+        QStringLiteral("CARTELLA"));
+    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier});
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
@@ -71,9 +77,14 @@ int commandLine() {
         printLine(stdout,
                   QStringLiteral(
                       "Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
+                      "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
                       "       pratelia --check LAVORO.pratelia\n"
                       "Senza argomenti avvia il programma.\n\n"
                       "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
+                      "  --export-dossier CARTELLA\n"
+                      "                         scrive nella cartella un PDF/A per ogni modello\n"
+                      "                         da firmare, nell'ordine del fascicolo, e il\n"
+                      "                         fascicolo completo\n"
                       "  --check                controlla la completezza del lavoro: un problema\n"
                       "                         per riga; esce con 3 se ne trova, con 0 se non\n"
                       "                         ne trova\n"
@@ -106,14 +117,32 @@ int commandLine() {
             printLine(stdout, QStringLiteral("Nessun problema trovato."));
         return result.findings.isEmpty() ? 0 : 3;
     }
+    if (parser.isSet(workdir))
+        programValues().appDir = QDir(parser.value(workdir)).absolutePath();
+    if (parser.isSet(exportDossier)) {
+        if (parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
+            printLine(stderr, QStringLiteral("pratelia: indicare --export-dossier CARTELLA e un "
+                                             "solo file di lavoro; vedere --help."));
+            return 2;
+        }
+        const DossierExportResult result =
+            exportDossierAt(parser.positionalArguments().constFirst(), parser.value(exportDossier),
+                            parser.isSet(prePrinted));
+        if (!result.ok) {
+            printLine(stderr, QStringLiteral("pratelia: %1").arg(result.error));
+            return 1;
+        }
+        printLine(stdout, QStringLiteral("Fascicolo scritto in %1 (%2 file)")
+                              .arg(QDir::current().absoluteFilePath(parser.value(exportDossier)),
+                                   QString::number(result.files.size())));
+        return 0;
+    }
     if (!parser.isSet(exportPdf) || parser.positionalArguments().size() != 1) {
         printLine(stderr, QStringLiteral("pratelia: indicare --export-pdf FILE.pdf e un solo "
                                          "file di lavoro; vedere --help."));
         return 2;
     }
 
-    if (parser.isSet(workdir))
-        programValues().appDir = QDir(parser.value(workdir)).absolutePath();
     const PdfExportResult result =
         exportWorkToPdf(parser.positionalArguments().constFirst(), parser.value(exportPdf),
                         parser.isSet(prePrinted));

@@ -9,6 +9,7 @@
 #include "forms/formwindows.h"
 #include "forms/printall/printallwindow.h"
 #include "shell/checkwindow.h"
+#include "shell/dossiercommand.h"
 #include "shell/mainwindow.h"
 #include "shell/workrecovery.h"
 #include "shell/worksession.h"
@@ -63,6 +64,8 @@ void registerProgramWindows(MainWindow& mainWindow) {
                      &WorkSession::save);
     QObject::connect(mainWindow.entry(QStringLiteral("mnufsalnome")), &QAction::triggered, session,
                      &WorkSession::saveAs);
+    QObject::connect(mainWindow.entry(QStringLiteral("mnufesportafascicolo")), &QAction::triggered,
+                     session, [session] { exportDossierCommand(*session); });
     auto* recovery = new WorkRecovery(*session, registry, &mainWindow);
     recovery->setObjectName(QStringLiteral("workRecovery"));
     mainWindow.setWork(session, recovery);

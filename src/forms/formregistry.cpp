@@ -158,3 +158,14 @@ void registerBuiltInFacsimiles() {
             for (qsizetype page = 0; page < form.pageImages.size(); ++page)
                 registerFacsimile(form.pageImages.at(page), form.facsimile(int(page) + 1));
 }
+
+QString signerInSlot(const PracticeMemory& memory, ArchiveKind kind, int slot) {
+    if (!memory.slotFilled(kind, slot))
+        return {};
+    const auto field = [&](const char* name) {
+        return memory.field(kind, slot, QString::fromLatin1(name)).simplified();
+    };
+    if (kind == ArchiveKind::Firms)
+        return field("responsabile");
+    return QStringList{field("cognome"), field("nome")}.join(QLatin1Char(' ')).trimmed();
+}

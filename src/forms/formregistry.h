@@ -57,6 +57,16 @@ struct FormEntry {
                        const PracticeMemory&)>
         printAllRow;
 
+    // ---- The dossier: one file per copy signed on its own ---------------------
+    // A print starts a new copy on the first page image, on any page whose
+    // image comes back (one statement per signer), and on these images: the
+    // first pages of declarations that follow one another in one print.
+    QStringList copyFirstPages;
+    // Who signs each copy a print makes, in print order (surname and name,
+    // "" where the work names nobody); unset: the work's clients sign it.
+    std::function<QStringList(const FormValues&, const CommonData&, const PracticeMemory&)>
+        copySigners;
+
     bool built() const { return bool(print); }
 };
 
@@ -90,6 +100,21 @@ void definePrintAllRow(FormEntry& entry, const FormFields<State>& fields,
         print(sheet, row, fields.fromValues(values), common, memory);
     };
 }
+
+// Ties the signers of a form's copies to the entry (see copySigners).
+template<class State>
+void defineCopySigners(FormEntry& entry, const FormFields<State>& fields,
+                       QStringList (*signers)(const State&, const CommonData&,
+                                              const PracticeMemory&)) {
+    entry.copySigners = [&fields, signers](const FormValues& values, const CommonData& common,
+                                           const PracticeMemory& memory) {
+        return signers(fields.fromValues(values), common, memory);
+    };
+}
+
+// The surname and name of the person or the firm's representative in a
+// slot, as a copy's signer; "" for an empty slot.
+QString signerInSlot(const PracticeMemory& memory, ArchiveKind kind, int slot);
 
 // The values a form's window shows once opened beside `common` with the
 // stored values of a work file on top (keys absent keep the value at load).

@@ -190,6 +190,7 @@ void MainWindow::buildMenus() {
             [] { printDispatch().filePreview(); });
     connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
             [] { printDispatch().fileExportPdf(); });
+    addEntry(file, "mnufesportafascicolo", "Esporta fascicolo...");
     addEntry(file, "mnuff2", "-");
     // The recent works go between these two separators once there are any.
     addEntry(file, "mnufrecenti", "-")->setVisible(false);

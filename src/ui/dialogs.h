@@ -28,6 +28,8 @@ public:
                                  const QString& filter) = 0;
     virtual QString saveFileName(const QString& title, const QString& suggestedPath,
                                  const QString& filter) = 0;
+    // A folder chooser that also lets the user make a new folder.
+    virtual QString existingFolder(const QString& title, const QString& directory) = 0;
 };
 
 inline const QString AttentionTitle = QStringLiteral("ATTENZIONE");

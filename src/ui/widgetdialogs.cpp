@@ -71,6 +71,10 @@ QString WidgetDialogs::openFileName(const QString& title, const QString& directo
     return QFileDialog::getOpenFileName(dialogParent(), title, directory, filter);
 }
 
+QString WidgetDialogs::existingFolder(const QString& title, const QString& directory) {
+    return QFileDialog::getExistingDirectory(dialogParent(), title, directory);
+}
+
 QString WidgetDialogs::saveFileName(const QString& title, const QString& suggestedPath,
                                     const QString& filter) {
     return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);

@@ -13,6 +13,7 @@ public:
                                  const QString& defaultAnswer) override;
     QString openFileName(const QString& title, const QString& directory,
                          const QString& filter) override;
+    QString existingFolder(const QString& title, const QString& directory) override;
     QString saveFileName(const QString& title, const QString& suggestedPath,
                          const QString& filter) override;
 };

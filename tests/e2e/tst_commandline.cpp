@@ -45,6 +45,7 @@ private slots:
     void onlyAFileOrANewNameTakesThePdf_data();
     void onlyAFileOrANewNameTakesThePdf();
     void theSuccessLineNamesTheFileAsTyped();
+    void exportsTheDossierIntoAFolder();
     void crossesTakeTheWidthOfTheWorkingFolder();
 };
 
@@ -86,6 +87,11 @@ void TestCommandLine::failuresSayWhyInOneLine_data() {
     QTest::newRow("no work named") << QStringList{"--export-pdf", "x.pdf"} << 2;
     QTest::newRow("folder not writable")
         << QStringList{"--export-pdf", "/proc/nessuna/x.pdf", Sample} << 1;
+    QTest::newRow("dossier of a missing work")
+        << QStringList{"--export-dossier", "fascicolo", "manca.pratelia"} << 1;
+    QTest::newRow("dossier without a work") << QStringList{"--export-dossier", "fascicolo"} << 2;
+    QTest::newRow("dossier folder cannot be made")
+        << QStringList{"--export-dossier", "/proc/nessuna/fascicolo", Sample} << 1;
 }
 
 void TestCommandLine::failuresSayWhyInOneLine() {
@@ -97,6 +103,7 @@ void TestCommandLine::failuresSayWhyInOneLine() {
     QCOMPARE(run.err.count(u'\n'), 1);
     QVERIFY(run.err.startsWith(QStringLiteral("pratelia: ")));
     QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("x.pdf"))));
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("fascicolo"))));
 }
 
 void TestCommandLine::onlyAFileOrANewNameTakesThePdf_data() {
@@ -143,11 +150,26 @@ void TestCommandLine::theSuccessLineNamesTheFileAsTyped() {
     QVERIFY(QFile::exists(QDir(folder.path()).filePath(name)));
 }
 
+void TestCommandLine::exportsTheDossierIntoAFolder() {
+    QTemporaryDir folder;
+    const Run run = pratelia({"--export-dossier", "fascicolo", Sample}, folder.path());
+    QCOMPARE(run.exitCode, 0);
+    const QString target = QDir(folder.path()).filePath(QStringLiteral("fascicolo"));
+    const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(run.out.trimmed(), QStringLiteral("Fascicolo scritto in %1 (%2 file)")
+                                    .arg(target, QString::number(files.size())));
+    // The copies of the sample's seven forms, then the whole dossier.
+    QCOMPARE(files.size(), 8);
+    QCOMPARE(files.constFirst(), QStringLiteral("01 Modello D - Amato Lucia, Amato Carlo.pdf"));
+    QVERIFY(files.contains(QStringLiteral("Fascicolo completo.pdf")));
+}
+
 void TestCommandLine::helpAndVersion() {
     QTemporaryDir folder;
     const Run help = pratelia({"--help"}, folder.path());
     QCOMPARE(help.exitCode, 0);
     QVERIFY(help.out.contains(QStringLiteral("--export-pdf")));
+    QVERIFY(help.out.contains(QStringLiteral("--export-dossier CARTELLA")));
     const Run version = pratelia({"--version"}, folder.path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith(QStringLiteral("Pratelia ")));

@@ -46,3 +46,8 @@ QString ScriptedDialogs::saveFileName(const QString& title, const QString& sugge
     shown.append({Kind::SaveFile, title, suggestedPath, {}});
     return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
 }
+
+QString ScriptedDialogs::existingFolder(const QString& title, const QString& directory) {
+    shown.append({Kind::Folder, title, directory, {}});
+    return fileAnswers.isEmpty() ? QString() : fileAnswers.dequeue();
+}

@@ -10,7 +10,7 @@
 // queues the test fills. Installed on construction, removed on destruction.
 class ScriptedDialogs final : public Dialogs {
 public:
-    enum class Kind { Message, Question, Choice, Input, OpenFile, SaveFile };
+    enum class Kind { Message, Question, Choice, Input, OpenFile, SaveFile, Folder };
     struct Shown {
         Kind kind;
         QString title;
@@ -49,6 +49,8 @@ public:
                          const QString& filter) override;
     QString saveFileName(const QString& title, const QString& suggestedPath,
                          const QString& filter) override;
+    // Answered from fileAnswers too.
+    QString existingFolder(const QString& title, const QString& directory) override;
 
 private:
     Dialogs* m_previous = nullptr;

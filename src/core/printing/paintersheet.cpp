@@ -143,6 +143,39 @@ PdfSheet::~PdfSheet() {
         fail(QString());
 }
 
+void PdfSheet::keepPages(int first, int last) {
+    m_firstPage = first;
+    m_lastPage = last;
+}
+
+// The painter begins on a page of its own: the first page kept goes there,
+// every later one kept asks for a new page.
+void PdfSheet::startDocument() {
+    m_page = 1;
+    PainterSheet::startDocument();
+}
+
+void PdfSheet::startPage() {
+    ++m_page;
+    if (m_page > m_firstPage && pageKept())
+        PainterSheet::startPage();
+}
+
+void PdfSheet::drawPageImage(const QString& name) {
+    if (pageKept())
+        PainterSheet::drawPageImage(name);
+}
+
+void PdfSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
+    if (pageKept())
+        PainterSheet::drawCrossMark(anchor, lineWidthDots);
+}
+
+void PdfSheet::drawText(QPointF topLeft, const QString& text, const SheetFont& font) {
+    if (pageKept())
+        PainterSheet::drawText(topLeft, text, font);
+}
+
 QString pdfTargetRefusal(const QString& path) {
     const QFileInfo target(path);
     if (target.exists()) {

@@ -6,6 +6,8 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
+#include <limits>
+
 class QPagedPaintDevice;
 
 // A sheet that paints with QPainter on a paged device: a printer, a PDF writer
@@ -72,15 +74,29 @@ public:
     QString path() const { return file.fileName(); }
     // True once the document ended and the file is in place.
     bool written() const { return m_written; }
+    // Only pages first to last (from 1) of the job reach the file: one copy
+    // of a form that prints a copy per signer. The layout still runs whole,
+    // so the pages kept are exactly the ones a full print makes.
+    void keepPages(int first, int last);
 
 protected:
+    void startDocument() override;
+    void startPage() override;
+    void drawPageImage(const QString& name) override;
+    void drawCrossMark(QPointF anchor, int lineWidthDots) override;
+    void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     bool openDevice() override;
     bool commitDevice() override;
     void abortDevice() override;
     QString deviceFailureMessage() const override;
 
 private:
+    bool pageKept() const { return m_page >= m_firstPage && m_page <= m_lastPage; }
+
     bool m_written = false;
+    int m_page = 0;
+    int m_firstPage = 1;
+    int m_lastPage = std::numeric_limits<int>::max();
 };
 
 // Why a path cannot take a PDF, in Italian; empty when it can. A PDF goes to a

@@ -1,6 +1,5 @@
 #include "core/work/workexport.h"
 
-#include "core/practice/commondata.h"
 #include "core/practice/rolelists.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
@@ -8,7 +7,6 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "core/work/workfile.h"
 #include "forms/formregistry.h"
 
 #include <QFileInfo>
@@ -16,7 +14,7 @@
 namespace {
 
 PdfExportResult failure(const QString& error) {
-    return {false, 0, QString(error).replace(QLatin1Char('\n'), QLatin1Char(' '))};
+    return {false, 0, oneLine(error)};
 }
 
 // The common data window as the work left it: what it shows when it opens,
@@ -29,34 +27,48 @@ CommonData commonDataOf(const WorkFile& work) {
 
 } // namespace
 
+QString oneLine(const QString& message) {
+    return QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
+}
+
+std::optional<PrintableWork> printableWork(const WorkFile& work, QString* error) {
+    // Every window's values are checked before anything is printed.
+    if (!workValuesFit(work.windows)) {
+        if (error)
+            *error = DamagedWorkMessage;
+        return std::nullopt;
+    }
+    PrintableWork printable{commonDataOf(work), work.memory, {}};
+    for (const FormEntry* form : formsInPrintAllOrder()) {
+        const auto stored = work.windows.constFind(form->windowName);
+        if (stored != work.windows.constEnd())
+            printable.forms.append({form, openedValues(*form, printable.common, *stored)});
+    }
+    return printable;
+}
+
 PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted) {
     if (const QString refusal = pdfTargetRefusal(pdfPath); !refusal.isEmpty())
         return failure(refusal);
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);
-    const WorkFile& work = *read.work;
-    // Every window's values are checked before anything is printed.
-    if (!workValuesFit(work.windows))
-        return failure(DamagedWorkMessage);
+    QString error;
+    const std::optional<PrintableWork> work = printableWork(*read.work, &error);
+    if (!work)
+        return failure(error);
 
     // A missing "specroc" only means the usual width here.
     loadCrossLineWidth();
     const int printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
-    const CommonData common = commonDataOf(work);
-    const PracticeMemory& memory = work.memory;
     const PrintOffsets offsets = programValues().printOffsets;
 
     QList<PrintRoutine> routines;
-    for (const FormEntry* form : formsInPrintAllOrder()) {
-        const auto stored = work.windows.constFind(form->windowName);
-        if (stored == work.windows.constEnd())
-            continue;
-        const FormValues values = openedValues(*form, common, *stored);
-        routines << [form, values, printMode, &common, &memory, offsets](Sheet& sheet) {
-            printForm(*form, sheet, printMode, values, common, memory, offsets);
+    for (const PrintableForm& printable : work->forms)
+        routines << [&printable, printMode, &work, offsets](Sheet& sheet) {
+            printForm(*printable.form, sheet, printMode, printable.values, work->common,
+                      work->memory, offsets);
         };
-    }
     if (routines.isEmpty())
         return failure(QStringLiteral("Il lavoro non contiene modelli da stampare."));
 

@@ -1,6 +1,16 @@
 #pragma once
 
+#include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
+#include "core/work/formfields.h"
+#include "core/work/workfile.h"
+
+#include <QList>
 #include <QString>
+
+#include <optional>
+
+struct FormEntry;
 
 // Prints, into one PDF file, every form whose window a work file holds, in
 // the order of the print-all window's rows, each as its window's "Stampa"
@@ -13,3 +23,23 @@ struct PdfExportResult {
 };
 
 PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted);
+
+// A work as the exports print it: the common data window and each stored
+// form window as they would open, forms in print-all order.
+struct PrintableForm {
+    const FormEntry* form = nullptr;
+    FormValues values;
+};
+struct PrintableWork {
+    CommonData common;
+    PracticeMemory memory;
+    QList<PrintableForm> forms;
+};
+
+// The work ready to print, or nothing when its stored values do not fit the
+// windows (`error` then says so, in Italian). A work that holds no form gives
+// an empty list and no error.
+std::optional<PrintableWork> printableWork(const WorkFile& work, QString* error);
+
+// One line out of an Italian message that may span several.
+QString oneLine(const QString& message);

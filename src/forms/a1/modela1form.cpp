@@ -16,6 +16,26 @@ void printRow(Sheet& sheet, int row, const ModelA1State& model, const CommonData
     printModelA1Declaration(sheet, kind, model, common, memory);
 }
 
+// The private clients sign their declaration together; the first client
+// signs for the public body; the work's tester signs his own.
+QStringList signers(const ModelA1State& model, const CommonData& common,
+                    const PracticeMemory& memory) {
+    QStringList names;
+    for (const ModelA1Kind kind : modelA1Kinds(model)) {
+        QStringList people;
+        if (kind == ModelA1Kind::PrivateClients)
+            for (const int slot : modelA1PrivateClients(common, memory))
+                people << signerInSlot(memory, ArchiveKind::Clients, slot);
+        else if (kind == ModelA1Kind::PublicClient)
+            people << signerInSlot(memory, ArchiveKind::Clients, ClientSlot::FirstClient);
+        else
+            people << signerInSlot(memory, ArchiveKind::Technicians, TechnicianSlot::Tester);
+        people.removeAll(QString());
+        names << people.join(QStringLiteral(", "));
+    }
+    return names;
+}
+
 } // namespace
 
 FormEntry modelA1Form() {
@@ -33,6 +53,9 @@ FormEntry modelA1Form() {
     form.pageImages = modelA1PageImages();
     defineForm<ModelA1State>(form, modelA1Fields(), nullptr, printModelA1);
     definePrintAllRow<ModelA1State>(form, modelA1Fields(), printRow);
+    form.copyFirstPages = {modelA1PageImage(ModelA1Kind::PublicClient, 1),
+                           modelA1PageImage(ModelA1Kind::OfficeTester, 1)};
+    defineCopySigners<ModelA1State>(form, modelA1Fields(), signers);
     form.facsimile = [](int page) {
         // The pages of A1.1, then those of A1.2, then A1.3.
         for (const ModelA1Kind kind :

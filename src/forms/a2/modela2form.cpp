@@ -5,6 +5,19 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+// Each firm's declaration is signed by its legal representative.
+QStringList representatives(const ModelA2State&, const CommonData& common,
+                            const PracticeMemory& memory) {
+    QStringList names;
+    for (const int firm : modelA2Firms(common))
+        names << signerInSlot(memory, ArchiveKind::Firms, firm);
+    return names;
+}
+
+} // namespace
+
 FormEntry modelA2Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA2;
@@ -19,6 +32,7 @@ FormEntry modelA2Form() {
     form.printAllRows = {5};
     form.pageImages = {ModelA2Page1Image, ModelA2Page2Image};
     defineForm<ModelA2State>(form, modelA2Fields(), nullptr, printModelA2);
+    defineCopySigners<ModelA2State>(form, modelA2Fields(), representatives);
     form.facsimile = [](int page) { return modelA2Facsimile(page); };
     return form;
 }

@@ -5,6 +5,18 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+QStringList declarants(const ModelA3State&, const CommonData& common,
+                       const PracticeMemory& memory) {
+    QStringList names;
+    for (const ModelA3Declarant& declarant : modelA3Declarants(common, memory))
+        names << signerInSlot(memory, ArchiveKind::Technicians, declarant.slot);
+    return names;
+}
+
+} // namespace
+
 FormEntry modelA3Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA3;
@@ -20,6 +32,7 @@ FormEntry modelA3Form() {
     form.printAllRows = {6};
     form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
     defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);
+    defineCopySigners<ModelA3State>(form, modelA3Fields(), declarants);
     form.facsimile = [](int page) { return modelA3Facsimile(page); };
     return form;
 }

@@ -5,6 +5,14 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+QStringList geologist(const ModelA5State&, const CommonData&, const PracticeMemory& memory) {
+    return {signerInSlot(memory, ArchiveKind::Technicians, TechnicianSlot::Geologist)};
+}
+
+} // namespace
+
 FormEntry modelA5Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA5;
@@ -19,6 +27,7 @@ FormEntry modelA5Form() {
     form.printAllRows = {9};
     form.pageImages = {ModelA5PageImage};
     defineForm<ModelA5State>(form, modelA5Fields(), nullptr, printModelA5);
+    defineCopySigners<ModelA5State>(form, modelA5Fields(), geologist);
     form.facsimile = [](int) { return modelA5Facsimile(); };
     return form;
 }

@@ -5,6 +5,14 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+QStringList director(const ModelA6State&, const CommonData&, const PracticeMemory& memory) {
+    return {signerInSlot(memory, ArchiveKind::Technicians, TechnicianSlot::WorksDirector)};
+}
+
+} // namespace
+
 FormEntry modelA6Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA6;
@@ -20,6 +28,7 @@ FormEntry modelA6Form() {
     form.printAllRows = {10};
     form.pageImages = {ModelA6Page1Image, ModelA6Page2Image};
     defineForm<ModelA6State>(form, modelA6Fields(), nullptr, printModelA6);
+    defineCopySigners<ModelA6State>(form, modelA6Fields(), director);
     form.facsimile = [](int page) { return modelA6Facsimile(page); };
     return form;
 }

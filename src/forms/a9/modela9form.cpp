@@ -5,6 +5,14 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+QStringList signer(const ModelA9State& model, const CommonData&, const PracticeMemory& memory) {
+    return {signerInSlot(memory, ArchiveKind::Technicians, modelA9SignerSlot(model))};
+}
+
+} // namespace
+
 FormEntry modelA9Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA9;
@@ -19,6 +27,7 @@ FormEntry modelA9Form() {
     form.printAllRows = {13};
     form.pageImages = ModelA9PageImages;
     defineForm<ModelA9State>(form, modelA9Fields(), nullptr, printModelA9);
+    defineCopySigners<ModelA9State>(form, modelA9Fields(), signer);
     form.facsimile = [](int page) { return modelA9Facsimile(page); };
     return form;
 }

@@ -1,0 +1,281 @@
+#include "core/work/dossierexport.h"
+
+#include "core/printing/paintersheet.h"
+#include "core/printing/pdfmetadata.h"
+#include "core/printing/printjob.h"
+#include "core/printing/recordingsheet.h"
+#include "core/program/printsettings.h"
+#include "core/program/programvalues.h"
+#include "core/work/workexport.h"
+#include "forms/formregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+DossierExportResult failure(const QString& error) {
+    return {false, {}, oneLine(error)};
+}
+
+QString notWritten(const QString& reason) {
+    return reason + QStringLiteral(": il fascicolo non è stato scritto.");
+}
+
+// One file of the dossier: a copy of a form, or every form.
+struct DossierDocument {
+    QString fileName;
+    QString title;
+    PdfMetadata metadata;
+    QList<PrintRoutine> routines;
+    int firstPage = 1;
+    int lastPage = std::numeric_limits<int>::max();
+};
+
+QString clientsOf(const PrintableWork& work) {
+    QStringList names;
+    for (int slot = ClientSlot::FirstClient; slot <= ClientSlot::LastClient; ++slot)
+        if (const QString name = signerInSlot(work.memory, ArchiveKind::Clients, slot);
+            !name.isEmpty() && !names.contains(name))
+            names << name;
+    return names.join(QStringLiteral(", "));
+}
+
+QString titleFor(const QString& form, const CommonData& common) {
+    const QString comune = common.txtcomune.simplified();
+    return comune.isEmpty() ? form : form % QStringLiteral(" - Comune di ") % comune;
+}
+
+// The page image of each page a form prints, from a dry run over the form.
+QStringList printedImages(const PrintableForm& printable, const PrintableWork& work) {
+    RecordingSheet dryRun;
+    printForm(*printable.form, dryRun, PrintModeWithForm, printable.values, work.common,
+              work.memory, {});
+    QStringList images(dryRun.pageCount());
+    for (const RecordingSheet::Step& step : dryRun.steps())
+        if (step.kind == RecordingSheet::Kind::PageImage && step.page >= 1 &&
+            step.page <= images.size() && images[step.page - 1].isEmpty())
+            images[step.page - 1] = step.text;
+    return images;
+}
+
+QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
+                                   const PrintOffsets& offsets) {
+    QList<DossierDocument> documents;
+    const QString subject = work.common.txtoggetto.simplified();
+    const QString clients = clientsOf(work);
+    QStringList everyone;
+    for (const PrintableForm& printable : work.forms) {
+        const FormEntry& form = *printable.form;
+        const PrintRoutine routine = [&printable, &work, printMode, offsets](Sheet& sheet) {
+            printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
+                      offsets);
+        };
+        const QStringList images = printedImages(printable, work);
+        const QList<int> starts = copyStartPages(images, form.pageImages, form.copyFirstPages);
+        QStringList signers = form.copySigners
+                                  ? form.copySigners(printable.values, work.common, work.memory)
+                                  : QStringList{clients};
+        // A form whose copies the signers do not match is filed whole.
+        const bool split = signers.size() == starts.size();
+        if (!split)
+            signers = QStringList{signers.join(QStringLiteral(", "))};
+        for (qsizetype i = 0; i < signers.size(); ++i) {
+            DossierDocument document;
+            document.fileName =
+                dossierFileName(int(documents.size()) + 1, form.documentTitle, signers[i]);
+            document.title = titleFor(form.documentTitle, work.common);
+            document.metadata.author = signers[i];
+            document.metadata.subject = subject;
+            document.routines = {routine};
+            if (split) {
+                document.firstPage = starts[i];
+                document.lastPage =
+                    i + 1 < starts.size() ? starts[i + 1] - 1 : std::numeric_limits<int>::max();
+            }
+            for (const QString& name : signers[i].split(QStringLiteral(", ")))
+                if (!name.isEmpty() && !everyone.contains(name))
+                    everyone << name;
+            documents << document;
+        }
+    }
+    DossierDocument whole;
+    whole.fileName = WholeDossierFileName;
+    whole.title = titleFor(QStringLiteral("Fascicolo"), work.common);
+    whole.metadata.author = everyone.join(QStringLiteral(", "));
+    whole.metadata.subject = subject;
+    for (const PrintableForm& printable : work.forms)
+        whole.routines << [&printable, &work, printMode, offsets](Sheet& sheet) {
+            printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
+                      offsets);
+        };
+    documents << whole;
+    return documents;
+}
+
+QString writeDocument(const DossierDocument& document, const QString& path) {
+    PdfSheet pdf(path, document.title);
+    pdf.setCrossLineWidth(programValues().crossLineWidth);
+    pdf.keepPages(document.firstPage, document.lastPage);
+    runPrintAll(pdf, document.routines);
+    if (pdf.failed() || !pdf.written())
+        return pdf.failed() ? pdf.failure()
+                            : QStringLiteral("Non è stato possibile scrivere il file \"%1\".")
+                                  .arg(document.fileName);
+    return addPdfMetadata(path, document.metadata);
+}
+
+// The highest folder of `path` that does not exist yet; "" when it exists.
+QString firstMissingFolder(const QString& path) {
+    QFileInfo info(QDir::cleanPath(QDir(path).absolutePath()));
+    QString missing;
+    while (!info.exists()) {
+        missing = info.absoluteFilePath();
+        const QFileInfo parent(info.absolutePath());
+        if (parent.absoluteFilePath() == info.absoluteFilePath())
+            break;
+        info = parent;
+    }
+    return missing;
+}
+
+// Moves the written files into the folder, replacing files of the same
+// names; on a failure puts everything back as it was.
+bool moveIntoPlace(const QDir& from, const QDir& to, const QStringList& names) {
+    struct Move {
+        QString target;
+        QString kept; // the file it replaced, set aside in `from`
+    };
+    QList<Move> done;
+    bool ok = true;
+    for (qsizetype i = 0; ok && i < names.size(); ++i) {
+        Move move{to.absoluteFilePath(names[i]), {}};
+        if (QFileInfo::exists(move.target)) {
+            move.kept = from.absoluteFilePath(QStringLiteral(".precedente-%1").arg(i));
+            if (std::rename(QFile::encodeName(move.target).constData(),
+                            QFile::encodeName(move.kept).constData()) != 0) {
+                ok = false;
+                break;
+            }
+        }
+        ok = std::rename(QFile::encodeName(from.absoluteFilePath(names[i])).constData(),
+                         QFile::encodeName(move.target).constData()) == 0;
+        if (!ok && !move.kept.isEmpty())
+            std::rename(QFile::encodeName(move.kept).constData(),
+                        QFile::encodeName(move.target).constData());
+        if (ok)
+            done << move;
+    }
+    if (ok)
+        return true;
+    for (auto move = done.crbegin(); move != done.crend(); ++move) {
+        QFile::remove(move->target);
+        if (!move->kept.isEmpty())
+            std::rename(QFile::encodeName(move->kept).constData(),
+                        QFile::encodeName(move->target).constData());
+    }
+    return false;
+}
+
+} // namespace
+
+QList<int> copyStartPages(const QStringList& printedImages, const QStringList& pageImages,
+                          const QStringList& firstPages) {
+    QList<int> starts;
+    qsizetype previous = -1;
+    for (qsizetype page = 0; page < printedImages.size(); ++page) {
+        const QString& image = printedImages[page];
+        if (image.isEmpty()) {
+            if (page == 0)
+                starts << 1;
+            continue;
+        }
+        const qsizetype index = pageImages.indexOf(image);
+        const bool startsOver = index >= 0 && previous >= 0 && index <= previous;
+        if (page == 0 || startsOver || firstPages.contains(image))
+            starts << int(page) + 1;
+        if (index >= 0)
+            previous = index;
+    }
+    return starts;
+}
+
+QString dossierFileName(int number, const QString& title, const QString& signer) {
+    QString name =
+        QString::number(number).rightJustified(2, QLatin1Char('0')) % QLatin1Char(' ') % title;
+    if (!signer.trimmed().isEmpty())
+        name += QStringLiteral(" - ") % signer.simplified();
+    // No folder separator, no character Windows refuses, nothing invisible.
+    for (QChar& c : name)
+        if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
+            c = QLatin1Char('-');
+    return name.left(200).trimmed() % QStringLiteral(".pdf");
+}
+
+DossierExportResult exportDossier(const WorkFile& work, const QString& folder, bool prePrinted) {
+    QString error;
+    const std::optional<PrintableWork> printable = printableWork(work, &error);
+    if (!printable)
+        return failure(error);
+    if (printable->forms.isEmpty())
+        return failure(QStringLiteral("Il lavoro non contiene modelli da stampare."));
+    if (folder.trimmed().isEmpty())
+        return failure(notWritten(QStringLiteral("Nessuna cartella indicata")));
+
+    const QFileInfo target(folder);
+    if (target.exists() && !target.isDir())
+        return failure(
+            notWritten(QStringLiteral("\"%1\" non è una cartella").arg(target.absoluteFilePath())));
+    const QString created = firstMissingFolder(folder);
+    if (!QDir().mkpath(target.absoluteFilePath())) {
+        if (!created.isEmpty())
+            QDir(created).removeRecursively();
+        return failure(notWritten(QStringLiteral("Impossibile creare la cartella \"%1\"")
+                                      .arg(target.absoluteFilePath())));
+    }
+    const auto undo = [&created](const QString& message) {
+        if (!created.isEmpty())
+            QDir(created).removeRecursively();
+        return failure(message);
+    };
+
+    const QDir destination(target.absoluteFilePath());
+    QTemporaryDir scratch(destination.absoluteFilePath(QStringLiteral(".fascicolo-XXXXXX")));
+    if (!scratch.isValid())
+        return undo(notWritten(QStringLiteral("Impossibile scrivere nella cartella \"%1\"")
+                                   .arg(destination.absolutePath())));
+
+    // A missing "specroc" only means the usual width here.
+    loadCrossLineWidth();
+    const int printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
+    const QList<DossierDocument> documents =
+        documentsOf(*printable, printMode, programValues().printOffsets);
+
+    QStringList names;
+    for (const DossierDocument& document : documents) {
+        const QFileInfo existing(destination.absoluteFilePath(document.fileName));
+        if (existing.exists() && !existing.isFile())
+            return undo(notWritten(
+                QStringLiteral("\"%1\" non è un file ordinario").arg(existing.absoluteFilePath())));
+        if (const QString problem = writeDocument(document, scratch.filePath(document.fileName));
+            !problem.isEmpty())
+            return undo(problem);
+        names << document.fileName;
+    }
+    if (!moveIntoPlace(QDir(scratch.path()), destination, names))
+        return undo(notWritten(QStringLiteral("Impossibile spostare i file nella cartella \"%1\"")
+                                   .arg(destination.absolutePath())));
+    return {true, names, {}};
+}
+
+DossierExportResult exportDossierAt(const QString& workPath, const QString& folder,
+                                    bool prePrinted) {
+    const WorkFileResult read = readWorkFile(workPath);
+    if (!read.work)
+        return failure(read.error);
+    return exportDossier(*read.work, folder, prePrinted);
+}
