@@ -127,6 +127,8 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
         m_edit->paste();
     else if (name == QLatin1String("imgfsin"))
         showWindow(WindowNames::CommonData);
+    else if (name == QLatin1String("imgcontrollo"))
+        entry(QStringLiteral("mnuopcontrollo"))->trigger();
 }
 
 MainWindow::~MainWindow() {

@@ -47,6 +47,10 @@ const QList<ToolbarButtonPlace>& toolbarButtons() {
          "Modello A8", 900},
         {18, "Image9", 9720, 375, 375,
          "Apre la finestra per la stampa del Modello A9 calcolo contributo.", "Modello A9", 900},
+        // Apart from the models, as the commands of the work are apart from
+        // the edit commands.
+        {19, "imgcontrollo", 10440, 375, 375,
+         "Controlla la completezza del lavoro prima del deposito.", "Controllo", 900},
     };
     return buttons;
 }

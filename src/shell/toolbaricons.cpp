@@ -131,6 +131,14 @@ void drawCommonData(QPainter& p) {
 
 } // namespace
 
+// A sheet with a green tick: the work looked over before filing.
+void drawCheck(QPainter& p) {
+    drawSheet(p, QRectF(3.5, 2.5, 14, 19));
+    drawLines(p, QRectF(3.5, 2.5, 14, 19), 3);
+    p.setPen(QPen(QColor(34, 139, 34), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPolyline(QPolygonF{QPointF(10, 15.5), QPointF(14, 20), QPointF(21.5, 9)});
+}
+
 QPixmap toolbarPicture(const QString& name, const QSize& size, qreal devicePixelRatio) {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
@@ -162,5 +170,7 @@ QPixmap toolbarPicture(const QString& name, const QSize& size, qreal devicePixel
         drawPaste(p);
     else if (name == QLatin1String("imgfsin"))
         drawCommonData(p);
+    else if (name == QLatin1String("imgcontrollo"))
+        drawCheck(p);
     return pixmap;
 }

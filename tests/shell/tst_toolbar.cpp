@@ -38,7 +38,7 @@ struct Fixture {
 
     Fixture() {
         appDir.write(QStringLiteral("specroc"), "2\r\n");
-        for (const QString& name : {CommonData, ModelD, ModelA5, Technicians})
+        for (const QString& name : {CommonData, ModelD, ModelA5, Technicians, Check})
             window.registry().setFactory(name, [name] { return new TestChildWindow(name); });
         window.show();
         window.startUp();
@@ -212,6 +212,8 @@ void TestToolbar::clicksRunTheirCommands() {
     QCOMPARE(f.window.registry().activeWindowName(), ModelA5);
     QTest::mouseClick(f.bar->button("imgstampa"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(print.count(), 1);
+    QTest::mouseClick(f.bar->button("imgcontrollo"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.window.registry().activeWindowName(), Check);
     // New work asks first, because the common data window is in use.
     f.dialogs.questionAnswers.enqueue(true);
     QTest::mouseClick(f.bar->button("imgnuovo"), Qt::LeftButton, {}, QPoint(5, 5));
