@@ -6,6 +6,7 @@
 #include "forms/a1/modela1form.h"
 #include "forms/a2/modela2form.h"
 #include "forms/a3/modela3form.h"
+#include "forms/a4/modela4form.h"
 #include "forms/a5/modela5form.h"
 #include "forms/a6/modela6form.h"
 #include "forms/a9/modela9form.h"
@@ -56,10 +57,7 @@ const QList<FormEntry>& formEntries() {
         modelA1Form(),
         modelA2Form(),
         modelA3Form(),
-        plannedForm(
-            "frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
-            "Autorizzazione - Modello A4", "Modello A4", {7, 8},
-            {"mnuop", "mnuopstrutt", "Mod. A4 - Asseverazione progettista strutturale", "Image4"}),
+        modelA4Form(),
         modelA5Form(),
         modelA6Form(),
         plannedForm("frmModA7", "Modello A7 - Accettazione incarico del Collaudatore", "mnuf9",

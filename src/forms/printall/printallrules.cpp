@@ -2,6 +2,7 @@
 
 #include "forms/a2/modela2state.h"
 #include "forms/a3/modela3layout.h"
+#include "forms/a4/modela4layout.h"
 #include "forms/d/modeldlayout.h"
 #include "forms/formregistry.h"
 
@@ -94,18 +95,6 @@ const QList<PrintAllRow>& printAllRows() {
 
 namespace {
 
-int countWithRoles(const CommonData& common, const PracticeMemory& memory,
-                   const QStringList& roles) {
-    int count = 1;
-    if (roles.contains(common.cmbinc1) &&
-        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician1))
-        ++count;
-    if (roles.contains(common.cmbinc2) &&
-        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician2))
-        ++count;
-    return count;
-}
-
 QString copies(int count, const QString& model, int pagesEach) {
     if (count == 1)
         return QStringLiteral("1 Modello %1 (%2 %3)")
@@ -123,9 +112,9 @@ int architecturalCount(const CommonData& common, const PracticeMemory& memory) {
 }
 
 int structuralCount(const CommonData& common, const PracticeMemory& memory) {
-    return countWithRoles(
-        common, memory,
-        {QStringLiteral("Progettista strutturale"), QStringLiteral("Verificatore strutturale")});
+    // What Model A4 prints decides: one statement a person, whichever of
+    // the structural roles they hold.
+    return int(modelA4Declarants(common, memory).size());
 }
 
 QString assemblyLine(int row, const CommonData& common, const PracticeMemory& memory) {
