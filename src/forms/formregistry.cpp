@@ -9,6 +9,8 @@
 #include "forms/a4/modela4form.h"
 #include "forms/a5/modela5form.h"
 #include "forms/a6/modela6form.h"
+#include "forms/a7/modela7form.h"
+#include "forms/a8/modela8form.h"
 #include "forms/a9/modela9form.h"
 #include "forms/d/modeldform.h"
 
@@ -60,13 +62,8 @@ const QList<FormEntry>& formEntries() {
         modelA4Form(),
         modelA5Form(),
         modelA6Form(),
-        plannedForm("frmModA7", "Modello A7 - Accettazione incarico del Collaudatore", "mnuf9",
-                    "Autorizzazione - Modello A7", "Modello A7", {11},
-                    {"mnuop", "mnuopcollaudo", "Mod. A7 - Accettazione Collaudatore", "Image7"}),
-        plannedForm(
-            "frmModA8", "Modello A8 - Asseverazione per lavori in variante", "mnuf10",
-            "Autorizzazione - Modello A8", "Modello A8", {12},
-            {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
+        modelA7Form(),
+        modelA8Form(),
         modelA9Form(),
         plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
                     "Istanza Committenti Lavori minori", "Istanza", {},

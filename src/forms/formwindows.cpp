@@ -8,6 +8,8 @@
 #include "forms/a4/modela4window.h"
 #include "forms/a5/modela5window.h"
 #include "forms/a6/modela6window.h"
+#include "forms/a7/modela7window.h"
+#include "forms/a8/modela8window.h"
 #include "forms/a9/modela9window.h"
 #include "forms/d/modeldwindow.h"
 
@@ -25,6 +27,8 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
         {WindowNames::ModelA4, [](const auto& common) { return new ModelA4Window(common); }},
         {WindowNames::ModelA5, [](const auto&) { return new ModelA5Window; }},
         {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},
+        {WindowNames::ModelA7, [](const auto&) { return new ModelA7Window; }},
+        {WindowNames::ModelA8, [](const auto& common) { return new ModelA8Window(common); }},
         {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
     };
     const Factory factory = factories.value(form.windowName);

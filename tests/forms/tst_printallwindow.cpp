@@ -157,6 +157,7 @@ private slots:
     void rowsTwoToFivePrintWhatTheirLinesName();
     void structuralRowsPrintWhatTheirLinesName_data();
     void structuralRowsPrintWhatTheirLinesName();
+    void testerAndVariantRowsPrintInRowOrder();
 };
 
 void TestPrintAllWindow::assemblyLines_data() {
@@ -561,6 +562,28 @@ void TestPrintAllWindow::structuralRowsPrintWhatTheirLinesName() {
     QCOMPARE(sheet.pageCount(), pagesNamed(*printAll));
     const QString first = row == 7 ? QStringLiteral("ModA411.jpg") : QStringLiteral("ModA421.jpg");
     QCOMPARE(sheet.pageImages().count(first), statements);
+}
+
+void TestPrintAllWindow::testerAndVariantRowsPrintInRowOrder() {
+    ProgramFixture f;
+    f.open(W::ModelA8);
+    f.open(W::ModelA7);
+    f.open(W::ModelA4);
+    PrintAllWindow* printAll = f.printAll();
+    // The loaded windows tick their rows; with no structural verifier named,
+    // the designer's statement.
+    QCOMPARE(printAll->tickedRows(), (QList<int>{11, 12}));
+    printAll->setRowTicked(7, true);
+    QCOMPARE(printAll->line(11)->text(), QStringLiteral("1 Modello A7 (2 pagine)"));
+    QCOMPARE(printAll->line(12)->text(), QStringLiteral("1 Modello A8 (3 pagine)"));
+    QCOMPARE(printAll->unprintableRows(), QStringList{});
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QCOMPARE(sheet.pageCount(), pagesNamed(*printAll));
+    QCOMPARE(sheet.pageImages(),
+             (QStringList{"ModA411.jpg", "ModA412.jpg", "ModA413.jpg", "ModA414.jpg", "ModA71.jpg",
+                          "ModA72.jpg", "ModA81.jpg", "ModA82.jpg", "ModA83.jpg"}));
 }
 
 QTEST_MAIN(TestPrintAllWindow)

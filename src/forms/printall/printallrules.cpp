@@ -3,6 +3,8 @@
 #include "forms/a2/modela2state.h"
 #include "forms/a3/modela3layout.h"
 #include "forms/a4/modela4layout.h"
+#include "forms/a7/modela7layout.h"
+#include "forms/a8/modela8layout.h"
 #include "forms/d/modeldlayout.h"
 #include "forms/formregistry.h"
 
@@ -138,17 +140,17 @@ QString assemblyLine(int row, const CommonData& common, const PracticeMemory& me
     case 6:
         return copies(architecturalCount(common, memory), QStringLiteral("A3"), 2);
     case 7:
-        return copies(structuralCount(common, memory), QStringLiteral("A4.1"), 4);
+        return copies(structuralCount(common, memory), QStringLiteral("A4.1"), ModelA4PageCount);
     case 8:
-        return copies(structuralCount(common, memory), QStringLiteral("A4.2"), 4);
+        return copies(structuralCount(common, memory), QStringLiteral("A4.2"), ModelA4PageCount);
     case 9:
         return copies(1, QStringLiteral("A5"), 1);
     case 10:
         return copies(1, QStringLiteral("A6"), 2);
     case 11:
-        return copies(1, QStringLiteral("A7"), 2);
+        return copies(1, QStringLiteral("A7"), ModelA7PageCount);
     case 12:
-        return copies(1, QStringLiteral("A8"), 3);
+        return copies(1, QStringLiteral("A8"), ModelA8PageCount);
     case 13:
         return copies(1, QStringLiteral("A9"), 2);
     default:
