@@ -380,7 +380,7 @@ void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
     QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
     window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
-    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 9, 10, 13}));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 7, 9, 10, 13}));
 
     const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
     int named = 0;
