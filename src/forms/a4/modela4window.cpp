@@ -3,30 +3,19 @@
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a4/modela4layout.h"
+#include "forms/drawingboxeswindow.h"
 #include "forms/missingdatawindowline.h"
 
 namespace {
 
 // Heights of the controls, in twips.
 constexpr int TextHeight = 285;
-constexpr int ListHeight = 315;
 constexpr int OptionHeight = 255;
 constexpr int CheckHeight = 435; // room for a caption of two lines
 
 // The frames of the second row share their top and height.
 constexpr int SecondRowTop = 1320;
 constexpr int SecondRowHeight = 1935;
-
-// The drawing boxes: three columns of ten, each box with its number before it.
-constexpr int DrawingsTop = 4740;
-constexpr int DrawingRows = 10;
-constexpr int DrawingFirstRow = 360;
-constexpr int DrawingRowStep = 360;
-constexpr int DrawingColumnStep = 4800;
-constexpr int DrawingNumberX = 240;
-constexpr int DrawingNumberWidth = 360;
-constexpr int DrawingBoxX = 660;
-constexpr int DrawingBoxWidth = 4080;
 
 constexpr int ButtonsTop = 9000;
 
@@ -159,22 +148,9 @@ FormWindowDescription description() {
                     << C::check(QStringLiteral("Check23"),
                                 QStringLiteral("Intervento che comporta ampliamento ultimo piano"),
                                 QRect(240, 720, 3720, CheckHeight), Extension, extensionHelp)
-                    << C::frame(Drawings, QRect(120, DrawingsTop, 14640, 4080));
+                    << C::frame(Drawings, QRect(120, 4740, 14640, 4080));
 
-    // Enter runs down each column of drawing boxes, on to the top of the next
-    // column, and from the last box to "Stampa".
-    for (int i = 0; i < ModelA4DrawingCount; ++i) {
-        const int x = DrawingColumnStep * (i / DrawingRows);
-        const int y = DrawingFirstRow + DrawingRowStep * (i % DrawingRows);
-        const QString name = QStringLiteral("cmbElab(%1)").arg(i);
-        window.controls << C::label(QString::number(i + 1),
-                                    QRect(x + DrawingNumberX, y, DrawingNumberWidth, ListHeight),
-                                    Drawings, Qt::AlignRight | Qt::AlignVCenter)
-                        << C::typingList(name,
-                                         QRect(x + DrawingBoxX, y, DrawingBoxWidth, ListHeight),
-                                         Drawings, DrawingHelp);
-        window.chain << name;
-    }
+    addDrawingBoxes(window, Drawings, ModelA4DrawingCount, DrawingHelp);
     window.initialFocus = QStringLiteral("txtPA");
     window.drawingTitles = DrawingTitleList::Structural;
     window.print = QRect(12000, ButtonsTop, 1215, 615);
