@@ -6,8 +6,11 @@
 #include "forms/a1/modela1form.h"
 #include "forms/a2/modela2form.h"
 #include "forms/a3/modela3form.h"
+#include "forms/a4/modela4form.h"
 #include "forms/a5/modela5form.h"
 #include "forms/a6/modela6form.h"
+#include "forms/a7/modela7form.h"
+#include "forms/a8/modela8form.h"
 #include "forms/a9/modela9form.h"
 #include "forms/d/modeldform.h"
 
@@ -56,19 +59,11 @@ const QList<FormEntry>& formEntries() {
         modelA1Form(),
         modelA2Form(),
         modelA3Form(),
-        plannedForm(
-            "frmModA4", "Modello A4 - Asseverazione del progettista strutturale", "mnuf6",
-            "Autorizzazione - Modello A4", "Modello A4", {7, 8},
-            {"mnuop", "mnuopstrutt", "Mod. A4 - Asseverazione progettista strutturale", "Image4"}),
+        modelA4Form(),
         modelA5Form(),
         modelA6Form(),
-        plannedForm("frmModA7", "Modello A7 - Accettazione incarico del Collaudatore", "mnuf9",
-                    "Autorizzazione - Modello A7", "Modello A7", {11},
-                    {"mnuop", "mnuopcollaudo", "Mod. A7 - Accettazione Collaudatore", "Image7"}),
-        plannedForm(
-            "frmModA8", "Modello A8 - Asseverazione per lavori in variante", "mnuf10",
-            "Autorizzazione - Modello A8", "Modello A8", {12},
-            {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
+        modelA7Form(),
+        modelA8Form(),
         modelA9Form(),
         plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
                     "Istanza Committenti Lavori minori", "Istanza", {},

@@ -55,10 +55,10 @@ void TestCommandLine::exportsTheSamplePractice() {
     QTemporaryDir folder;
     const Run run = pratelia({"--export-pdf", "esempio.pdf", Sample}, folder.path());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("(17 pagine)")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("(21 pagine)")), qPrintable(run.out));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
-    // Model D with its second-client page, A1.1, A2, A3, A5, A6, A9.
-    QCOMPARE(pdfprobe::pageCountOf(pdf), 17);
+    // Model D with its second-client page, A1.1, A2, A3, A4.1, A5, A6, A9.
+    QCOMPARE(pdfprobe::pageCountOf(pdf), 21);
 
     const QList<pdfprobe::Word> words = pdfprobe::wordsOf(pdf);
     auto findAt = [&words](int page, const QString& text, double x, double y) {
@@ -71,6 +71,9 @@ void TestCommandLine::exportsTheSamplePractice() {
     QVERIFY(findAt(1, QStringLiteral("Salerno"), 158, 74));
     QVERIFY(findAt(1, QStringLiteral("Vietri"), 27, 229));
     QVERIFY(findAt(13, QStringLiteral("Salerno"), 160, 10));
+    QVERIFY(findAt(17, QStringLiteral("Salerno"), 160, 10));
+    // The structural designer signs Model A4.1.
+    QVERIFY(findAt(13, QStringLiteral("Esposito"), 91.3, 121));
     // Both clients sign the private clients' declaration, the firm its own.
     QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 122));
     QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 132.5));

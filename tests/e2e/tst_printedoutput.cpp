@@ -66,6 +66,7 @@ void TestPrintedOutput::printsAsRecorded_data() {
     QTest::addColumn<bool>("prePrinted");
     const QStringList works{
         SourceDir + QStringLiteral("/examples/esempio.pratelia"),
+        SourceDir + QStringLiteral("/examples/variante.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/variants.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/empty.pratelia"),
     };

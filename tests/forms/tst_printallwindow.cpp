@@ -155,6 +155,9 @@ private slots:
     void clientDeclarationFollowsModelA1();
     void rowsTwoToFivePrintWhatTheirLinesName_data();
     void rowsTwoToFivePrintWhatTheirLinesName();
+    void structuralRowsPrintWhatTheirLinesName_data();
+    void structuralRowsPrintWhatTheirLinesName();
+    void testerAndVariantRowsPrintInRowOrder();
 };
 
 void TestPrintAllWindow::assemblyLines_data() {
@@ -195,9 +198,11 @@ void TestPrintAllWindow::assemblyLines_data() {
         << "1 Modello A3 (2 pagine)";
     QTest::newRow("A3 surveyor, empty slot") << 6 << "Rilevatore architettonico" << false << false
                                              << QStringList{} << "1 Modello A3 (2 pagine)";
-    QTest::newRow("A4.2 with structural designer")
+    // The statements printed decide here too: the further designer alone
+    // signs the one statement.
+    QTest::newRow("A4.2, further structural designer alone")
         << 8 << "Progettista strutturale" << false << true << QStringList{}
-        << "2 Modelli A4.2 (tutto 8 pagine)";
+        << "1 Modello A4.2 (4 pagine)";
     QTest::newRow("A5") << 9 << "" << false << false << QStringList{} << "1 Modello A5 (1 pagina)";
     QTest::newRow("A9") << 13 << "" << false << false << QStringList{} << "1 Modello A9 (2 pagine)";
 }
@@ -375,7 +380,7 @@ void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
     QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
     window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
-    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 9, 10, 13}));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 7, 9, 10, 13}));
 
     const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
     int named = 0;
@@ -491,6 +496,94 @@ void TestPrintAllWindow::rowsTwoToFivePrintWhatTheirLinesName() {
     if (row == 2)
         for (int n = 1; n <= clients; ++n)
             QVERIFY(sheet.items().join(u'\n').contains(QStringLiteral("Cliente%1").arg(n)));
+}
+
+void TestPrintAllWindow::structuralRowsPrintWhatTheirLinesName_data() {
+    // Slots 3 and 4 hold the structural designer and verifier; slots 8 and 9
+    // the further technicians, in a structural role or another one. A letter
+    // names the person in the slot, "-" leaves it empty; the same letter in
+    // two slots is one person in two roles.
+    QTest::addColumn<QString>("people"); // slots 3, 4, 8, 9
+    QTest::addColumn<QString>("cmbinc1");
+    QTest::addColumn<QString>("cmbinc2");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("statements");
+    const QString designer = QStringLiteral("Progettista strutturale");
+    const QString verifier = QStringLiteral("Verificatore strutturale");
+    const QString geologist = QStringLiteral("Geologo");
+    for (int row : {7, 8}) {
+        // Every combination of the four slots filled, by distinct people in
+        // structural roles.
+        for (int mask = 0; mask < 16; ++mask) {
+            QString people;
+            for (int bit = 0; bit < 4; ++bit)
+                people += (mask & (1 << bit)) ? QChar(u'a' + bit) : QChar(u'-');
+            const int filled = 4 - int(people.count(u'-'));
+            QTest::addRow("row %d, slots %s", row, qPrintable(people))
+                << people << designer << verifier << row << std::max(1, filled);
+        }
+        QTest::addRow("row %d, designer also verifier", row)
+            << "aa--" << QString() << QString() << row << 1;
+        QTest::addRow("row %d, further technician is the designer", row)
+            << "ab-a" << QString() << designer << row << 2;
+        QTest::addRow("row %d, further technicians in other roles", row)
+            << "abcd" << geologist << QStringLiteral(" ") << row << 2;
+        QTest::addRow("row %d, further verifier alone", row)
+            << "--c-" << verifier << QString() << row << 1;
+    }
+}
+
+void TestPrintAllWindow::structuralRowsPrintWhatTheirLinesName() {
+    QFETCH(QString, people);
+    QFETCH(QString, cmbinc1);
+    QFETCH(QString, cmbinc2);
+    QFETCH(int, row);
+    QFETCH(int, statements);
+    ProgramFixture f;
+    auto* common = static_cast<CommonDataWindow*>(f.window.registry().load(W::CommonData));
+    CommonData data = common->state();
+    data.cmbinc1 = cmbinc1;
+    data.cmbinc2 = cmbinc2;
+    common->restore(data);
+    PracticeMemory& memory = programValues().practiceMemory;
+    const int slotNumbers[] = {3, 4, 8, 9};
+    for (int i = 0; i < 4; ++i)
+        if (people.at(i) != u'-')
+            memory.setField(ArchiveKind::Technicians, slotNumbers[i], u"cognome",
+                            QStringLiteral("Tecnico %1").arg(people.at(i)));
+    PrintAllWindow* printAll = f.printAll();
+    printAll->setRowTicked(row, true);
+    QCOMPARE(printAll->tickedRows(), QList<int>{row});
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QVERIFY(!sheet.failed());
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QCOMPARE(sheet.pageCount(), 4 * statements);
+    QCOMPARE(sheet.pageCount(), pagesNamed(*printAll));
+    const QString first = row == 7 ? QStringLiteral("ModA411.jpg") : QStringLiteral("ModA421.jpg");
+    QCOMPARE(sheet.pageImages().count(first), statements);
+}
+
+void TestPrintAllWindow::testerAndVariantRowsPrintInRowOrder() {
+    ProgramFixture f;
+    f.open(W::ModelA8);
+    f.open(W::ModelA7);
+    f.open(W::ModelA4);
+    PrintAllWindow* printAll = f.printAll();
+    // The loaded windows tick their rows; with no structural verifier named,
+    // the designer's statement.
+    QCOMPARE(printAll->tickedRows(), (QList<int>{11, 12}));
+    printAll->setRowTicked(7, true);
+    QCOMPARE(printAll->line(11)->text(), QStringLiteral("1 Modello A7 (2 pagine)"));
+    QCOMPARE(printAll->line(12)->text(), QStringLiteral("1 Modello A8 (3 pagine)"));
+    QCOMPARE(printAll->unprintableRows(), QStringList{});
+    RecordingSheet sheet;
+    printAll->printOn(sheet);
+    QCOMPARE(sheet.documentsEnded(), 1);
+    QCOMPARE(sheet.pageCount(), pagesNamed(*printAll));
+    QCOMPARE(sheet.pageImages(),
+             (QStringList{"ModA411.jpg", "ModA412.jpg", "ModA413.jpg", "ModA414.jpg", "ModA71.jpg",
+                          "ModA72.jpg", "ModA81.jpg", "ModA82.jpg", "ModA83.jpg"}));
 }
 
 QTEST_MAIN(TestPrintAllWindow)

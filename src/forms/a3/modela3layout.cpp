@@ -2,8 +2,8 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-
-#include <algorithm>
+#include "forms/professionblock.h"
+#include "forms/sametechnician.h"
 
 namespace {
 
@@ -18,37 +18,8 @@ const QString& surveyorRole() {
     return assignmentRoles().at(1); // "Rilevatore architettonico"
 }
 
-// A further technician takes part in the statements when chosen and given an
-// architectural role; slots 1 and 2 hold those roles by themselves.
-struct Candidate {
-    int slot;
-    QString role;
-};
-
-bool samePerson(const PracticeMemory& memory, int a, int b) {
-    for (const char* field : {"cognome", "nome", "nanno"}) {
-        const QString name = QString::fromLatin1(field);
-        if (memory.field(ArchiveKind::Technicians, a, name) !=
-            memory.field(ArchiveKind::Technicians, b, name))
-            return false;
-    }
-    return true;
-}
-
 int declarant(const S& s) {
     return s.declarant.slot;
-}
-
-Source field(const char* name) {
-    return technicianField<S>(declarant, name);
-}
-
-bool publicEmployee(const S& s) {
-    return !s.model.txtPA.isEmpty();
-}
-
-bool freelance(const S& s) {
-    return s.model.txtPA.isEmpty();
 }
 
 Condition ticked(bool ModelA3State::*box) {
@@ -67,19 +38,10 @@ FormItems<S> page1Items() {
                          [](const S& s) { return s.declarant.designer; }),
             crossItem<S>(94, 148, "Rilevatore architettonico",
                          [](const S& s) { return s.declarant.surveyor; }),
-
-            // Either a freelance member of a professional order...
-            crossItem<S>(16, 163, "libero professionista iscritto all'Albo dei/degli", freelance),
-            textItem<S>(86, 159.5, "", field("ordine"), freelance),
-            textItem<S>(160, 159.5, "della provincia di", field("provincia"), freelance),
-            textItem<S>(35, 165, "sezione", field("sez"), freelance),
-            textItem<S>(70, 165, "settore", field("sett"), freelance),
-            textItem<S>(125, 165, "con il numero di iscrizione", field("niscr"), freelance),
-            // ... or employed by a public administration.
-            crossItem<S>(16, 178, "dipendente della Pubblica Amministrazione", publicEmployee),
-            textItem<S>(
-                80, 174.5, "", [](const S& s) { return s.model.txtPA; }, publicEmployee),
-
+        },
+        professionBlock<S>(
+            declarant, [](const S& s) { return s.model.txtPA; }, 163),
+        {
             // Who gave the assignment.
             crossItem<S>(16, 199, "Proprietario / Committente", ticked(&ModelA3State::Option1)),
             crossItem<S>(76, 199, "competente Settore regionale", ticked(&ModelA3State::Option2)),
@@ -145,28 +107,15 @@ void drawModelA3(Sheet& sheet, const ModelA3State& model, const CommonData& comm
 } // namespace
 
 QList<ModelA3Declarant> modelA3Declarants(const CommonData& common, const PracticeMemory& memory) {
-    const Candidate candidates[] = {
+    const QList<SlotRole> candidates{
         {TechnicianSlot::ArchitecturalDesigner, designerRole()},
         {TechnicianSlot::ArchitecturalSurveyor, surveyorRole()},
         {TechnicianSlot::OtherTechnician1, common.cmbinc1},
         {TechnicianSlot::OtherTechnician2, common.cmbinc2},
     };
     QList<ModelA3Declarant> declarants;
-    for (const Candidate& candidate : candidates) {
-        const bool designer = candidate.role == designerRole();
-        const bool surveyor = candidate.role == surveyorRole();
-        if ((!designer && !surveyor) ||
-            !memory.slotFilled(ArchiveKind::Technicians, candidate.slot))
-            continue;
-        auto same =
-            std::find_if(declarants.begin(), declarants.end(), [&](const ModelA3Declarant& d) {
-                return samePerson(memory, d.slot, candidate.slot);
-            });
-        if (same == declarants.end())
-            same = declarants.insert(declarants.end(), ModelA3Declarant{candidate.slot});
-        same->designer = same->designer || designer;
-        same->surveyor = same->surveyor || surveyor;
-    }
+    for (const RoleSigner& signer : roleSigners(candidates, designerRole(), surveyorRole(), memory))
+        declarants.append({signer.slot, signer.first, signer.second});
     if (declarants.isEmpty())
         declarants.append(ModelA3Declarant{});
     return declarants;

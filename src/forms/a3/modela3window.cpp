@@ -1,24 +1,14 @@
 #include "forms/a3/modela3window.h"
 
 #include "core/program/windowcatalog.h"
+#include "forms/drawingboxeswindow.h"
 
 namespace {
 
 // Heights of the controls, in twips.
 constexpr int TextHeight = 285;
-constexpr int ListHeight = 315;
 constexpr int OptionHeight = 255;
 constexpr int CheckHeight = 435; // room for a caption of two lines
-
-// The drawing boxes: three columns of ten, each box with its number before it.
-constexpr int DrawingRows = 10;
-constexpr int DrawingFirstRow = 360;
-constexpr int DrawingRowStep = 360;
-constexpr int DrawingColumnStep = 4800;
-constexpr int DrawingNumberX = 240;
-constexpr int DrawingNumberWidth = 360;
-constexpr int DrawingBoxX = 660;
-constexpr int DrawingBoxWidth = 4080;
 
 const QString Employer = QStringLiteral("Caso di dipendente da P.A.");
 const QString Assignment = QStringLiteral("Incarico ricevuto da");
@@ -76,20 +66,7 @@ FormWindowDescription description() {
                                    "rilascio del titolo abilitativo"),
                     QRect(6480, 1680, 8280, CheckHeight), {})
         << C::frame(Drawings, QRect(120, 2640, 14640, 4080));
-    // Enter runs down each column of drawing boxes, on to the top of the next
-    // column, and from the last box to "Stampa".
-    for (int i = 0; i < ModelA3DrawingCount; ++i) {
-        const int x = DrawingColumnStep * (i / DrawingRows);
-        const int y = DrawingFirstRow + DrawingRowStep * (i % DrawingRows);
-        const QString name = QStringLiteral("cmbElab(%1)").arg(i);
-        window.controls << C::label(QString::number(i + 1),
-                                    QRect(x + DrawingNumberX, y, DrawingNumberWidth, ListHeight),
-                                    Drawings, Qt::AlignRight | Qt::AlignVCenter)
-                        << C::typingList(name,
-                                         QRect(x + DrawingBoxX, y, DrawingBoxWidth, ListHeight),
-                                         Drawings, DrawingHelp);
-        window.chain << name;
-    }
+    addDrawingBoxes(window, Drawings, ModelA3DrawingCount, DrawingHelp);
     window.initialFocus = QStringLiteral("txtPA");
     window.drawingTitles = DrawingTitleList::Architectural;
     window.print = QRect(12000, 6960, 1215, 615);

@@ -2,6 +2,9 @@
 
 #include "forms/a2/modela2state.h"
 #include "forms/a3/modela3layout.h"
+#include "forms/a4/modela4layout.h"
+#include "forms/a7/modela7layout.h"
+#include "forms/a8/modela8layout.h"
 #include "forms/d/modeldlayout.h"
 #include "forms/formregistry.h"
 
@@ -94,18 +97,6 @@ const QList<PrintAllRow>& printAllRows() {
 
 namespace {
 
-int countWithRoles(const CommonData& common, const PracticeMemory& memory,
-                   const QStringList& roles) {
-    int count = 1;
-    if (roles.contains(common.cmbinc1) &&
-        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician1))
-        ++count;
-    if (roles.contains(common.cmbinc2) &&
-        memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::OtherTechnician2))
-        ++count;
-    return count;
-}
-
 QString copies(int count, const QString& model, int pagesEach) {
     if (count == 1)
         return QStringLiteral("1 Modello %1 (%2 %3)")
@@ -123,9 +114,9 @@ int architecturalCount(const CommonData& common, const PracticeMemory& memory) {
 }
 
 int structuralCount(const CommonData& common, const PracticeMemory& memory) {
-    return countWithRoles(
-        common, memory,
-        {QStringLiteral("Progettista strutturale"), QStringLiteral("Verificatore strutturale")});
+    // What Model A4 prints decides: one statement a person, whichever of
+    // the structural roles they hold.
+    return int(modelA4Declarants(common, memory).size());
 }
 
 QString assemblyLine(int row, const CommonData& common, const PracticeMemory& memory) {
@@ -149,17 +140,17 @@ QString assemblyLine(int row, const CommonData& common, const PracticeMemory& me
     case 6:
         return copies(architecturalCount(common, memory), QStringLiteral("A3"), 2);
     case 7:
-        return copies(structuralCount(common, memory), QStringLiteral("A4.1"), 4);
+        return copies(structuralCount(common, memory), QStringLiteral("A4.1"), ModelA4PageCount);
     case 8:
-        return copies(structuralCount(common, memory), QStringLiteral("A4.2"), 4);
+        return copies(structuralCount(common, memory), QStringLiteral("A4.2"), ModelA4PageCount);
     case 9:
         return copies(1, QStringLiteral("A5"), 1);
     case 10:
         return copies(1, QStringLiteral("A6"), 2);
     case 11:
-        return copies(1, QStringLiteral("A7"), 2);
+        return copies(1, QStringLiteral("A7"), ModelA7PageCount);
     case 12:
-        return copies(1, QStringLiteral("A8"), 3);
+        return copies(1, QStringLiteral("A8"), ModelA8PageCount);
     case 13:
         return copies(1, QStringLiteral("A9"), 2);
     default:

@@ -22,8 +22,9 @@ const QList<PrintAllRow>& printAllRows();
 // How many Model A3 statements the work prints: one for each person among the
 // architectural designer, the architectural surveyor and the further
 // technicians who hold one of those roles (one when the work names nobody).
-// How many statements of the structural kind the work has: one, plus one for
-// each further technician who holds such a role and whose slot is filled.
+// How many Model A4.1 or A4.2 statements the work prints: one for each person
+// among the structural designer, the structural verifier and the further
+// technicians who hold one of those roles (one when the work names nobody).
 int architecturalCount(const CommonData& common, const PracticeMemory& memory);
 int structuralCount(const CommonData& common, const PracticeMemory& memory);
 

@@ -1,0 +1,24 @@
+#include "forms/a7/modela7form.h"
+
+#include "forms/a7/modela7facsimile.h"
+#include "forms/a7/modela7layout.h"
+
+#include "core/program/windowcatalog.h"
+
+FormEntry modelA7Form() {
+    FormEntry form;
+    form.windowName = WindowNames::ModelA7;
+    form.windowCaption = QStringLiteral("Modello A7 - Accettazione incarico del Collaudatore");
+    form.entryName = QStringLiteral("mnuf9");
+    form.entryCaption = QStringLiteral("Autorizzazione - Modello A7");
+    form.documentTitle = QStringLiteral("Modello A7");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopcollaudo");
+    form.commandCaption = QStringLiteral("Mod. A7 - Accettazione Collaudatore");
+    form.toolbarButton = QStringLiteral("Image7");
+    form.printAllRows = {11};
+    form.pageImages = {ModelA7Page1Image, ModelA7Page2Image};
+    defineForm<ModelA7State>(form, modelA7Fields(), nullptr, printModelA7);
+    form.facsimile = [](int page) { return modelA7Facsimile(page); };
+    return form;
+}

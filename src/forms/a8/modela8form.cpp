@@ -1,0 +1,24 @@
+#include "forms/a8/modela8form.h"
+
+#include "forms/a8/modela8facsimile.h"
+#include "forms/a8/modela8layout.h"
+
+#include "core/program/windowcatalog.h"
+
+FormEntry modelA8Form() {
+    FormEntry form;
+    form.windowName = WindowNames::ModelA8;
+    form.windowCaption = QStringLiteral("Modello A8 - Asseverazione per lavori in variante");
+    form.entryName = QStringLiteral("mnuf10");
+    form.entryCaption = QStringLiteral("Autorizzazione - Modello A8");
+    form.documentTitle = QStringLiteral("Modello A8");
+    form.menuName = QStringLiteral("mnuop");
+    form.commandName = QStringLiteral("mnuopvariante");
+    form.commandCaption = QStringLiteral("Mod. A8 - Asseverazione per Lavori in variante");
+    form.toolbarButton = QStringLiteral("Image8");
+    form.printAllRows = {12};
+    form.pageImages = {ModelA8Page1Image, ModelA8Page2Image, ModelA8Page3Image};
+    defineForm<ModelA8State>(form, modelA8Fields(), &ModelA8State::atLoad, printModelA8);
+    form.facsimile = [](int page) { return modelA8Facsimile(page); };
+    return form;
+}
