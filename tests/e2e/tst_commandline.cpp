@@ -161,8 +161,8 @@ void TestCommandLine::exportsTheDossierIntoAFolder() {
     const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Fascicolo scritto in %1 (%2 file)")
                                     .arg(target, QString::number(files.size())));
-    // The copies of the sample's seven forms, then the whole dossier.
-    QCOMPARE(files.size(), 8);
+    // The copies of the sample's eight forms, then the whole dossier.
+    QCOMPARE(files.size(), 9);
     QCOMPARE(files.constFirst(), QStringLiteral("01 Modello D - Amato Lucia, Amato Carlo.pdf"));
     QVERIFY(files.contains(QStringLiteral("Fascicolo completo.pdf")));
 }

@@ -49,9 +49,10 @@ const QStringList SampleFiles{
     QStringLiteral("02 Modello A1 - Amato Lucia, Amato Carlo.pdf"),
     QStringLiteral("03 Modello A2 - De Luca Antonio.pdf"),
     QStringLiteral("04 Modello A3 - Ferrara Giulia.pdf"),
-    QStringLiteral("05 Modello A5 - Russo Paolo.pdf"),
-    QStringLiteral("06 Modello A6 - Esposito Marco.pdf"),
-    QStringLiteral("07 Modello A9 - Esposito Marco.pdf"),
+    QStringLiteral("05 Modello A4 - Esposito Marco.pdf"),
+    QStringLiteral("06 Modello A5 - Russo Paolo.pdf"),
+    QStringLiteral("07 Modello A6 - Esposito Marco.pdf"),
+    QStringLiteral("08 Modello A9 - Esposito Marco.pdf"),
     WholeDossierFileName,
 };
 
@@ -146,7 +147,7 @@ void TestDossierExport::theSampleGivesOneFilePerCopyAndTheWhole() {
     QCOMPARE(entriesOf(folder), sortedCopy(SampleFiles));
 
     // The copies together are the whole dossier, page for page.
-    const QList<int> pages{5, 3, 2, 2, 1, 2, 2};
+    const QList<int> pages{5, 3, 2, 2, 4, 1, 2, 2};
     int total = 0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         QCOMPARE(pdfprobe::pageCountOf(QDir(folder).filePath(SampleFiles[i])), pages[i]);
@@ -202,7 +203,7 @@ void TestDossierExport::eachSignerGetsACopyOfHisOwn() {
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.files.mid(3, 3),
              (QStringList{"04 Modello A3 - Ferrara Giulia.pdf", "05 Modello A3 - Verdi Anna.pdf",
-                          "06 Modello A5 - Russo Paolo.pdf"}));
+                          "06 Modello A4 - Esposito Marco.pdf"}));
     const QString second = QDir(folder).filePath(result.files[4]);
     QCOMPARE(pdfprobe::pageCountOf(second), 2);
     QCOMPARE(infoLine(second, QStringLiteral("Author")), QStringLiteral("Verdi Anna"));

@@ -15,6 +15,14 @@ void printRow(Sheet& sheet, int row, const ModelA4State& model, const CommonData
                            common, memory);
 }
 
+QStringList declarants(const ModelA4State&, const CommonData& common,
+                       const PracticeMemory& memory) {
+    QStringList names;
+    for (const ModelA4Declarant& declarant : modelA4Declarants(common, memory))
+        names << signerInSlot(memory, ArchiveKind::Technicians, declarant.slot);
+    return names;
+}
+
 } // namespace
 
 FormEntry modelA4Form() {
@@ -33,6 +41,7 @@ FormEntry modelA4Form() {
         modelA4PageImages(ModelA4Kind::Designer) + modelA4PageImages(ModelA4Kind::Verifier);
     defineForm<ModelA4State>(form, modelA4Fields(), &ModelA4State::atLoad, printModelA4);
     definePrintAllRow<ModelA4State>(form, modelA4Fields(), printRow);
+    defineCopySigners<ModelA4State>(form, modelA4Fields(), declarants);
     form.facsimile = [](int page) {
         // The pages of A4.1, then those of A4.2.
         return page <= ModelA4PageCount

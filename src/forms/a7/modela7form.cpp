@@ -5,6 +5,14 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+QStringList tester(const ModelA7State&, const CommonData&, const PracticeMemory& memory) {
+    return {signerInSlot(memory, ArchiveKind::Technicians, TechnicianSlot::Tester)};
+}
+
+} // namespace
+
 FormEntry modelA7Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA7;
@@ -19,6 +27,7 @@ FormEntry modelA7Form() {
     form.printAllRows = {11};
     form.pageImages = {ModelA7Page1Image, ModelA7Page2Image};
     defineForm<ModelA7State>(form, modelA7Fields(), nullptr, printModelA7);
+    defineCopySigners<ModelA7State>(form, modelA7Fields(), tester);
     form.facsimile = [](int page) { return modelA7Facsimile(page); };
     return form;
 }

@@ -5,6 +5,22 @@
 
 #include "core/program/windowcatalog.h"
 
+namespace {
+
+// One statement with a block for each of them.
+QStringList designersAndGeologist(const ModelA8State&, const CommonData&,
+                                  const PracticeMemory& memory) {
+    QStringList names;
+    for (const int slot : {TechnicianSlot::ArchitecturalDesigner,
+                           TechnicianSlot::StructuralDesigner, TechnicianSlot::Geologist})
+        if (const QString name = signerInSlot(memory, ArchiveKind::Technicians, slot);
+            !name.isEmpty() && !names.contains(name))
+            names << name;
+    return {names.join(QStringLiteral(", "))};
+}
+
+} // namespace
+
 FormEntry modelA8Form() {
     FormEntry form;
     form.windowName = WindowNames::ModelA8;
@@ -19,6 +35,7 @@ FormEntry modelA8Form() {
     form.printAllRows = {12};
     form.pageImages = {ModelA8Page1Image, ModelA8Page2Image, ModelA8Page3Image};
     defineForm<ModelA8State>(form, modelA8Fields(), &ModelA8State::atLoad, printModelA8);
+    defineCopySigners<ModelA8State>(form, modelA8Fields(), designersAndGeologist);
     form.facsimile = [](int page) { return modelA8Facsimile(page); };
     return form;
 }
