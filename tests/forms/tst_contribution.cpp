@@ -55,7 +55,7 @@ VolumeCode volumeCode(QChar letter) {
 }
 
 // "A300 C100": the codes whose amount box holds text, with that text.
-QString amountsOf(const ModelA9State& state) {
+template<class State> QString amountsOf(const State& state) {
     QStringList shown;
     for (std::size_t i = 0; i < state.txtcontr.size(); ++i)
         if (!state.txtcontr[i].isEmpty())
@@ -76,8 +76,9 @@ void applyRules(ModelA9State& state, const Step& step) {
         tickCode(state, tickedCode(step.what), step.how == u'+');
 }
 
-// The same step done to the window's controls from code.
-void applyToWindow(ModelA9Window& window, const Step& step) {
+// The same step done to the window's controls from code; the two windows
+// name their fee controls alike.
+void applyToWindow(QWidget& window, const Step& step) {
     const auto option = [&window](int number) {
         return window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(number));
     };
@@ -105,6 +106,8 @@ private slots:
     void italianNumberWarning();
     void classOfVolume_data();
     void classOfVolume();
+    void tickedCodes_data();
+    void tickedCodes();
     void totalsOfAmounts_data();
     void totalsOfAmounts();
 
@@ -112,35 +115,85 @@ private slots:
     void rules();
     void rulesThroughTheWindow_data() { rules_data(); }
     void rulesThroughTheWindow();
+
 };
 
 void TestContribution::classOfVolume_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<int>("volumeClass");
-    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("authorisation");
+    QTest::addColumn<QString>("minorWorks");
 
-    QTest::newRow("empty") << "" << 0 << "";
-    QTest::newRow("0") << "0" << 0 << "";
-    QTest::newRow("not a number") << "circa 300" << 0 << "";
-    QTest::newRow("negative") << "-20" << 1 << "100";
-    QTest::newRow(".5") << ".5" << 1 << "100";
-    QTest::newRow("99.99") << "99.99" << 1 << "100";
-    QTest::newRow("100") << "100" << 2 << "300";
-    QTest::newRow("999.5") << "999.5" << 2 << "300";
-    QTest::newRow("1000") << "1000" << 3 << "1000";
-    QTest::newRow("5000") << "5000" << 3 << "1000";
-    QTest::newRow("5000.01") << "5000.01" << 4 << "1700";
-    QTest::newRow("5.000 is five") << "5.000" << 1 << "100";
-    QTest::newRow("1 500 is fifteen hundred") << "1 500" << 3 << "1000";
-    QTest::newRow("1,5 is one") << "1,5" << 1 << "100";
+    QTest::newRow("empty") << "" << 0 << ""
+                           << "";
+    QTest::newRow("0") << "0" << 0 << ""
+                       << "";
+    QTest::newRow("not a number") << "circa 300" << 0 << ""
+                                  << "";
+    QTest::newRow("absurdly large") << "1e400" << 0 << ""
+                                    << "";
+    QTest::newRow("negative") << "-20" << 1 << "100"
+                              << "50";
+    QTest::newRow(".5") << ".5" << 1 << "100"
+                        << "50";
+    QTest::newRow("99.99") << "99.99" << 1 << "100"
+                           << "50";
+    QTest::newRow("100") << "100" << 2 << "300"
+                         << "100";
+    QTest::newRow("999.5") << "999.5" << 2 << "300"
+                           << "100";
+    QTest::newRow("1000") << "1000" << 3 << "1000"
+                          << "300";
+    QTest::newRow("5000") << "5000" << 3 << "1000"
+                          << "300";
+    QTest::newRow("5000.01") << "5000.01" << 4 << "1700"
+                             << "500";
+    QTest::newRow("5.000 is five") << "5.000" << 1 << "100"
+                                   << "50";
+    QTest::newRow("1 500 is fifteen hundred") << "1 500" << 3 << "1000"
+                                              << "300";
+    QTest::newRow("1,5 is one") << "1,5" << 1 << "100"
+                                << "50";
 }
 
 void TestContribution::classOfVolume() {
     QFETCH(QString, volume);
     QFETCH(int, volumeClass);
-    QFETCH(QString, amount);
+    QFETCH(QString, authorisation);
+    QFETCH(QString, minorWorks);
     QCOMPARE(contributionClass(numericValue(volume)), volumeClass);
-    QCOMPARE(classAmount(volumeClass), amount);
+    QCOMPARE(classAmount(volumeClass, FeeColumn::Authorisation), authorisation);
+    QCOMPARE(classAmount(volumeClass, FeeColumn::MinorWorks), minorWorks);
+}
+
+void TestContribution::tickedCodes_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("authorisation");
+    QTest::addColumn<QString>("minorWorks");
+
+    QTest::newRow("C") << "C"
+                       << "100"
+                       << "50";
+    QTest::newRow("D") << "D"
+                       << "100"
+                       << "50";
+    QTest::newRow("E") << "E"
+                       << "500"
+                       << "250";
+    QTest::newRow("G") << "G"
+                       << "100"
+                       << "50";
+}
+
+void TestContribution::tickedCodes() {
+    QFETCH(QString, code);
+    QFETCH(QString, authorisation);
+    QFETCH(QString, minorWorks);
+    const TickedCode ticked = tickedCode(code.at(0));
+    QCOMPARE(tickedAmount(ticked, true, FeeColumn::Authorisation), authorisation);
+    QCOMPARE(tickedAmount(ticked, true, FeeColumn::MinorWorks), minorWorks);
+    QCOMPARE(tickedAmount(ticked, false, FeeColumn::Authorisation), QString());
+    QCOMPARE(tickedAmount(ticked, false, FeeColumn::MinorWorks), QString());
 }
 
 void TestContribution::totalsOfAmounts_data() {
