@@ -10,6 +10,7 @@
 #include "forms/a6/modela6form.h"
 #include "forms/a9/modela9form.h"
 #include "forms/d/modeldform.h"
+#include "forms/istanza/istanzaform.h"
 
 #include <algorithm>
 
@@ -70,9 +71,7 @@ const QList<FormEntry>& formEntries() {
             "Autorizzazione - Modello A8", "Modello A8", {12},
             {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
         modelA9Form(),
-        plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
-                    "Istanza Committenti Lavori minori", "Istanza", {},
-                    {"mnumin", "mnulmistanza", "Istanza", ""}),
+        istanzaForm(),
         plannedForm("frmModA10", "Lavori minori - Modello A10 - Asseverazione del collaudatore",
                     "mnuf13", "Lavori minori - Modello A10", "Modello A10", {},
                     {"mnumin", "mnumina10", "Mod. A10 - Asseverazione del collaudatore", ""}),
@@ -99,6 +98,14 @@ QList<const FormEntry*> formsInPrintAllOrder() {
     std::stable_sort(forms.begin(), forms.end(), [](const FormEntry* a, const FormEntry* b) {
         return a->printAllRows.constFirst() < b->printAllRows.constFirst();
     });
+    return forms;
+}
+
+QList<const FormEntry*> formsInPrintOrder() {
+    QList<const FormEntry*> forms = formsInPrintAllOrder();
+    for (const FormEntry& form : formEntries())
+        if (form.built() && form.printAllRows.isEmpty())
+            forms << &form;
     return forms;
 }
 

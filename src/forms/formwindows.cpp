@@ -9,6 +9,7 @@
 #include "forms/a6/modela6window.h"
 #include "forms/a9/modela9window.h"
 #include "forms/d/modeldwindow.h"
+#include "forms/istanza/istanzawindow.h"
 
 #include <QHash>
 
@@ -24,6 +25,8 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
         {WindowNames::ModelA5, [](const auto&) { return new ModelA5Window; }},
         {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},
         {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
+        {WindowNames::MinorWorksRequest,
+         [](const auto& common) { return new IstanzaWindow(common); }},
     };
     const Factory factory = factories.value(form.windowName);
     return factory ? factory(commonData) : nullptr;

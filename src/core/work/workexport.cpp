@@ -48,7 +48,7 @@ PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath,
     const PrintOffsets offsets = programValues().printOffsets;
 
     QList<PrintRoutine> routines;
-    for (const FormEntry* form : formsInPrintAllOrder()) {
+    for (const FormEntry* form : formsInPrintOrder()) {
         const auto stored = work.windows.constFind(form->windowName);
         if (stored == work.windows.constEnd())
             continue;
