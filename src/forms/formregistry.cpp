@@ -4,6 +4,7 @@
 #include "core/program/windowcatalog.h"
 
 #include "forms/a1/modela1form.h"
+#include "forms/a10/modela10form.h"
 #include "forms/a2/modela2form.h"
 #include "forms/a3/modela3form.h"
 #include "forms/a5/modela5form.h"
@@ -72,9 +73,7 @@ const QList<FormEntry>& formEntries() {
             {"mnuop", "mnuopvariante", "Mod. A8 - Asseverazione per Lavori in variante", "Image8"}),
         modelA9Form(),
         istanzaForm(),
-        plannedForm("frmModA10", "Lavori minori - Modello A10 - Asseverazione del collaudatore",
-                    "mnuf13", "Lavori minori - Modello A10", "Modello A10", {},
-                    {"mnumin", "mnumina10", "Mod. A10 - Asseverazione del collaudatore", ""}),
+        modelA10Form(),
         plannedForm(
             "frmModB9B10", "Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista",
             "mnuf15", "Modello geotecnico B9 e B10", "Modelli B9 e B10", {},

@@ -3,6 +3,7 @@
 #include "core/program/windowcatalog.h"
 
 #include "forms/a1/modela1window.h"
+#include "forms/a10/modela10window.h"
 #include "forms/a2/modela2window.h"
 #include "forms/a3/modela3window.h"
 #include "forms/a5/modela5window.h"
@@ -25,6 +26,7 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
         {WindowNames::ModelA5, [](const auto&) { return new ModelA5Window; }},
         {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},
         {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
+        {WindowNames::ModelA10, [](const auto& common) { return new ModelA10Window(common); }},
         {WindowNames::MinorWorksRequest,
          [](const auto& common) { return new IstanzaWindow(common); }},
     };

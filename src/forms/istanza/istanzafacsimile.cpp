@@ -11,20 +11,13 @@ constexpr const char* Title = "ISTANZA PER LAVORI MINORI - RICHIESTA DEI COMMITT
 
 Facsimile page1() {
     FacsimileBuilder form(FormRightMargin);
-    form.title(QRectF(10, 20, 180, 16),
-               {QStringLiteral("ISTANZA PER LAVORI MINORI"),
-                QStringLiteral("RICHIESTA DI ESAME SEMPLIFICATO DEI COMMITTENTI")});
+    statementFirstPage(form, "ISTANZA PER LAVORI MINORI",
+                       "RICHIESTA DI ESAME SEMPLIFICATO DEI COMMITTENTI",
+                       "I SOTTOSCRITTI COMMITTENTI",
+                       "ai sensi dell'art. 12, commi 3 e 4, del Regolamento regionale n. 4/2010 "
+                       "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)");
     addItems(form, istanzaItems(1));
     form.texts({
-        formLine(10, 41,
-                 "ai sensi dell'art. 12, commi 3 e 4, del Regolamento regionale n. 4/2010 "
-                 "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
-                 9),
-        formLine(10, 47,
-                 "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
-                 "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
-        formLine(10, 62, "OGGETTO DEI LAVORI", 9, true),
-        formLine(10, 116, "I SOTTOSCRITTI COMMITTENTI", 9, true),
         formLine(10, 199, "CHIEDONO", 9, true),
         formLine(10, 204.5,
                  "l'esame semplificato del progetto dei lavori in oggetto quali lavori minori e, "
@@ -37,8 +30,7 @@ Facsimile page1() {
         formLine(10, 229, "che la costruzione appartiene alla classe d'uso"),
         formLine(10, 235, "che i lavori strutturali:"),
     });
-    form.rules({QLineF(10, 59, FormRightMargin, 59), QLineF(10, 114.5, FormRightMargin, 114.5),
-                QLineF(10, 196, FormRightMargin, 196)});
+    form.rules({QLineF(10, 196, FormRightMargin, 196)});
     statementFooter(form, "Istanza per lavori minori", 1, 2);
     return form.finish();
 }
@@ -53,15 +45,15 @@ Facsimile page2() {
                  "secondo gli importi previsti per il deposito e per i lavori minori dalla "
                  "D.G.R. Campania n. 316 del 28/06/2012"),
         formLine(10, 97, "ALLEGANO", 9, true),
-        formLine(10, 126,
+        formLine(10, 128,
                  "I sottoscritti sono informati, ai sensi del Regolamento (UE) 2016/679, che i "
                  "dati personali raccolti saranno trattati,"),
-        formLine(10, 130.5,
+        formLine(10, 132.5,
                  "anche con strumenti informatici, esclusivamente nell'ambito del procedimento "
                  "per il quale la presente istanza viene resa."),
         formLine(10, 158, "I COMMITTENTI", 9, true),
     });
-    form.rules({QLineF(10, 94, FormRightMargin, 94), QLineF(10, 123, FormRightMargin, 123),
+    form.rules({QLineF(10, 94, FormRightMargin, 94), QLineF(10, 125, FormRightMargin, 125),
                 QLineF(10, 155, FormRightMargin, 155)});
     // One signature row for each client the request can name.
     for (int n = 0; n < IstanzaClientRows; ++n) {
