@@ -10,6 +10,7 @@
 #include "forms/a5/modela5form.h"
 #include "forms/a6/modela6form.h"
 #include "forms/a9/modela9form.h"
+#include "forms/b9b10/modelb9b10form.h"
 #include "forms/d/modeldform.h"
 #include "forms/istanza/istanzaform.h"
 
@@ -74,10 +75,7 @@ const QList<FormEntry>& formEntries() {
         modelA9Form(),
         istanzaForm(),
         modelA10Form(),
-        plannedForm(
-            "frmModB9B10", "Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista",
-            "mnuf15", "Modello geotecnico B9 e B10", "Modelli B9 e B10", {},
-            {"mnugeo", "mnugeob10", "Mod. B9 e B10 - Dichiarazione Committente e Progettista", ""}),
+        modelB9B10Form(),
     };
     return forms;
 }

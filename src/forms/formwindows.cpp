@@ -9,6 +9,7 @@
 #include "forms/a5/modela5window.h"
 #include "forms/a6/modela6window.h"
 #include "forms/a9/modela9window.h"
+#include "forms/b9b10/modelb9b10window.h"
 #include "forms/d/modeldwindow.h"
 #include "forms/istanza/istanzawindow.h"
 
@@ -27,6 +28,7 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
         {WindowNames::ModelA6, [](const auto& common) { return new ModelA6Window(common); }},
         {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
         {WindowNames::ModelA10, [](const auto& common) { return new ModelA10Window(common); }},
+        {WindowNames::ModelB9B10, [](const auto& common) { return new ModelB9B10Window(common); }},
         {WindowNames::MinorWorksRequest,
          [](const auto& common) { return new IstanzaWindow(common); }},
     };
