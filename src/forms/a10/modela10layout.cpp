@@ -2,6 +2,7 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
+#include "forms/registerrows.h"
 
 namespace {
 
@@ -11,10 +12,6 @@ using Source = FormItem<S>::Source;
 
 int tester(const S&) {
     return TechnicianSlot::Tester;
-}
-
-Source testerField(const char* field) {
-    return technicianField<S>(tester, field);
 }
 
 Condition chosen(bool ModelA10State::*option) {
@@ -35,14 +32,7 @@ FormItems<S> page1Items() {
         {officeHeading<S>()},
         siteBlock<S>(),
         signerBlock<S>(tester),
-        whenAll<S>(technicianNamed<S>(tester),
-                   {
-                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", testerField("ordine")),
-                       textItem<S>(125, 144, "della provincia di", testerField("provincia")),
-                       textItem<S>(35, 149, "sezione", testerField("sez")),
-                       textItem<S>(70, 149, "settore", testerField("sett")),
-                       textItem<S>(125, 149, "con il numero di iscrizione", testerField("niscr")),
-                   }),
+        professionalRegisterRows<S>(tester),
         {
             textItem<S>(45, 154, "iscritto all'Albo dal", modelText(&ModelA10State::txtdataiscr)),
             textItem<S>(32, 177, "voce n.", modelText(&ModelA10State::txtvoce)),

@@ -4,6 +4,7 @@
 #include "core/printing/sheet.h"
 #include "forms/clientrows.h"
 #include "forms/istanza/istanzastate.h"
+#include "forms/registerrows.h"
 
 namespace {
 
@@ -78,19 +79,11 @@ FormItems<S> clientsSignaturePage() {
 }
 
 FormItems<S> designerPage() {
-    const auto field = [](const char* name) { return technicianField<S>(designer, name); };
     return joined<S>({
         {officeHeading<S>()},
         siteBlock<S>(),
         signerBlock<S>(designer),
-        whenAll<S>(technicianNamed<S>(designer),
-                   {
-                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", field("ordine")),
-                       textItem<S>(125, 144, "della provincia di", field("provincia")),
-                       textItem<S>(35, 149, "sezione", field("sez")),
-                       textItem<S>(70, 149, "settore", field("sett")),
-                       textItem<S>(125, 149, "con il numero di iscrizione", field("niscr")),
-                   }),
+        professionalRegisterRows<S>(designer),
         worksRow(170),
         {
             textItem<S>(35, 188, "laboratorio", modelText(&ModelB9B10State::txtlaboratorio)),

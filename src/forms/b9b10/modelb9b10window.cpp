@@ -30,19 +30,19 @@ QString helpWith(const char* text) {
 FormWindowDescription description() {
     using C = FormControl;
     FormWindowDescription window;
-    window.controls << C::frame(WorksFrame, QRect(120, 120, 7200, 1335));
+    window.controls << C::frame(WorksFrame, QRect(120, 120, 7200, 1560));
     const char* works[] = {"Fondazioni", "Opere di sostegno",
                            "Stabilizzazione di pendii e fronti di scavo"};
     for (int i = 0; i < 3; ++i)
         window.controls << C::check(QStringLiteral("Check%1").arg(i + 1),
                                     QString::fromUtf8(works[i]),
-                                    QRect(240, 300 + 285 * i, 6800, 255), WorksFrame,
+                                    QRect(240, 300 + 270 * i, 6800, 255), WorksFrame,
                                     helpWith("Segnare le opere geotecniche dei lavori."));
     window.controls
-        << C::label(QStringLiteral("Descrizione"), QRect(240, 990, 1000, RowHeight), WorksFrame)
-        << C::text(QStringLiteral("txtopere"), QRect(1320, 990, 5760, RowHeight), WorksFrame, 60,
+        << C::label(QStringLiteral("Descrizione"), QRect(240, 1170, 1000, RowHeight), WorksFrame)
+        << C::text(QStringLiteral("txtopere"), QRect(1320, 1170, 5760, RowHeight), WorksFrame, 60,
                    helpWith("Descrivere in breve le opere geotecniche."))
-        << C::frame(LabFrame, QRect(120, 1560, 7200, 1335))
+        << C::frame(LabFrame, QRect(120, 1800, 7200, 1335))
         << C::label(QStringLiteral("Laboratorio"), QRect(240, 300, 1900, RowHeight), LabFrame)
         << C::text(QStringLiteral("txtlaboratorio"), QRect(2220, 300, 4860, RowHeight), LabFrame,
                    60,
@@ -80,7 +80,7 @@ ModelB9B10Window::ModelB9B10Window(const CommonDataSource& commonData, QWidget* 
                           modelB9B10Fields().toValues(ModelB9B10State{}), commonData, parent)
     , m_commonData(commonData)
     , m_missing(
-          new MissingDataLine([this] { return missing(); }, QRect(120, 3000, 7200, 900), this)) {
+          new MissingDataLine([this] { return missing(); }, QRect(120, 3240, 7200, 900), this)) {
     QLabel* note = addLabel(this, OwnLayout, twips(QRect(7440, 1560, 7320, 615)),
                             Qt::AlignLeft | Qt::AlignTop);
     note->setObjectName(QStringLiteral("lblnota"));
