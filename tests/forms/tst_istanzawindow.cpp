@@ -33,6 +33,7 @@ private slots:
     void missingLineSaysWhatTheRequestLacks();
     void printButtonPrintsTheRequest_data();
     void printButtonPrintsTheRequest();
+    void newWorkClosesTheMinorWorksWindows();
 };
 
 void TestIstanzaWindow::loadShowsFreshValues() {
@@ -112,6 +113,20 @@ void TestIstanzaWindow::printButtonPrintsTheRequest() {
     QCOMPARE(sheet->pageCount(), 2);
     QCOMPARE(sheet->documentsEnded(), 1);
     QCOMPARE(sheet->pageImages().isEmpty(), printMode == 1);
+}
+
+void TestIstanzaWindow::newWorkClosesTheMinorWorksWindows() {
+    // "Nuovo lavoro" says it closes every window: the request and Model A10
+    // hold the old work's values and must not pass them to the new one.
+    Fixture f;
+    f.open();
+    f.window.openModelWindow(WindowNames::ModelA10);
+    QVERIFY(f.window.registry().isLoaded(WindowNames::ModelA10));
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QVERIFY(!f.window.registry().isLoaded(MinorWorksRequest));
+    QVERIFY(!f.window.registry().isLoaded(WindowNames::ModelA10));
+    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
 }
 
 QTEST_MAIN(TestIstanzaWindow)
