@@ -4,6 +4,7 @@
 #include "core/program/windowcatalog.h"
 
 #include "forms/a1/modela1form.h"
+#include "forms/a10/modela10form.h"
 #include "forms/a2/modela2form.h"
 #include "forms/a3/modela3form.h"
 #include "forms/a4/modela4form.h"
@@ -12,69 +13,19 @@
 #include "forms/a7/modela7form.h"
 #include "forms/a8/modela8form.h"
 #include "forms/a9/modela9form.h"
+#include "forms/b9b10/modelb9b10form.h"
 #include "forms/d/modeldform.h"
+#include "forms/istanza/istanzaform.h"
 
 #include <algorithm>
-
-namespace {
-
-struct FormCommand {
-    const char* menu;
-    const char* name;
-    const char* caption;
-    const char* toolbarButton;
-};
-
-FormEntry withCommand(const FormCommand& command) {
-    FormEntry form;
-    form.menuName = QString::fromLatin1(command.menu);
-    form.commandName = QString::fromLatin1(command.name);
-    form.commandCaption = QString::fromUtf8(command.caption);
-    form.toolbarButton = QString::fromLatin1(command.toolbarButton);
-    return form;
-}
-
-// A form of the dossier whose window is still to be built: the Window menu and
-// the print-all window already name it.
-FormEntry plannedForm(const char* windowName, const char* windowCaption, const char* entryName,
-                      const char* entryCaption, const char* documentTitle, QList<int> rows,
-                      FormCommand command) {
-    FormEntry form = withCommand(command);
-    form.windowName = QString::fromLatin1(windowName);
-    form.windowCaption = QString::fromUtf8(windowCaption);
-    form.entryName = QString::fromLatin1(entryName);
-    form.entryCaption = QString::fromUtf8(entryCaption);
-    form.documentTitle = QString::fromUtf8(documentTitle);
-    form.printAllRows = std::move(rows);
-    return form;
-}
-
-} // namespace
 
 const QList<FormEntry>& formEntries() {
     // In the order of the commands of the Models menus; the Window menu goes
     // by the number of its entries.
     static const QList<FormEntry> forms{
-        modelDForm(),
-        modelA1Form(),
-        modelA2Form(),
-        modelA3Form(),
-        modelA4Form(),
-        modelA5Form(),
-        modelA6Form(),
-        modelA7Form(),
-        modelA8Form(),
-        modelA9Form(),
-        plannedForm("frmIstanza", "Lavori minori - Istanza dei committenti", "mnuf14",
-                    "Istanza Committenti Lavori minori", "Istanza", {},
-                    {"mnumin", "mnulmistanza", "Istanza", ""}),
-        plannedForm("frmModA10", "Lavori minori - Modello A10 - Asseverazione del collaudatore",
-                    "mnuf13", "Lavori minori - Modello A10", "Modello A10", {},
-                    {"mnumin", "mnumina10", "Mod. A10 - Asseverazione del collaudatore", ""}),
-        plannedForm(
-            "frmModB9B10", "Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista",
-            "mnuf15", "Modello geotecnico B9 e B10", "Modelli B9 e B10", {},
-            {"mnugeo", "mnugeob10", "Mod. B9 e B10 - Dichiarazione Committente e Progettista", ""}),
+        modelDForm(),  modelA1Form(),  modelA2Form(),    modelA3Form(), modelA4Form(),
+        modelA5Form(), modelA6Form(),  modelA7Form(),    modelA8Form(), modelA9Form(),
+        istanzaForm(), modelA10Form(), modelB9B10Form(),
     };
     return forms;
 }
@@ -94,6 +45,14 @@ QList<const FormEntry*> formsInPrintAllOrder() {
     std::stable_sort(forms.begin(), forms.end(), [](const FormEntry* a, const FormEntry* b) {
         return a->printAllRows.constFirst() < b->printAllRows.constFirst();
     });
+    return forms;
+}
+
+QList<const FormEntry*> formsInPrintOrder() {
+    QList<const FormEntry*> forms = formsInPrintAllOrder();
+    for (const FormEntry& form : formEntries())
+        if (form.built() && form.printAllRows.isEmpty())
+            forms << &form;
     return forms;
 }
 

@@ -141,3 +141,7 @@ const QList<FormEntry>& formEntries();
 const FormEntry* formEntry(const QString& windowName);
 // The built forms that print-all rows print, in row order, each once.
 QList<const FormEntry*> formsInPrintAllOrder();
+// Every built form, as a whole work prints: those of print-all in its order,
+// then the forms outside the authorisation dossier (minor works, geotechnical
+// works) in the order of the Models menus.
+QList<const FormEntry*> formsInPrintOrder();

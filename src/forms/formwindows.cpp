@@ -3,6 +3,7 @@
 #include "core/program/windowcatalog.h"
 
 #include "forms/a1/modela1window.h"
+#include "forms/a10/modela10window.h"
 #include "forms/a2/modela2window.h"
 #include "forms/a3/modela3window.h"
 #include "forms/a4/modela4window.h"
@@ -11,7 +12,9 @@
 #include "forms/a7/modela7window.h"
 #include "forms/a8/modela8window.h"
 #include "forms/a9/modela9window.h"
+#include "forms/b9b10/modelb9b10window.h"
 #include "forms/d/modeldwindow.h"
+#include "forms/istanza/istanzawindow.h"
 
 #include <QHash>
 
@@ -30,6 +33,10 @@ FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& comm
         {WindowNames::ModelA7, [](const auto&) { return new ModelA7Window; }},
         {WindowNames::ModelA8, [](const auto& common) { return new ModelA8Window(common); }},
         {WindowNames::ModelA9, [](const auto&) { return new ModelA9Window; }},
+        {WindowNames::ModelA10, [](const auto& common) { return new ModelA10Window(common); }},
+        {WindowNames::ModelB9B10, [](const auto& common) { return new ModelB9B10Window(common); }},
+        {WindowNames::MinorWorksRequest,
+         [](const auto& common) { return new IstanzaWindow(common); }},
     };
     const Factory factory = factories.value(form.windowName);
     return factory ? factory(commonData) : nullptr;

@@ -3,12 +3,13 @@
 #include "core/printing/formblocks.h"
 
 void statementFirstPage(FacsimileBuilder& form, const char* model, const char* title,
-                        const char* signers) {
+                        const char* signers, const char* madeUnder) {
     form.title(QRectF(10, 20, 180, 16), {QString::fromUtf8(model), QString::fromUtf8(title)});
     form.texts({
         formLine(10, 41,
-                 "allegata alla denuncia dei lavori per l'autorizzazione sismica "
-                 "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
+                 madeUnder ? madeUnder
+                           : "allegata alla denuncia dei lavori per l'autorizzazione sismica "
+                             "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
                  9),
         formLine(10, 47,
                  "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "

@@ -10,9 +10,11 @@
 
 // Title block ("MODELLO A1.1" over the statement's title), the references it
 // is made under, "OGGETTO DEI LAVORI" over the works and the heading of the
-// signers' section below them, each with its rule.
+// signers' section below them, each with its rule. `madeUnder` is the first
+// line of the references; by default the statement is annexed to the
+// notification of the works for the seismic authorisation.
 void statementFirstPage(FacsimileBuilder& form, const char* model, const char* title,
-                        const char* signers);
+                        const char* signers, const char* madeUnder = nullptr);
 
 // The model and title on one line at the top of a later page, so that the
 // sheets belong together.

@@ -96,6 +96,7 @@ private slots:
     void eachFault_data();
     void eachFault();
     void findingsLeadToTheirField();
+    void sampleWorkChecksClean_data();
     void sampleWorkChecksClean();
 };
 
@@ -217,9 +218,16 @@ void TestWorkCheck::findingsLeadToTheirField() {
     QCOMPARE(findings.at(1).severity, Finding::Severity::Error);
 }
 
+void TestWorkCheck::sampleWorkChecksClean_data() {
+    QTest::addColumn<QString>("sample");
+    QTest::newRow("authorisation") << QStringLiteral("esempio.pratelia");
+    QTest::newRow("minor works") << QStringLiteral("lavori-minori.pratelia");
+}
+
 void TestWorkCheck::sampleWorkChecksClean() {
+    QFETCH(QString, sample);
     const WorkFileResult read =
-        readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"));
+        readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/") + sample);
     QVERIFY(read.work);
     QStringList lines;
     for (const Finding& f : checkWorkFile(*read.work))

@@ -1,5 +1,7 @@
 #include "support/pdfprobe.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -39,6 +41,7 @@ class TestCommandLine : public QObject {
     Q_OBJECT
 private slots:
     void exportsTheSamplePractice();
+    void exportsTheMinorWorksSample();
     void failuresSayWhyInOneLine_data();
     void failuresSayWhyInOneLine();
     void helpAndVersion();
@@ -80,6 +83,31 @@ void TestCommandLine::exportsTheSamplePractice() {
     QVERIFY(findAt(9, QStringLiteral("Costruzioni"), 82, 130.5));
     // Nothing is left behind in the folder but the PDF.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"esempio.pdf"});
+}
+
+void TestCommandLine::exportsTheMinorWorksSample() {
+    if (pdfprobe::tool(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    QTemporaryDir folder;
+    const Run run = pratelia(
+        {"--export-pdf", "lavori.pdf", PRATELIA_SOURCE_DIR "/examples/lavori-minori.pratelia"},
+        folder.path());
+    QCOMPARE(run.exitCode, 0);
+    const QString pdf = QDir(folder.path()).filePath(QStringLiteral("lavori.pdf"));
+    // The clients' request, then the tester's statement: two pages each.
+    QCOMPARE(pdfprobe::pageCountOf(pdf), 4);
+    const QList<pdfprobe::Word> words = pdfprobe::wordsOf(pdf);
+    const auto onPage = [&words](int page, const QString& text) {
+        return std::any_of(words.cbegin(), words.cend(), [&](const pdfprobe::Word& word) {
+            return word.page == page && word.text == text;
+        });
+    };
+    QVERIFY(onPage(1, QStringLiteral("ISTANZA")));
+    QVERIFY(onPage(1, QStringLiteral("Senatore")));
+    QVERIFY(onPage(2, QStringLiteral("bonifico")));
+    QVERIFY(onPage(3, QStringLiteral("A10")));
+    QVERIFY(onPage(3, QStringLiteral("Galdi")));
+    QVERIFY(onPage(4, QStringLiteral("POSITIVO")));
 }
 
 void TestCommandLine::failuresSayWhyInOneLine_data() {

@@ -5,6 +5,7 @@
 #include "core/program/numbertext.h"
 #include "forms/a9/contribution.h"
 #include "forms/a9/modela9window.h"
+#include "forms/istanza/istanzawindow.h"
 #include "support/tempappdir.h"
 
 #include <QCheckBox>
@@ -55,7 +56,7 @@ VolumeCode volumeCode(QChar letter) {
 }
 
 // "A300 C100": the codes whose amount box holds text, with that text.
-QString amountsOf(const ModelA9State& state) {
+template<class State> QString amountsOf(const State& state) {
     QStringList shown;
     for (std::size_t i = 0; i < state.txtcontr.size(); ++i)
         if (!state.txtcontr[i].isEmpty())
@@ -76,8 +77,23 @@ void applyRules(ModelA9State& state, const Step& step) {
         tickCode(state, tickedCode(step.what), step.how == u'+');
 }
 
-// The same step done to the window's controls from code.
-void applyToWindow(ModelA9Window& window, const Step& step) {
+// The same step on the minor-works request, whose fee has codes A to E.
+void applyRules(IstanzaState& state, const Step& step) {
+    if (step.what == u'x')
+        istanzaChooseDoubling(state, step.how == u'2');
+    else if (step.what.isDigit())
+        istanzaChangeAmount(state, step.what.digitValue(), step.value);
+    else if (step.how == u'#')
+        istanzaChooseClass(state, volumeCode(step.what), step.value.toInt());
+    else if (step.how == u'=')
+        istanzaChangeVolume(state, volumeCode(step.what), step.value);
+    else
+        istanzaTickCode(state, tickedCode(step.what), step.how == u'+');
+}
+
+// The same step done to the window's controls from code; the two windows
+// name their fee controls alike.
+void applyToWindow(QWidget& window, const Step& step) {
     const auto option = [&window](int number) {
         return window.findChild<QRadioButton*>(QStringLiteral("Option%1").arg(number));
     };
@@ -96,6 +112,22 @@ void applyToWindow(ModelA9Window& window, const Step& step) {
             ->setChecked(step.how == u'+');
 }
 
+// The outcome columns of a rules table (classA, classB, amounts, sum, due)
+// against the fee values of a window.
+template<class State>
+void compareOutcome(const State& state, int (*chosen)(const State&, VolumeCode)) {
+    QFETCH(int, classA);
+    QFETCH(int, classB);
+    QFETCH(QString, amounts);
+    QFETCH(QString, sum);
+    QFETCH(QString, due);
+    QCOMPARE(chosen(state, VolumeCode::A), classA);
+    QCOMPARE(chosen(state, VolumeCode::B), classB);
+    QCOMPARE(amountsOf(state), amounts);
+    QCOMPARE(state.txttot1, sum);
+    QCOMPARE(state.txttot2, due);
+}
+
 } // namespace
 
 class TestContribution : public QObject {
@@ -105,6 +137,8 @@ private slots:
     void italianNumberWarning();
     void classOfVolume_data();
     void classOfVolume();
+    void tickedCodes_data();
+    void tickedCodes();
     void totalsOfAmounts_data();
     void totalsOfAmounts();
 
@@ -112,35 +146,90 @@ private slots:
     void rules();
     void rulesThroughTheWindow_data() { rules_data(); }
     void rulesThroughTheWindow();
+
+    // The minor-works column, on the request.
+    void minorWorksRules_data();
+    void minorWorksRules();
+    void minorWorksRulesThroughTheWindow_data() { minorWorksRules_data(); }
+    void minorWorksRulesThroughTheWindow();
 };
 
 void TestContribution::classOfVolume_data() {
     QTest::addColumn<QString>("volume");
     QTest::addColumn<int>("volumeClass");
-    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("authorisation");
+    QTest::addColumn<QString>("minorWorks");
 
-    QTest::newRow("empty") << "" << 0 << "";
-    QTest::newRow("0") << "0" << 0 << "";
-    QTest::newRow("not a number") << "circa 300" << 0 << "";
-    QTest::newRow("negative") << "-20" << 1 << "100";
-    QTest::newRow(".5") << ".5" << 1 << "100";
-    QTest::newRow("99.99") << "99.99" << 1 << "100";
-    QTest::newRow("100") << "100" << 2 << "300";
-    QTest::newRow("999.5") << "999.5" << 2 << "300";
-    QTest::newRow("1000") << "1000" << 3 << "1000";
-    QTest::newRow("5000") << "5000" << 3 << "1000";
-    QTest::newRow("5000.01") << "5000.01" << 4 << "1700";
-    QTest::newRow("5.000 is five") << "5.000" << 1 << "100";
-    QTest::newRow("1 500 is fifteen hundred") << "1 500" << 3 << "1000";
-    QTest::newRow("1,5 is one") << "1,5" << 1 << "100";
+    QTest::newRow("empty") << "" << 0 << ""
+                           << "";
+    QTest::newRow("0") << "0" << 0 << ""
+                       << "";
+    QTest::newRow("not a number") << "circa 300" << 0 << ""
+                                  << "";
+    QTest::newRow("absurdly large") << "1e400" << 0 << ""
+                                    << "";
+    QTest::newRow("negative") << "-20" << 1 << "100"
+                              << "50";
+    QTest::newRow(".5") << ".5" << 1 << "100"
+                        << "50";
+    QTest::newRow("99.99") << "99.99" << 1 << "100"
+                           << "50";
+    QTest::newRow("100") << "100" << 2 << "300"
+                         << "100";
+    QTest::newRow("999.5") << "999.5" << 2 << "300"
+                           << "100";
+    QTest::newRow("1000") << "1000" << 3 << "1000"
+                          << "300";
+    QTest::newRow("5000") << "5000" << 3 << "1000"
+                          << "300";
+    QTest::newRow("5000.01") << "5000.01" << 4 << "1700"
+                             << "500";
+    QTest::newRow("5.000 is five") << "5.000" << 1 << "100"
+                                   << "50";
+    QTest::newRow("1 500 is fifteen hundred") << "1 500" << 3 << "1000"
+                                              << "300";
+    QTest::newRow("1,5 is one") << "1,5" << 1 << "100"
+                                << "50";
 }
 
 void TestContribution::classOfVolume() {
     QFETCH(QString, volume);
     QFETCH(int, volumeClass);
-    QFETCH(QString, amount);
+    QFETCH(QString, authorisation);
+    QFETCH(QString, minorWorks);
     QCOMPARE(contributionClass(numericValue(volume)), volumeClass);
-    QCOMPARE(classAmount(volumeClass), amount);
+    QCOMPARE(classAmount(volumeClass, FeeColumn::Authorisation), authorisation);
+    QCOMPARE(classAmount(volumeClass, FeeColumn::MinorWorks), minorWorks);
+}
+
+void TestContribution::tickedCodes_data() {
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("authorisation");
+    QTest::addColumn<QString>("minorWorks");
+
+    QTest::newRow("C") << "C"
+                       << "100"
+                       << "50";
+    QTest::newRow("D") << "D"
+                       << "100"
+                       << "50";
+    QTest::newRow("E") << "E"
+                       << "500"
+                       << "250";
+    QTest::newRow("G") << "G"
+                       << "100"
+                       << "50";
+}
+
+void TestContribution::tickedCodes() {
+    QFETCH(QString, code);
+    QFETCH(QString, authorisation);
+    QFETCH(QString, minorWorks);
+    const TickedCode ticked = tickedCode(code.at(0));
+    QCOMPARE(tickedAmount(ticked, true, FeeColumn::Authorisation), authorisation);
+    QCOMPARE(tickedAmount(ticked, true, FeeColumn::MinorWorks), minorWorks);
+    QCOMPARE(tickedAmount(ticked, false, FeeColumn::Authorisation), QString());
+    QCOMPARE(tickedAmount(ticked, false, FeeColumn::MinorWorks), QString());
 }
 
 void TestContribution::totalsOfAmounts_data() {
@@ -301,40 +390,81 @@ void TestContribution::rules_data() {
 
 void TestContribution::rules() {
     QFETCH(QString, steps);
-    QFETCH(int, classA);
-    QFETCH(int, classB);
-    QFETCH(QString, amounts);
-    QFETCH(QString, sum);
-    QFETCH(QString, due);
 
     ModelA9State state;
     for (const Step& step : parse(steps))
         applyRules(state, step);
-    QCOMPARE(chosenClass(state, VolumeCode::A), classA);
-    QCOMPARE(chosenClass(state, VolumeCode::B), classB);
-    QCOMPARE(amountsOf(state), amounts);
-    QCOMPARE(state.txttot1, sum);
-    QCOMPARE(state.txttot2, due);
+    compareOutcome<ModelA9State>(state, chosenClass);
 }
 
 void TestContribution::rulesThroughTheWindow() {
     QFETCH(QString, steps);
-    QFETCH(int, classA);
-    QFETCH(int, classB);
-    QFETCH(QString, amounts);
-    QFETCH(QString, sum);
-    QFETCH(QString, due);
 
     TempAppDir appDir;
     ModelA9Window window;
     for (const Step& step : parse(steps))
         applyToWindow(window, step);
     const ModelA9State state = window.state();
-    QCOMPARE(chosenClass(state, VolumeCode::A), classA);
-    QCOMPARE(chosenClass(state, VolumeCode::B), classB);
-    QCOMPARE(amountsOf(state), amounts);
-    QCOMPARE(state.txttot1, sum);
-    QCOMPARE(state.txttot2, due);
+    compareOutcome<ModelA9State>(state, chosenClass);
+}
+
+void TestContribution::minorWorksRules_data() {
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("classA");
+    QTest::addColumn<int>("classB");
+    QTest::addColumn<QString>("amounts");
+    QTest::addColumn<QString>("sum");
+    QTest::addColumn<QString>("due");
+
+    // The worked cases of Model A9, on the minor-works column.
+    const auto row = [](const char* name, const char* steps, int a, int b, const char* amounts,
+                        const char* sum, const char* due) {
+        QTest::newRow(name) << steps << a << b << amounts << sum << due;
+    };
+    row("99.99", "A=99.99", 1, 0, "A50", " 50", " 50");
+    row("100", "A=100", 2, 0, "A100", " 100", " 100");
+    row("999.5", "A=999.5", 2, 0, "A100", " 100", " 100");
+    row("1000", "A=1000", 3, 0, "A300", " 300", " 300");
+    row("5000", "A=5000", 3, 0, "A300", " 300", " 300");
+    row("5000.01", "A=5000.01", 4, 0, "A500", " 500", " 500");
+    row("5.000", "A=5.000", 1, 0, "A50", " 50", " 50");
+    row("1 500", "A=1_500", 3, 0, "A300", " 300", " 300");
+    row("code B", "B=2000", 0, 3, "B300", " 300", " 300");
+    row("letters clear the class", "A=300 A=circa", 0, 0, "", " 0", " 0");
+    row("absurdly large clears the class", "A=300 A=1e999", 0, 0, "", " 0", " 0");
+    row("volume 0 clears class and amount", "A=300 C+ A=0", 0, 0, "C50", " 50", " 50");
+    row("class by hand keeps the volume", "A=300 A#3", 3, 0, "A300", " 300", " 300");
+    row("typed amount gives way to the next volume", "A=300 0=250 A=350", 2, 0, "A100", " 100",
+        " 100");
+    row("C ticked", "C+", 0, 0, "C50", " 50", " 50");
+    row("D ticked", "D+", 0, 0, "D50", " 50", " 50");
+    row("E ticked", "E+", 0, 0, "E250", " 250", " 250");
+    row("E unticked lowers by 250", "E+ C+ E-", 0, 0, "C50", " 50", " 50");
+    row("300 and C", "A=300 C+", 2, 0, "A100 C50", " 150", " 150");
+    row("doubled", "A=300 C+ x2", 2, 0, "A100 C50", " 150", " 300");
+    row("doubled then not", "A=300 C+ x2 x1", 2, 0, "A100 C50", " 150", " 150");
+    row("doubled, then E ticked", "A=300 C+ x2 E+", 2, 0, "A100 C50 E250", " 400", " 800");
+    row("everything", "A=250 B=6000 C+ D+ E+ x2", 2, 4, "A100 B500 C50 D50 E250", " 950", " 1900");
+}
+
+void TestContribution::minorWorksRules() {
+    QFETCH(QString, steps);
+
+    IstanzaState state;
+    for (const Step& step : parse(steps))
+        applyRules(state, step);
+    compareOutcome<IstanzaState>(state, istanzaChosenClass);
+}
+
+void TestContribution::minorWorksRulesThroughTheWindow() {
+    QFETCH(QString, steps);
+
+    TempAppDir appDir;
+    IstanzaWindow window(CommonDataSource{});
+    for (const Step& step : parse(steps))
+        applyToWindow(window, step);
+    const IstanzaState state = window.state();
+    compareOutcome<IstanzaState>(state, istanzaChosenClass);
 }
 
 void TestContribution::italianNumberWarning_data() {

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QTest>
 
 namespace {
@@ -70,6 +71,7 @@ private slots:
     void theSampleGivesOneFilePerCopyAndTheWhole();
     void eachFileCarriesItsMetadata();
     void eachSignerGetsACopyOfHisOwn();
+    void declarationsThatFollowOneAnotherAreFiledApart();
     void aFailedExportLeavesTheFolderAsItWas_data();
     void aFailedExportLeavesTheFolderAsItWas();
     void earlierFilesAreReplacedWhole();
@@ -214,6 +216,26 @@ void TestDossierExport::eachSignerGetsACopyOfHisOwn() {
     QVERIFY(std::none_of(words.cbegin(), words.cend(), [](const pdfprobe::Word& word) {
         return word.text == QLatin1String("Ferrara");
     }));
+}
+
+void TestDossierExport::declarationsThatFollowOneAnotherAreFiledApart() {
+    // A minor-works request with its tester's statement, and the clients'
+    // B9 printed in one job with the designer's B10.
+    WorkFile work =
+        readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/lavori-minori.pratelia"))
+            .work.value_or(WorkFile{});
+    work.windows.insert(WindowNames::ModelB9B10, QJsonObject());
+    const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
+    const DossierExportResult result = exportDossier(work, folder, false);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    const QStringList files{"01 Istanza - Senatore Rosa, Senatore Luigi.pdf",
+                            "02 Modello A10 - Galdi Antonio.pdf",
+                            "03 Modelli B9 e B10 - Senatore Rosa, Senatore Luigi.pdf",
+                            "04 Modelli B9 e B10 - De Luca Stefano.pdf", WholeDossierFileName};
+    QCOMPARE(result.files, files);
+    const QList<int> pages{2, 2, 2, 1, 7};
+    for (qsizetype i = 0; i < files.size(); ++i)
+        QCOMPARE(pdfprobe::pageCountOf(QDir(folder).filePath(files[i])), pages[i]);
 }
 
 void TestDossierExport::aFailedExportLeavesTheFolderAsItWas_data() {

@@ -49,12 +49,19 @@ const WindowEntry* windowEntry(const QString& windowName) {
 
 const QStringList& windowsDependingOnCommonData() {
     static const QStringList names = [] {
-        // The forms of the authorisation dossier, those the print-all window prints.
+        // The forms of the authorisation dossier, those the print-all window
+        // prints, then the print-all window; then the forms outside the
+        // dossier (minor works, geotechnical works), which hold the work's
+        // values as much as the others and go with it.
         QStringList forms;
         for (const FormEntry& form : formEntries())
             if (!form.printAllRows.isEmpty())
                 forms << form.windowName;
-        return forms << WindowNames::PrintAll;
+        forms << WindowNames::PrintAll;
+        for (const FormEntry& form : formEntries())
+            if (form.printAllRows.isEmpty())
+                forms << form.windowName;
+        return forms;
     }();
     return names;
 }

@@ -218,7 +218,7 @@ QString dossierFileName(int number, const QString& title, const QString& signer)
 
 DossierExportResult exportDossier(const WorkFile& work, const QString& folder, bool prePrinted) {
     QString error;
-    const std::optional<PrintableWork> printable = printableWork(work, &error);
+    const std::optional<PrintableWork> printable = printableWork(work, formsInPrintOrder(), &error);
     if (!printable)
         return failure(error);
     if (printable->forms.isEmpty())

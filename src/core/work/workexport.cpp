@@ -31,7 +31,8 @@ QString oneLine(const QString& message) {
     return QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-std::optional<PrintableWork> printableWork(const WorkFile& work, QString* error) {
+std::optional<PrintableWork> printableWork(const WorkFile& work,
+                                           const QList<const FormEntry*>& forms, QString* error) {
     // Every window's values are checked before anything is printed.
     if (!workValuesFit(work.windows)) {
         if (error)
@@ -39,7 +40,7 @@ std::optional<PrintableWork> printableWork(const WorkFile& work, QString* error)
         return std::nullopt;
     }
     PrintableWork printable{commonDataOf(work), work.memory, {}};
-    for (const FormEntry* form : formsInPrintAllOrder()) {
+    for (const FormEntry* form : forms) {
         const auto stored = work.windows.constFind(form->windowName);
         if (stored != work.windows.constEnd())
             printable.forms.append({form, openedValues(*form, printable.common, *stored)});
@@ -54,7 +55,8 @@ PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath,
     if (!read.work)
         return failure(read.error);
     QString error;
-    const std::optional<PrintableWork> work = printableWork(*read.work, &error);
+    const std::optional<PrintableWork> work =
+        printableWork(*read.work, formsInPrintOrder(), &error);
     if (!work)
         return failure(error);
 

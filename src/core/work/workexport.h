@@ -25,7 +25,7 @@ struct PdfExportResult {
 PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted);
 
 // A work as the exports print it: the common data window and each stored
-// form window as they would open, forms in print-all order.
+// window of `forms` as they would open, in the order of `forms`.
 struct PrintableForm {
     const FormEntry* form = nullptr;
     FormValues values;
@@ -39,7 +39,8 @@ struct PrintableWork {
 // The work ready to print, or nothing when its stored values do not fit the
 // windows (`error` then says so, in Italian). A work that holds no form gives
 // an empty list and no error.
-std::optional<PrintableWork> printableWork(const WorkFile& work, QString* error);
+std::optional<PrintableWork> printableWork(const WorkFile& work,
+                                           const QList<const FormEntry*>& forms, QString* error);
 
 // One line out of an Italian message that may span several.
 QString oneLine(const QString& message);

@@ -3,6 +3,8 @@
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
+#include "forms/clientrows.h"
+#include "forms/registerrows.h"
 
 namespace {
 
@@ -11,31 +13,6 @@ using Condition = FormItem<S>::Condition;
 using Source = FormItem<S>::Source;
 
 // ---- Who the declarations name -----------------------------------------------------
-
-QString clientField(const S& s, int slot, const char* name) {
-    return s.memory.field(ArchiveKind::Clients, slot, QString::fromLatin1(name));
-}
-
-// The client slot of the n-th signer (from 0); 0 when there is none.
-int signer(const S& s, qsizetype n) {
-    return n < s.clients.size() ? s.clients.at(n) : 0;
-}
-
-Condition signerPresent(qsizetype n) {
-    return [n](const S& s) { return n < s.clients.size(); };
-}
-
-Source signerText(qsizetype n, QString (*compose)(const S&, int)) {
-    return [n, compose](const S& s) { return compose(s, signer(s, n)); };
-}
-
-QString nameOf(const S& s, int slot) {
-    return clientName(clientField(s, slot, "cognome"), clientField(s, slot, "nome"));
-}
-
-Source signerField(qsizetype n, const char* name) {
-    return [n, name](const S& s) { return clientField(s, signer(s, n), name); };
-}
 
 // The office's tester of the works is the work's tester.
 int tester(const S&) {
@@ -51,33 +28,6 @@ Source modelText(QString ModelA1State::*box) {
 }
 
 // ---- Blocks ------------------------------------------------------------------------
-
-// One client, on two rows: the name and birth, then the tax code and
-// residence. Printed only for a client who signs.
-FormItems<S> clientRows(qsizetype n, double y, const char* nameLabel, double nameX) {
-    return whenAll<S>(
-        signerPresent(n),
-        {
-            textItem<S>(nameX, y, nameLabel, signerText(n, nameOf)),
-            textItem<S>(120, y, "nato/a a", signerField(n, "nascita")),
-            textItem<S>(166, y, "il",
-                        signerText(n,
-                                   [](const S& s, int slot) {
-                                       return dashedDate(clientField(s, slot, "ngiorno"),
-                                                         clientField(s, slot, "nmese"),
-                                                         clientField(s, slot, "nanno"));
-                                   })),
-            textItem<S>(22, y + 4.5, "C.F.", signerField(n, "cf")),
-            textItem<S>(80, y + 4.5, "residente a",
-                        signerText(n,
-                                   [](const S& s, int slot) {
-                                       return cityWithProvince(clientField(s, slot, "citta"),
-                                                               clientField(s, slot, "prov"));
-                                   })),
-            textItem<S>(135, y + 4.5, "via", signerField(n, "indirizzo")),
-            textItem<S>(178, y + 4.5, "CAP", signerField(n, "cap")),
-        });
-}
 
 // The technicians and the firm that the clients appointed, from the roles of
 // the common data window, one row each.
@@ -131,7 +81,7 @@ FormItems<S> privatePage1() {
     FormItems<S> items = joined<S>({{officeHeading<S>()}, siteBlock<S>()});
     for (int n = 0; n < ModelA1ClientRows; ++n) {
         const QByteArray label = QByteArray::number(n + 1) + ". Cognome e nome";
-        items << clientRows(n, 122 + n * 10.5, label.constData(), 47);
+        items << signingClientRows<S>(n, 122 + n * 10.5, label.constData(), 47);
     }
     items << crossItem<S>(16, 206, "proprietari dell'immobile oggetto dei lavori",
                           chosen(&ModelA1State::Option1))
@@ -162,8 +112,8 @@ FormItems<S> privatePage3() {
     };
     for (int n = 0; n < ModelA1ClientRows; ++n) {
         const QByteArray label = QByteArray::number(n + 1) + ".";
-        items << textItem<S>(20, 86 + n * 11, label.constData(), signerText(n, nameOf),
-                             signerPresent(n));
+        items << textItem<S>(20, 86 + n * 11, label.constData(), signingClientName<S>(n),
+                             signingClientPresent<S>(n));
     }
     return items;
 }
@@ -174,7 +124,7 @@ FormItems<S> publicPage1() {
     return joined<S>({
         {officeHeading<S>()},
         siteBlock<S>(),
-        clientRows(0, 122, "Il/La sottoscritto/a", 47),
+        signingClientRows<S>(0, 122, "Il/La sottoscritto/a", 47),
         {
             crossItem<S>(32, 137, "legale rappresentante", chosen(&ModelA1State::Option5)),
             crossItem<S>(92, 137, "responsabile del procedimento", chosen(&ModelA1State::Option6)),
@@ -200,19 +150,11 @@ FormItems<S> publicPage2() {
 // ---- A1.3 --------------------------------------------------------------------------
 
 FormItems<S> testerPage() {
-    const auto field = [](const char* name) { return technicianField<S>(tester, name); };
     return joined<S>({
         {officeHeading<S>()},
         siteBlock<S>(),
         signerBlock<S>(tester),
-        whenAll<S>(technicianNamed<S>(tester),
-                   {
-                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", field("ordine")),
-                       textItem<S>(125, 144, "della provincia di", field("provincia")),
-                       textItem<S>(35, 149, "sezione", field("sez")),
-                       textItem<S>(70, 149, "settore", field("sett")),
-                       textItem<S>(125, 149, "con il numero di iscrizione", field("niscr")),
-                   }),
+        professionalRegisterRows<S>(tester),
         {
             textItem<S>(88, 155, "nominato Collaudatore d'ufficio con provvedimento n.",
                         modelText(&ModelA1State::txta21)),

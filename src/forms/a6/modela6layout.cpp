@@ -3,6 +3,7 @@
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
+#include "forms/registerrows.h"
 
 namespace {
 
@@ -12,10 +13,6 @@ using Condition = FormItem<S>::Condition;
 
 int director(const S&) {
     return TechnicianSlot::WorksDirector;
-}
-
-Source directorField(const char* field) {
-    return technicianField<S>(director, field);
 }
 
 QString client(const S& s, const char* field) {
@@ -41,14 +38,7 @@ FormItems<S> page1Items() {
         siteBlock<S>(),
         // The works director, when one was chosen.
         signerBlock<S>(director),
-        whenAll<S>(technicianNamed<S>(director),
-                   {
-                       textItem<S>(62, 144, "iscritto all'Albo dei/degli", directorField("ordine")),
-                       textItem<S>(125, 144, "della provincia di", directorField("provincia")),
-                       textItem<S>(35, 149, "sezione", directorField("sez")),
-                       textItem<S>(70, 149, "settore", directorField("sett")),
-                       textItem<S>(125, 149, "con il numero di iscrizione", directorField("niscr")),
-                   }),
+        professionalRegisterRows<S>(director),
         {
             // The client who gave the assignment.
             textItem<S>(

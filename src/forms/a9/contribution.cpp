@@ -30,6 +30,20 @@ bool ModelA9State::*tickOf(TickedCode code) {
     return &ModelA9State::Check4;
 }
 
+// One column of the fee table.
+struct FeeRates {
+    std::array<const char*, VolumeClassCount> volumeClasses;
+    const char* repair;   // codes C and D
+    const char* notMinor; // code E
+    const char* other;    // code G
+};
+
+const FeeRates& feeRates(FeeColumn column) {
+    static const FeeRates authorisation{{"100", "300", "1000", "1700"}, "100", "500", "100"};
+    static const FeeRates minorWorks{{"50", "100", "300", "500"}, "50", "250", "50"};
+    return column == FeeColumn::MinorWorks ? minorWorks : authorisation;
+}
+
 } // namespace
 
 int contributionClass(double volume) {
@@ -44,29 +58,29 @@ int contributionClass(double volume) {
     return 4;
 }
 
-QString classAmount(int volumeClass) {
-    switch (volumeClass) {
-    case 1:
-        return QStringLiteral("100");
-    case 2:
-        return QStringLiteral("300");
-    case 3:
-        return QStringLiteral("1000");
-    case 4:
-        return QStringLiteral("1700");
-    default:
-        break;
-    }
-    return QString();
+QString classAmount(int volumeClass, FeeColumn column) {
+    if (volumeClass < 1 || volumeClass > VolumeClassCount)
+        return QString();
+    return QString::fromLatin1(feeRates(column).volumeClasses[std::size_t(volumeClass - 1)]);
 }
 
-QString tickedAmount(TickedCode code, bool ticked) {
+QString tickedAmount(TickedCode code, bool ticked, FeeColumn column) {
     if (!ticked)
         return QString();
-    return code == TickedCode::E ? QStringLiteral("500") : QStringLiteral("100");
+    const FeeRates& rates = feeRates(column);
+    switch (code) {
+    case TickedCode::C:
+    case TickedCode::D:
+        return QString::fromLatin1(rates.repair);
+    case TickedCode::E:
+        return QString::fromLatin1(rates.notMinor);
+    case TickedCode::G:
+        break;
+    }
+    return QString::fromLatin1(rates.other);
 }
 
-ContributionTotals recomputeTotals(const std::array<QString, 7>& amounts, bool doubled) {
+ContributionTotals recomputeTotals(std::span<const QString> amounts, bool doubled) {
     double sum = 0;
     for (const QString& amount : amounts)
         sum += numericValue(amount);
@@ -124,17 +138,17 @@ void changeVolume(ModelA9State& state, VolumeCode code, const QString& text) {
     // class and empties the amount. Either way the amount is rewritten, so a
     // hand-made change of it gives way to the new volume.
     setChosenClass(state, code, volumeClass);
-    changeAmount(state, amountIndex(code), classAmount(volumeClass));
+    changeAmount(state, amountIndex(code), classAmount(volumeClass, FeeColumn::Authorisation));
 }
 
 void chooseClass(ModelA9State& state, VolumeCode code, int volumeClass) {
     setChosenClass(state, code, volumeClass);
-    changeAmount(state, amountIndex(code), classAmount(volumeClass));
+    changeAmount(state, amountIndex(code), classAmount(volumeClass, FeeColumn::Authorisation));
 }
 
 void tickCode(ModelA9State& state, TickedCode code, bool ticked) {
     state.*tickOf(code) = ticked;
-    changeAmount(state, amountIndex(code), tickedAmount(code, ticked));
+    changeAmount(state, amountIndex(code), tickedAmount(code, ticked, FeeColumn::Authorisation));
 }
 
 void recomputeTotals(ModelA9State& state) {

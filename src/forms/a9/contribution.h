@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <array>
+#include <span>
 
 // The fee ("contributo") for the examination of the works, by identification
 // code: codes A and B from the structural volume, codes C, D, E and G from a
@@ -12,6 +13,11 @@
 // doubled for works already carried out. Texts are read and written with the
 // program's number rule (shell/numbertext.h): "5.000" is worth 5, "1 500" is
 // worth 1500, and a sum is written back with a leading blank (" 400").
+
+// The two columns of the fee table: the examination of works that need the
+// seismic authorisation (Model A9), and the deposit of minor works (the
+// minor-works request). Both classify the works alike; only the amounts differ.
+enum class FeeColumn { Authorisation, MinorWorks };
 
 // The codes whose class follows from the structural volume.
 enum class VolumeCode { A, B };
@@ -27,23 +33,24 @@ inline constexpr int VolumeClassCount = 4;
 // A volume of 0 (an empty box) has no class; a negative one falls in class 1.
 int contributionClass(double volume);
 
-// The amount of a volume class as the window writes it: "100", "300", "1000",
-// "1700"; empty for no class.
-QString classAmount(int volumeClass);
+// The fee table, one column at a time, as the windows write its amounts:
+//                 class 1, 2, 3, 4 of A and B     C     D     E     G
+//   authorisation   100, 300, 1000, 1700          100   100   500   100
+//   minor works      50, 100,  300,  500           50    50   250    50
+// The amount of a volume class of codes A and B; empty for no class.
+QString classAmount(int volumeClass, FeeColumn column);
+// The amount of a ticked code; empty when the code is not ticked.
+QString tickedAmount(TickedCode code, bool ticked, FeeColumn column);
 
-// The amount of a ticked code as the window writes it ("100", "100", "500",
-// "100" for C, D, E, G); empty when the code is not ticked.
-QString tickedAmount(TickedCode code, bool ticked);
-
-// The two totals: the sum of the seven amounts (empty boxes count 0) and the
-// amount due, twice the sum when doubled.
+// The two totals: the sum of the amounts (seven on Model A9; empty boxes
+// count 0) and the amount due, twice the sum when doubled.
 struct ContributionTotals {
     QString sum; // txttot1
     QString due; // txttot2
 
     friend bool operator==(const ContributionTotals&, const ContributionTotals&) = default;
 };
-ContributionTotals recomputeTotals(const std::array<QString, 7>& amounts, bool doubled);
+ContributionTotals recomputeTotals(std::span<const QString> amounts, bool doubled);
 
 // The amount due when the user chooses in the doubling pair: twice the value
 // of the sum box, or the sum box's text copied unchanged.

@@ -1,0 +1,41 @@
+#include "forms/b9b10/modelb9b10form.h"
+
+#include "forms/b9b10/modelb9b10facsimile.h"
+#include "forms/b9b10/modelb9b10layout.h"
+#include "forms/istanza/istanzastate.h"
+
+#include "core/program/windowcatalog.h"
+
+namespace {
+
+// The clients sign B9 together, the structural designer B10.
+QStringList signers(const ModelB9B10State&, const CommonData& common,
+                    const PracticeMemory& memory) {
+    QStringList clients;
+    for (const int slot : istanzaClients(common, memory))
+        clients << signerInSlot(memory, ArchiveKind::Clients, slot);
+    clients.removeAll(QString());
+    return {clients.join(QStringLiteral(", ")),
+            signerInSlot(memory, ArchiveKind::Technicians, TechnicianSlot::StructuralDesigner)};
+}
+
+} // namespace
+
+FormEntry modelB9B10Form() {
+    FormEntry form;
+    form.windowName = WindowNames::ModelB9B10;
+    form.windowCaption =
+        QStringLiteral("Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista");
+    form.entryName = QStringLiteral("mnuf15");
+    form.entryCaption = QStringLiteral("Modello geotecnico B9 e B10");
+    form.documentTitle = QStringLiteral("Modelli B9 e B10");
+    form.menuName = QStringLiteral("mnugeo");
+    form.commandName = QStringLiteral("mnugeob10");
+    form.commandCaption = QStringLiteral("Mod. B9 e B10 - Dichiarazione Committente e Progettista");
+    form.pageImages = modelB9B10PageImages();
+    defineForm<ModelB9B10State>(form, modelB9B10Fields(), nullptr, printModelB9B10);
+    form.copyFirstPages = {modelB9B10PageImages().constLast()};
+    defineCopySigners<ModelB9B10State>(form, modelB9B10Fields(), signers);
+    form.facsimile = [](int page) { return modelB9B10Facsimile(page); };
+    return form;
+}
