@@ -102,8 +102,19 @@ void registerProgramWindows(MainWindow& mainWindow) {
     for (const FormEntry& form : formEntries()) {
         if (!form.built())
             continue;
-        registry.setFactory(form.windowName, [&form, openCommonData]() -> ChildWindow* {
-            return createFormWindow(form, openCommonData);
+        registry.setFactory(form.windowName, [&form, openCommonData, windows]() -> ChildWindow* {
+            FormWindow* window = createFormWindow(form, openCommonData);
+            // Choices made in another form's window, when that one is loaded;
+            // a work being opened puts its stored values on top afterwards.
+            if (window && form.takenValues && windows && windows->isLoaded(form.takesFrom)) {
+                const auto* source = static_cast<FormWindow*>(windows->window(form.takesFrom));
+                FormValues values = window->values();
+                const FormValues taken = form.takenValues(source->values());
+                for (auto value = taken.begin(); value != taken.end(); ++value)
+                    values.insert(value.key(), value.value());
+                window->setValues(values);
+            }
+            return window;
         });
         for (const int mode : {PrintModePrePrinted, PrintModeWithForm})
             printDispatch().registerRoutine(

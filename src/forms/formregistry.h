@@ -57,6 +57,12 @@ struct FormEntry {
                        const PracticeMemory&)>
         printAllRow;
 
+    // A window that repeats choices made in another form's window takes them
+    // when it loads beside that window: its name, and the values to take
+    // from that window's values.
+    QString takesFrom;
+    std::function<FormValues(const FormValues&)> takenValues;
+
     // ---- The dossier: one file per copy signed on its own ---------------------
     // A print starts a new copy on the first page image, on any page whose
     // image comes back (one statement per signer), and on these images: the

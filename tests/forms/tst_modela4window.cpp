@@ -43,11 +43,30 @@ private slots:
     void boxesOfferTheStructuralTitles();
     void keyboardChainAndHelp();
     void restoreRoundTrip();
+    void takesTheWorksAndStructureFromModelD();
     void verifierNamedOpensOnTheVerifierStatement();
     void missingLineSaysWhatTheWorkLacks();
     void printButtonPrintsTheChosenStatement_data();
     void printButtonPrintsTheChosenStatement();
 };
+
+void TestModelA4Window::takesTheWorksAndStructureFromModelD() {
+    Fixture f;
+    f.window.openModelWindow(WindowNames::ModelD);
+    auto* modelD = f.window.registry().window(WindowNames::ModelD);
+    QVERIFY(modelD);
+    for (const char* name : {"Option11", "Option22"}) // "adeguamento", "Legno"
+        modelD->findChild<QRadioButton*>(QLatin1String(name))->setChecked(true);
+    ModelA4Window* w = f.open();
+    QVERIFY(w);
+    QVERIFY(w->state().Option7); // "Adeguamento sismico"
+    QVERIFY(!w->state().Option6);
+    QVERIFY(w->state().Option15); // "Legno"
+    QVERIFY(!w->state().Option12);
+    // What else the window shows at load stays.
+    QVERIFY(w->state().Option16);
+    QCOMPARE(w->state().cmbElab, ModelA4State{}.cmbElab);
+}
 
 void TestModelA4Window::loadShowsFreshValues() {
     Fixture f;

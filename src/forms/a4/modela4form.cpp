@@ -41,6 +41,8 @@ FormEntry modelA4Form() {
         modelA4PageImages(ModelA4Kind::Designer) + modelA4PageImages(ModelA4Kind::Verifier);
     defineForm<ModelA4State>(form, modelA4Fields(), &ModelA4State::atLoad, printModelA4);
     definePrintAllRow<ModelA4State>(form, modelA4Fields(), printRow);
+    form.takesFrom = WindowNames::ModelD;
+    form.takenValues = modelA4ChoicesOfModelD;
     defineCopySigners<ModelA4State>(form, modelA4Fields(), declarants);
     form.facsimile = [](int page) {
         // The pages of A4.1, then those of A4.2.

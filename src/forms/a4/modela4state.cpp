@@ -49,3 +49,25 @@ const FormFields<ModelA4State>& modelA4Fields() {
                                             .texts("cmbElab", &S::cmbElab);
     return fields;
 }
+
+FormValues modelA4ChoicesOfModelD(const FormValues& modelD) {
+    // Option numbers of Model D's groups, then of this window's.
+    struct Group {
+        int modelD;
+        int here;
+        int count;
+    };
+    const Group groups[] = {{10, 6, 4}, {17, 10, 6}};
+    const auto name = [](int number) { return QStringLiteral("Option%1").arg(number); };
+    FormValues taken;
+    for (const Group& group : groups) {
+        bool chosen = false;
+        for (int i = 0; i < group.count; ++i)
+            chosen = chosen || modelD.value(name(group.modelD + i)).toBool();
+        if (!chosen)
+            continue;
+        for (int i = 0; i < group.count; ++i)
+            taken.insert(name(group.here + i), modelD.value(name(group.modelD + i)).toBool());
+    }
+    return taken;
+}

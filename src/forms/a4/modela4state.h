@@ -73,3 +73,8 @@ struct ModelA4State {
 
 // The window's controls, named as in the work file.
 const FormFields<ModelA4State>& modelA4Fields();
+
+// The kind of works and the structure the Model D window chose, as this
+// window's options ("Metallica" there is "Acciaio" here). A group Model D
+// leaves without a choice is not taken.
+FormValues modelA4ChoicesOfModelD(const FormValues& modelD);
