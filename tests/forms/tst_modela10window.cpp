@@ -30,10 +30,27 @@ class TestModelA10Window : public QObject {
 private slots:
     void loadShowsFreshValues();
     void restoreRoundTrip();
+    void takesTheItemOfTheRequest();
     void missingLineSaysWhatTheStatementLacks();
     void printButtonPrintsTheStatement_data();
     void printButtonPrintsTheStatement();
 };
+
+void TestModelA10Window::takesTheItemOfTheRequest() {
+    Fixture f;
+    f.window.openModelWindow(WindowNames::MinorWorksRequest);
+    auto* request = f.window.registry().window(WindowNames::MinorWorksRequest);
+    QVERIFY(request);
+    request->findChild<QLineEdit*>(QStringLiteral("txtvoce"))->setText(QStringLiteral("B.2"));
+    request->findChild<QRadioButton*>(QStringLiteral("Option3"))->setChecked(true);
+    ModelA10Window* w = f.open();
+    QVERIFY(w);
+    QCOMPARE(w->state().txtvoce, QStringLiteral("B.2"));
+    QVERIFY(w->state().Option3);
+    // What the request leaves empty stays as the statement loads it.
+    QCOMPARE(w->state().txtdescrizione, ModelA10State{}.txtdescrizione);
+    QCOMPARE(w->state().txtsuperficie, ModelA10State{}.txtsuperficie);
+}
 
 void TestModelA10Window::loadShowsFreshValues() {
     Fixture f;

@@ -27,6 +27,8 @@ FormEntry modelA10Form() {
     form.pageImages = {ModelA10Page1Image, ModelA10Page2Image};
     defineForm<ModelA10State>(form, modelA10Fields(), nullptr, printModelA10);
     defineCopySigners<ModelA10State>(form, modelA10Fields(), tester);
+    form.takesFrom = WindowNames::MinorWorksRequest;
+    form.takenValues = modelA10ItemOfIstanza;
     form.facsimile = [](int page) { return modelA10Facsimile(page); };
     return form;
 }

@@ -2,6 +2,10 @@
 
 #include "forms/istanza/istanzastate.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 const FormFields<ModelA10State>& modelA10Fields() {
     using S = ModelA10State;
     static const FormFields<S> fields = FormFields<S>()
@@ -37,4 +41,20 @@ QString modelA10Missing(const ModelA10State& values, const PracticeMemory& memor
     if (modelA10UseClass(values).isEmpty())
         return QStringLiteral("Indicare la classe d'uso della costruzione.");
     return {};
+}
+
+FormValues modelA10ItemOfIstanza(const FormValues& istanza) {
+    FormValues taken;
+    for (const QString& name : {QStringLiteral("txtvoce"), QStringLiteral("txtdescrizione")})
+        if (!istanza.value(name).toString().trimmed().isEmpty())
+            taken.insert(name, istanza.value(name));
+    const QStringList useClasses{QStringLiteral("Option1"), QStringLiteral("Option2"),
+                                 QStringLiteral("Option3"), QStringLiteral("Option4")};
+    const bool chosen =
+        std::any_of(useClasses.cbegin(), useClasses.cend(),
+                    [&](const QString& name) { return istanza.value(name).toBool(); });
+    if (chosen)
+        for (const QString& name : useClasses)
+            taken.insert(name, istanza.value(name).toBool());
+    return taken;
 }

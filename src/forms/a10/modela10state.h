@@ -42,6 +42,11 @@ const FormFields<ModelA10State>& modelA10Fields();
 // The use class chosen ("I" to "IV"), or empty.
 QString modelA10UseClass(const ModelA10State& values);
 
+// The item of the minor-works list and the use class the request's window
+// holds, as this window's controls of the same names: the statement is
+// about the works of the request. What the request leaves empty is not taken.
+FormValues modelA10ItemOfIstanza(const FormValues& istanza);
+
 // What the window lacks for the statement to print in full, in one Italian
 // line; empty when nothing is missing.
 QString modelA10Missing(const ModelA10State& values, const PracticeMemory& memory);
