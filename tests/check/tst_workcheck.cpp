@@ -194,6 +194,23 @@ void TestWorkCheck::eachFault_data() {
          "— Finestra del modello: non è caricata",
          "Stampa di tutti i modelli — Mod. A6 - Accettazione incarico del Direttore dei Lavori "
          "— Direttore dei Lavori: nessuno indicato, ma il modello lo richiede"});
+    // Model A4 is signed by the further technician in the designer's role.
+    const auto structural = [](const char* role) {
+        return [role](Work& w) {
+            w.memory.copySlot(ArchiveKind::Technicians, TechnicianSlot::ArchitecturalDesigner,
+                              TechnicianSlot::OtherTechnician1);
+            w.common.cmb8 = w.common.cmb1;
+            w.common.cmbinc1 = QString::fromUtf8(role);
+            w.windows.insert(WindowNames::ModelA4, {});
+            w.windows.insert(WindowNames::PrintAll, {{QStringLiteral("Check7"), true}});
+        };
+    };
+    row("print-all: A4.1 signed by a further structural designer",
+        structural("Progettista strutturale"), {});
+    row("print-all: A4.1 and a further technician in another role",
+        structural("Rilevatore architettonico"),
+        {"Stampa di tutti i modelli — Mod. A4.1 - Asseverazione del Progettista strutturale — "
+         "Progettista strutturale: nessuno indicato, ma il modello lo richiede"});
 }
 
 void TestWorkCheck::eachFault() {

@@ -6,6 +6,7 @@
 #include "core/program/numbertext.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
+#include "forms/a4/modela4layout.h"
 #include "forms/a9/contribution.h"
 #include "forms/formregistry.h"
 #include "forms/printall/printallrules.h"
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -376,8 +378,18 @@ std::optional<QString> listNeededBy(int row, const QMap<QString, FormValues>& lo
     return std::nullopt;
 }
 
+// Model A4's statements are signed by every structural technician of the
+// work, the further technicians in a structural role included: one of them
+// in the row's role is enough.
+bool structuralSignerIn(int row, const CommonData& common, const PracticeMemory& memory) {
+    const QList<ModelA4Declarant> declarants = modelA4Declarants(common, memory);
+    return std::any_of(declarants.cbegin(), declarants.cend(), [row](const ModelA4Declarant& d) {
+        return d.slot > 0 && (row == 7 ? d.designer : d.verifier);
+    });
+}
+
 void checkPrintAll(Collector& out, const FormValues& printAll, const CommonData& common,
-                   const QMap<QString, FormValues>& loaded) {
+                   const PracticeMemory& memory, const QMap<QString, FormValues>& loaded) {
     const QString title = formTitle(WindowNames::PrintAll);
     for (const PrintAllRow& row : printAllRows()) {
         if (!printAll.value(row.checkName).toBool())
@@ -392,6 +404,8 @@ void checkPrintAll(Collector& out, const FormValues& printAll, const CommonData&
         }
         const std::optional<QString> needed = listNeededBy(row.number, loaded);
         if (!needed)
+            continue;
+        if ((row.number == 7 || row.number == 8) && structuralSignerIn(row.number, common, memory))
             continue;
         const PeopleList* list = peopleList(*needed);
         if (list && !listNamesSomeone(common.*(list->value))) {
@@ -433,7 +447,8 @@ QList<Finding> checkWork(const PracticeMemory& memory, const CommonData& common,
     if (loadedWindows.contains(WindowNames::ModelA9))
         checkModelA9(out, loadedWindows.value(WindowNames::ModelA9));
     if (loadedWindows.contains(WindowNames::PrintAll))
-        checkPrintAll(out, loadedWindows.value(WindowNames::PrintAll), common, loadedWindows);
+        checkPrintAll(out, loadedWindows.value(WindowNames::PrintAll), common, memory,
+                      loadedWindows);
 
     // Form by form, in the order of the dossier; the common data first.
     QStringList order{CommonDataTitle};
