@@ -69,12 +69,11 @@ QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
     const QString subject = work.common.txtoggetto.simplified();
     const QString clients = clientsOf(work);
     QStringList everyone;
+    DossierDocument whole;
     for (const PrintableForm& printable : work.forms) {
         const FormEntry& form = *printable.form;
-        const PrintRoutine routine = [&printable, &work, printMode, offsets](Sheet& sheet) {
-            printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
-                      offsets);
-        };
+        const PrintRoutine routine = formPrintRoutine(printable, work, printMode, offsets);
+        whole.routines << routine;
         const QStringList images = printedImages(printable, work);
         const QList<int> starts = copyStartPages(images, form.pageImages, form.copyFirstPages);
         QStringList signers = form.copySigners
@@ -103,16 +102,10 @@ QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
             documents << document;
         }
     }
-    DossierDocument whole;
     whole.fileName = WholeDossierFileName;
     whole.title = titleFor(QStringLiteral("Fascicolo"), work.common);
     whole.metadata.author = everyone.join(QStringLiteral(", "));
     whole.metadata.subject = subject;
-    for (const PrintableForm& printable : work.forms)
-        whole.routines << [&printable, &work, printMode, offsets](Sheet& sheet) {
-            printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
-                      offsets);
-        };
     documents << whole;
     return documents;
 }

@@ -48,6 +48,14 @@ std::optional<PrintableWork> printableWork(const WorkFile& work,
     return printable;
 }
 
+PrintRoutine formPrintRoutine(const PrintableForm& printable, const PrintableWork& work,
+                              int printMode, const PrintOffsets& offsets) {
+    return [&printable, &work, printMode, offsets](Sheet& sheet) {
+        printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
+                  offsets);
+    };
+}
+
 PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted) {
     if (const QString refusal = pdfTargetRefusal(pdfPath); !refusal.isEmpty())
         return failure(refusal);
@@ -67,10 +75,7 @@ PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath,
 
     QList<PrintRoutine> routines;
     for (const PrintableForm& printable : work->forms)
-        routines << [&printable, printMode, &work, offsets](Sheet& sheet) {
-            printForm(*printable.form, sheet, printMode, printable.values, work->common,
-                      work->memory, offsets);
-        };
+        routines << formPrintRoutine(printable, *work, printMode, offsets);
     if (routines.isEmpty())
         return failure(QStringLiteral("Il lavoro non contiene modelli da stampare."));
 

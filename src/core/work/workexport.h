@@ -2,6 +2,8 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
+#include "core/printing/printjob.h"
+#include "core/program/printsettings.h"
 #include "core/work/formfields.h"
 #include "core/work/workfile.h"
 
@@ -41,6 +43,11 @@ struct PrintableWork {
 // an empty list and no error.
 std::optional<PrintableWork> printableWork(const WorkFile& work,
                                            const QList<const FormEntry*>& forms, QString* error);
+
+// Prints one form of the work, as its window's "Stampa" would, in a print
+// mode; the form and the work must outlive the routine.
+PrintRoutine formPrintRoutine(const PrintableForm& printable, const PrintableWork& work,
+                              int printMode, const PrintOffsets& offsets);
 
 // One line out of an Italian message that may span several.
 QString oneLine(const QString& message);
