@@ -6,7 +6,7 @@
 #include "core/practice/commondata.h"
 #include "core/practice/rolelists.h"
 #include "core/work/workfile.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "fuzzcheck.h"
 
 #include <QDate>
@@ -21,16 +21,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const WorkFile& work = *read.work;
-    if (!workValuesFit(work.windows))
+    if (!programForms().valuesFit(work.windows))
         return 0;
 
     CommonData common = commonDataAtLoad(QDate(2024, 3, 15), work.memory);
     FUZZ_CHECK(commonDataFields()
                    .apply(work.windows.value(QStringLiteral("frmAutComuni")), common)
                    .isEmpty());
-    for (const FormEntry& form : formEntries()) {
+    for (const FormEntry& form : programForms().entries()) {
         const auto stored = work.windows.constFind(form.windowName);
-        if (!form.built() || stored == work.windows.constEnd())
+        if (stored == work.windows.constEnd())
             continue;
         const FormValues opened = openedValues(form, common, *stored);
         FUZZ_CHECK(form.check(opened).isEmpty());

@@ -5,9 +5,9 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "forms/formregistry.h"
-#include "forms/formwindows.h"
-#include "forms/printall/printallwindow.h"
+#include "forms/forms.h"
+#include "forms/printall/ui/printallwindow.h"
+#include "forms/ui/formwindows.h"
 #include "shell/checkwindow.h"
 #include "shell/dossiercommand.h"
 #include "shell/mainwindow.h"
@@ -29,7 +29,7 @@ namespace {
 // Brings up the window of a field, as its menu command would, and puts the
 // focus on the field.
 void showField(MainWindow& mainWindow, const QString& windowName, const QString& control) {
-    if (formEntry(windowName) || windowName == WindowNames::PrintAll)
+    if (programForms().find(windowName) || windowName == WindowNames::PrintAll)
         mainWindow.openModelWindow(windowName);
     else
         mainWindow.showWindow(windowName);
@@ -72,17 +72,18 @@ void registerProgramWindows(MainWindow& mainWindow) {
 
     // The completeness check reads the work as a save would store it.
     registry.setFactory(WindowNames::Check, [&mainWindow, session] {
-        return new CheckWindow([session] { return checkWorkFile(session->currentWork()); },
-                               [&mainWindow](const QString& windowName, const QString& control) {
-                                   showField(mainWindow, windowName, control);
-                               });
+        return new CheckWindow(
+            [session] { return checkWorkFile(programForms(), session->currentWork()); },
+            [&mainWindow](const QString& windowName, const QString& control) {
+                showField(mainWindow, windowName, control);
+            });
     });
 
     // Print-all.
     registry.setFactory(WindowNames::PrintAll, [&registry, commonData, session] {
         auto* window = new PrintAllWindow(registry, commonData);
         window->setFindingsCount(
-            [session] { return checkWorkFile(session->currentWork()).size(); });
+            [session] { return checkWorkFile(programForms(), session->currentWork()).size(); });
         return window;
     });
     printDispatch().registerPrintAllRun([&registry](Sheet& sheet) {
@@ -99,9 +100,7 @@ void registerProgramWindows(MainWindow& mainWindow) {
                       : commonDataAtLoad(today(), programValues().practiceMemory);
     };
     const QPointer<WindowRegistry> windows(&registry);
-    for (const FormEntry& form : formEntries()) {
-        if (!form.built())
-            continue;
+    for (const FormEntry& form : programForms().entries()) {
         registry.setFactory(form.windowName, [&form, openCommonData, windows]() -> ChildWindow* {
             FormWindow* window = createFormWindow(form, openCommonData);
             // Choices made in another form's window, when that one is loaded;

@@ -3,6 +3,7 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/work/dossierexport.h"
+#include "forms/forms.h"
 #include "shell/worksession.h"
 #include "ui/dialogs.h"
 
@@ -16,8 +17,10 @@ void exportDossierCommand(const WorkSession& session) {
     const QString folder = dialogs().existingFolder(title, start);
     if (folder.isEmpty())
         return;
-    const DossierExportResult result = exportDossier(
-        session.currentWork(), folder, programValues().printMode == PrintModePrePrinted);
+    const ProgramValues& values = programValues();
+    const DossierExportResult result =
+        exportDossier(programForms(), session.currentWork(), folder,
+                      {values.printMode, values.printOffsets, values.crossLineWidth});
     if (!result.ok) {
         warn(result.error);
         return;

@@ -2,7 +2,7 @@
 
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "shell/aboutbox.h"
 #include "shell/editcommands.h"
 #include "shell/infowindow.h"
@@ -107,9 +107,10 @@ void MainWindow::buildEditCommands() {
 }
 
 void MainWindow::toolbarButtonClicked(const QString& name) {
-    const auto form = std::find_if(formEntries().cbegin(), formEntries().cend(),
-                                   [&name](const FormEntry& f) { return f.toolbarButton == name; });
-    if (form != formEntries().cend())
+    const auto form =
+        std::find_if(programForms().entries().cbegin(), programForms().entries().cend(),
+                     [&name](const FormEntry& f) { return f.toolbar.button == name; });
+    if (form != programForms().entries().cend())
         openModelWindow(form->windowName);
     else if (name == QLatin1String("imgnuovo"))
         newWork();
@@ -269,7 +270,7 @@ void MainWindow::buildMenus() {
     // The forms of the authorisation open beside the common data window; the
     // others stand on their own.
     const auto addFormCommands = [this](QMenu* menu, const QString& menuName, bool withCommonData) {
-        for (const FormEntry& form : formEntries()) {
+        for (const FormEntry& form : programForms().entries()) {
             if (form.menuName != menuName)
                 continue;
             const QString windowName = form.windowName;
@@ -301,7 +302,7 @@ void MainWindow::buildMenus() {
 }
 
 void MainWindow::buildWindowMenu(QMenu* menu) {
-    for (const WindowEntry& windowEntry : windowEntries()) {
+    for (const WindowEntry& windowEntry : programForms().windowEntries()) {
         QAction* action = addEntry(menu, windowEntry.entryName, windowEntry.entryCaption);
         action->setCheckable(true);
         m_registry->setEntry(windowEntry.windowName, action);
@@ -329,7 +330,7 @@ void MainWindow::startUp() {
     if (values.crossLineWidth == 0)
         values.crossLineWidth = 2;
 
-    for (const WindowEntry& windowEntry : windowEntries())
+    for (const WindowEntry& windowEntry : programForms().windowEntries())
         entry(windowEntry.entryName)->setVisible(windowEntry.windowName == Information);
 
     m_registry->show(Information);
@@ -421,7 +422,7 @@ void MainWindow::newWork() {
                 QStringLiteral("Conferma di nuovo lavoro")))
             return;
         m_registry->unload(WindowNames::CommonData);
-        for (const QString& name : windowsDependingOnCommonData())
+        for (const QString& name : programForms().windowsDependingOnCommonData())
             m_registry->unload(name);
     }
     if (m_session)

@@ -1,5 +1,6 @@
 #include "shell/toolbar.h"
 
+#include "forms/forms.h"
 #include "shell/toolbaricons.h"
 #include "ui/twips.h"
 
@@ -7,51 +8,87 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <algorithm>
+
 const QList<ToolbarButtonPlace>& toolbarButtons() {
-    static const QList<ToolbarButtonPlace> buttons{
-        {1, "imgnuovo", 240, 375, 360, "Apri un nuovo lavoro", "Nuovo", 600},
-        {2, "imgapri", 600, 375, 360, "Apri un lavoro esistente", "Apri", 600},
-        {3, "imgsalva", 960, 360, 360, "Salva il lavoro corrente", "Salva", 600},
-        {4, "imgstampa", 1680, 375, 375, "Stampa la relazione del lavoro corrente", "Stampa", 600},
-        {5, "imgtaglia", 2400, 360, 360, "Taglia il testo selezionato e mettilo negli appunti",
-         "Taglia", 600},
-        {6, "imgcopia", 2760, 360, 360, "Copia negli appunti il testo selezionato", "Copia", 600},
-        {7, "imgincolla", 3120, 360, 360, "Incolla il testo presente negli appunti", "Incolla",
-         600},
-        {8, "imgfsin", 4920, 360, 375,
-         "Apri la finestra per l'inserimento dei dati comuni a vari Modelli.", "Dati comuni", 900},
-        {9, "imgfana", 5400, 360, 360,
-         "Apri la finestra la stampa del Modello D denuncia dei lavori.", "Modello D", 900},
-        {10, "Image1", 5880, 375, 375,
-         "Apri la finestra la stampa del Modello A1 (dichiarazione committenti.", "Modello A1",
-         900},
-        {11, "Image2", 6360, 375, 375,
-         "Apri la finestra la stampa del Modello A2 dichiarazione costruttore.", "Modello A2", 900},
-        {12, "Image3", 6840, 375, 375,
-         "Apri la finestra la stampa del Modello A3 asseverazione del progettista architettonico.",
-         "Modello A3", 900},
-        {13, "Image4", 7320, 375, 375,
-         "Apri la finestra la stampa del Modello A4 asseverazione del progettista strutturale.",
-         "Modello A4", 900},
-        {14, "Image5", 7800, 375, 375,
-         "Apri la finestra la stampa del Modello A5 asseverazione del geologo.", "Modello A5", 900},
-        {15, "Image6", 8280, 375, 375,
-         "Apri la finestra la stampa del Modello A6 accettazione incarico Direttore dei lavori.",
-         "Modello A6", 900},
-        {16, "Image7", 8760, 375, 375,
-         "Apri la finestra la stampa del Modello A7 accettazione incarico collaudatore.",
-         "Modello A7", 900},
-        {17, "Image8", 9240, 375, 375,
-         "Apri la finestra la stampa del Modello A8 accettazione progettisti e geologo per lavori "
-         "di variante.",
-         "Modello A8", 900},
-        {18, "Image9", 9720, 375, 375,
-         "Apre la finestra per la stampa del Modello A9 calcolo contributo.", "Modello A9", 900},
-        // Apart from the models, as the commands of the work are apart from
-        // the edit commands.
-        {19, "imgcontrollo", 10440, 375, 375,
-         "Controlla la completezza del lavoro prima del deposito.", "Controllo", 900},
-    };
+    static const QList<ToolbarButtonPlace> buttons = [] {
+        QList<ToolbarButtonPlace> all{
+            {0, "imgnuovo", 240, 375, 360, "Apri un nuovo lavoro", "Nuovo", 600, {}},
+            {0, "imgapri", 600, 375, 360, "Apri un lavoro esistente", "Apri", 600, {}},
+            {0, "imgsalva", 960, 360, 360, "Salva il lavoro corrente", "Salva", 600, {}},
+            {0,
+             "imgstampa",
+             1680,
+             375,
+             375,
+             "Stampa la relazione del lavoro corrente",
+             "Stampa",
+             600,
+             {}},
+            {0,
+             "imgtaglia",
+             2400,
+             360,
+             360,
+             "Taglia il testo selezionato e mettilo negli appunti",
+             "Taglia",
+             600,
+             {}},
+            {0,
+             "imgcopia",
+             2760,
+             360,
+             360,
+             "Copia negli appunti il testo selezionato",
+             "Copia",
+             600,
+             {}},
+            {0,
+             "imgincolla",
+             3120,
+             360,
+             360,
+             "Incolla il testo presente negli appunti",
+             "Incolla",
+             600,
+             {}},
+            {0,
+             "imgfsin",
+             4920,
+             360,
+             375,
+             "Apri la finestra per l'inserimento dei dati comuni a vari Modelli.",
+             "Dati comuni",
+             900,
+             {}},
+            // Apart from the models, as the commands of the work are apart
+            // from the edit commands.
+            {0,
+             "imgcontrollo",
+             10440,
+             375,
+             375,
+             "Controlla la completezza del lavoro prima del deposito.",
+             "Controllo",
+             900,
+             {}},
+        };
+        // The forms' buttons sit where their entries place them.
+        for (const FormEntry& form : programForms().entries()) {
+            const ToolbarPlace& place = form.toolbar;
+            if (!place.button.isEmpty())
+                all.append({0, place.button, place.left, place.width, place.height,
+                            place.statusText, place.tip, place.tipWidth, place.iconLabel});
+        }
+        std::stable_sort(all.begin(), all.end(),
+                         [](const ToolbarButtonPlace& a, const ToolbarButtonPlace& b) {
+                             return a.left < b.left;
+                         });
+        // Numbered left to right, from 1.
+        for (qsizetype i = 0; i < all.size(); ++i)
+            all[i].code = int(i) + 1;
+        return all;
+    }();
     return buttons;
 }
 
@@ -64,7 +101,7 @@ PictureButton::PictureButton(const ToolbarButtonPlace& place, QWidget* parent)
                 twipsToPixels(place.height));
     setAlignment(Qt::AlignCenter);
     setFrameStyle(QFrame::NoFrame);
-    setPixmap(toolbarPicture(place.name, size(), devicePixelRatioF()));
+    setPixmap(toolbarPicture(place.name, place.modelLabel, size(), devicePixelRatioF()));
     setAccessibleName(place.tooltip);
 }
 

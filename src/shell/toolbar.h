@@ -17,6 +17,7 @@ struct ToolbarButtonPlace {
     QString statusText;
     QString tooltip;
     int tooltipWidth;
+    QString modelLabel; // a form's button: the model's letters on its picture
 };
 
 const QList<ToolbarButtonPlace>& toolbarButtons();
@@ -43,7 +44,7 @@ private:
     ToolbarButtonPlace m_place;
 };
 
-// The toolbar strip "Picture1": eighteen picture buttons and a small yellow
+// The toolbar strip "Picture1": the picture buttons and a small yellow
 // tip box that a 500 ms timer places next to the button the mouse rests on.
 class Toolbar final : public QWidget {
     Q_OBJECT

@@ -1,6 +1,5 @@
 #include "shell/toolbaricons.h"
 
-#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -139,7 +138,8 @@ void drawCheck(QPainter& p) {
     p.drawPolyline(QPolygonF{QPointF(10, 15.5), QPointF(14, 20), QPointF(21.5, 9)});
 }
 
-QPixmap toolbarPicture(const QString& name, const QSize& size, qreal devicePixelRatio) {
+QPixmap toolbarPicture(const QString& name, const QString& modelLabel, const QSize& size,
+                       qreal devicePixelRatio) {
     QPixmap pixmap(size * devicePixelRatio);
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
@@ -148,12 +148,8 @@ QPixmap toolbarPicture(const QString& name, const QSize& size, qreal devicePixel
     p.setRenderHint(QPainter::TextAntialiasing);
     p.scale(size.width() / 24.0, size.height() / 24.0);
 
-    static const QHash<QString, QString> models{
-        {"imgfana", "D"}, {"Image1", "A1"}, {"Image2", "A2"}, {"Image3", "A3"}, {"Image4", "A4"},
-        {"Image5", "A5"}, {"Image6", "A6"}, {"Image7", "A7"}, {"Image8", "A8"}, {"Image9", "A9"},
-    };
-    if (models.contains(name))
-        drawModel(p, models.value(name));
+    if (!modelLabel.isEmpty())
+        drawModel(p, modelLabel);
     else if (name == QLatin1String("imgnuovo"))
         drawNew(p);
     else if (name == QLatin1String("imgapri"))

@@ -1,7 +1,7 @@
 #include "shell/windowvalues.h"
 
 #include "core/program/windowcatalog.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "ui/formwindow.h"
 #include "ui/practice/commondatawindow.h"
 
@@ -45,9 +45,8 @@ WindowValues formValues(const FormEntry& form) {
 const QList<WindowValues>& workWindows() {
     static const QList<WindowValues> windows = [] {
         QList<WindowValues> all{commonDataValues()};
-        for (const FormEntry& form : formEntries())
-            if (form.built())
-                all << formValues(form);
+        for (const FormEntry& form : programForms().entries())
+            all << formValues(form);
         return all;
     }();
     return windows;

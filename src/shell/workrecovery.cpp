@@ -2,7 +2,7 @@
 
 #include "core/program/programvalues.h"
 #include "core/work/recoveryfile.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "shell/worksession.h"
 #include "ui/dialogs.h"
 #include "ui/windowregistry.h"
@@ -48,7 +48,7 @@ bool WorkRecovery::offer() {
     const RecoveryRead read = readRecoveryFile(path());
     if (!read.found)
         return false;
-    if (!read.copy || !workValuesFit(read.copy->work.windows)) {
+    if (!read.copy || !programForms().valuesFit(read.copy->work.windows)) {
         const QString aside = setRecoveryFileAside(path(), QDateTime::currentDateTime());
         warn(DamagedRecoveryMessage.arg(aside.isEmpty() ? path() : aside));
         return false;

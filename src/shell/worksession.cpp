@@ -1,6 +1,6 @@
 #include "shell/worksession.h"
 
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
@@ -116,7 +116,7 @@ bool WorkSession::openFile(const QString& path, bool confirm) {
     }
     // Every window's values are checked before anything of the current work
     // is touched.
-    if (!workValuesFit(read.work->windows)) {
+    if (!programForms().valuesFit(read.work->windows)) {
         warn(DamagedWorkMessage);
         return false;
     }

@@ -1,4 +1,5 @@
 #include "ui/childwindow.h"
+#include "forms/forms.h"
 
 #include "core/program/windowcatalog.h"
 #include "ui/fieldconventions.h"
@@ -7,7 +8,7 @@ ChildWindow::ChildWindow(const QString& windowName, QWidget* parent)
     : QWidget(parent)
     , m_fields(new FieldConventions(this)) {
     setObjectName(windowName);
-    if (const WindowEntry* entry = windowEntry(windowName))
+    if (const WindowEntry* entry = programForms().windowEntry(windowName))
         setWindowTitle(entry->windowCaption);
     setMouseTracking(true);
     connect(m_fields, &FieldConventions::statusText, this, &ChildWindow::statusText);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/forms/formentry.h"
 #include "core/practice/commondata.h"
 #include "core/work/formfields.h"
 #include "ui/childwindow.h"
@@ -11,10 +12,6 @@
 
 class QAbstractButton;
 class QPushButton;
-
-// Where a form window reads the common data window when it needs it (on
-// load, or on a button that copies from it).
-using CommonDataSource = std::function<CommonData()>;
 
 // Base of the form windows: the window's values are read from and shown on
 // its controls through the form's field table, by control name, so that no

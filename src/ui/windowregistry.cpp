@@ -1,4 +1,5 @@
 #include "ui/windowregistry.h"
+#include "forms/forms.h"
 
 #include "core/program/windowcatalog.h"
 #include "ui/childwindow.h"
@@ -97,7 +98,7 @@ void WindowRegistry::unload(const QString& windowName) {
     if (!child)
         return;
     if (windowName == WindowNames::CommonData)
-        for (const QString& dependent : windowsDependingOnCommonData())
+        for (const QString& dependent : programForms().windowsDependingOnCommonData())
             unload(dependent);
 
     child->aboutToUnload();

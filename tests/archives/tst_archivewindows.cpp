@@ -2,7 +2,9 @@
 #include "core/archives/archivestore.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "forms/forms.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "ui/archives/archivewindow.h"
@@ -446,7 +448,7 @@ void TestArchiveWindows::buttonsAndFrames() {
     Fixture f;
     ArchiveWindow* w = f.open(window);
     QVERIFY(w);
-    QCOMPARE(w->windowTitle(), windowEntry(window)->windowCaption);
+    QCOMPARE(w->windowTitle(), programForms().windowEntry(window)->windowCaption);
     QStringList shownButtons;
     for (const QPushButton* button : w->findChildren<QPushButton*>())
         shownButtons << button->objectName() + "=" + button->text();

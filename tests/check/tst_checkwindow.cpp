@@ -1,7 +1,7 @@
 #include "app/programwindows.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "forms/printall/printallwindow.h"
+#include "forms/printall/ui/printallwindow.h"
 #include "shell/checkwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/worksession.h"

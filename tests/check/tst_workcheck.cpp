@@ -1,7 +1,8 @@
 #include "core/check/workcheck.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
+#include "support/formnames.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -67,7 +68,7 @@ struct Work {
 
     QStringList lines() const {
         QStringList result;
-        for (const Finding& f : checkWork(memory, common, windows))
+        for (const Finding& f : checkWork(programForms(), memory, common, windows))
             result << findingLine(f);
         return result;
     }
@@ -225,7 +226,8 @@ void TestWorkCheck::findingsLeadToTheirField() {
     Work work;
     client(work, u"cf", "");
     work.common.txtcap = QStringLiteral("800");
-    const QList<Finding> findings = checkWork(work.memory, work.common, work.windows);
+    const QList<Finding> findings =
+        checkWork(programForms(), work.memory, work.common, work.windows);
     QCOMPARE(findings.size(), 2);
     QCOMPARE(findings.at(0).windowName, WindowNames::CommonData);
     QCOMPARE(findings.at(0).control, QStringLiteral("txtcap"));
@@ -247,10 +249,14 @@ void TestWorkCheck::sampleWorkChecksClean() {
         readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/") + sample);
     QVERIFY(read.work);
     QStringList lines;
-    for (const Finding& f : checkWorkFile(*read.work))
+    for (const Finding& f : checkWorkFile(programForms(), *read.work))
         lines << findingLine(f);
     QCOMPARE(lines, QStringList());
 }
 
 QTEST_MAIN(TestWorkCheck)
+#include "forms/a3/modela3form.h"
+#include "forms/a4/modela4form.h"
+#include "forms/a9/modela9form.h"
+#include "forms/d/modeldform.h"
 #include "tst_workcheck.moc"

@@ -9,6 +9,7 @@
 #include "forms/a5/modela5layout.h"
 #include "forms/a9/contribution.h"
 #include "forms/a9/modela9layout.h"
+#include "forms/forms.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 
@@ -128,6 +129,8 @@ private:
 };
 
 void TestModelA5A9Pdf::initTestCase() {
+    // The forms register their blank pages with the program's catalog.
+    programForms();
     for (const char* name : {"pdftotext", "pdfinfo"})
         if (tool(QString::fromLatin1(name)).isEmpty())
             QSKIP("poppler-utils is not installed (scripts/install-deps installs it)");

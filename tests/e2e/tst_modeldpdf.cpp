@@ -6,6 +6,7 @@
 #include "core/printing/printjob.h"
 #include "forms/d/modeldfacsimile.h"
 #include "forms/d/modeldlayout.h"
+#include "forms/forms.h"
 #include "support/modeldsample.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
@@ -62,6 +63,8 @@ private:
 };
 
 void TestModelDPdf::initTestCase() {
+    // The forms register their blank pages with the program's catalog.
+    programForms();
     if (const QStringList missing = missingTools(); !missing.isEmpty())
         QSKIP(qPrintable(QStringLiteral("%1 is not installed (packages poppler-utils and "
                                         "mupdf-tools; scripts/install-deps installs them)")

@@ -4,8 +4,8 @@
 
 #include "core/program/numbertext.h"
 #include "forms/a9/contribution.h"
-#include "forms/a9/modela9window.h"
-#include "forms/istanza/istanzawindow.h"
+#include "forms/a9/ui/modela9window.h"
+#include "forms/istanza/ui/istanzawindow.h"
 #include "support/tempappdir.h"
 
 #include <QCheckBox>

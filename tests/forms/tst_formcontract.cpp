@@ -2,9 +2,11 @@
 #include "core/printing/offsetsheet.h"
 #include "core/printing/recordingsheet.h"
 #include "core/work/workfile.h"
-#include "forms/formregistry.h"
-#include "forms/formwindows.h"
+#include "forms/forms.h"
+#include "forms/ui/formwindows.h"
 #include "support/tempappdir.h"
+
+#include <algorithm>
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -81,9 +83,8 @@ FormValues changedValues(const FormEntry& form, bool noOptionChosen) {
 
 QList<const FormEntry*> builtForms() {
     QList<const FormEntry*> forms;
-    for (const FormEntry& form : formEntries())
-        if (form.built())
-            forms << &form;
+    for (const FormEntry& form : programForms().entries())
+        forms << &form;
     return forms;
 }
 
@@ -126,17 +127,15 @@ void TestFormContract::cleanup() {
 void TestFormContract::registryIsConsistent() {
     QSet<QString> windows, entries;
     QSet<int> rows;
-    for (const FormEntry& form : formEntries()) {
+    for (const FormEntry& form : programForms().entries()) {
         QVERIFY2(!windows.contains(form.windowName), qPrintable(form.windowName));
         QVERIFY2(!entries.contains(form.entryName), qPrintable(form.entryName));
         windows << form.windowName;
         entries << form.entryName;
-        for (int row : form.printAllRows) {
+        for (int row : form.printAllRows()) {
             QVERIFY2(!rows.contains(row), qPrintable(form.windowName));
             rows << row;
         }
-        if (!form.built())
-            continue;
         QVERIFY(!form.pageImages.isEmpty());
         QVERIFY(form.atLoad && form.check && form.facsimile);
         QSet<QString> keys;
@@ -146,7 +145,9 @@ void TestFormContract::registryIsConsistent() {
         }
     }
     // The print-all window's thirteen rows all name a form.
-    QCOMPARE(rows.size(), 13);
+    // Every row of print-all prints a form, and no row number is skipped.
+    QCOMPARE(rows.size(), programForms().printAllRows().size());
+    QCOMPARE(*std::max_element(rows.cbegin(), rows.cend()), rows.size());
 }
 
 void TestFormContract::everyForm_data() {
@@ -157,7 +158,7 @@ void TestFormContract::everyForm_data() {
 
 void TestFormContract::controlsMatchTheFieldTable() {
     QFETCH(QString, window);
-    const FormEntry& form = *formEntry(window);
+    const FormEntry& form = *programForms().find(window);
     const auto shown = windowOf(form);
     QVERIFY(shown);
     QCOMPARE(shown->objectName(), window);
@@ -190,7 +191,7 @@ void TestFormContract::valuesComeBackAsShown_data() {
 void TestFormContract::valuesComeBackAsShown() {
     QFETCH(QString, window);
     QFETCH(bool, noOptionChosen);
-    const FormEntry& form = *formEntry(window);
+    const FormEntry& form = *programForms().find(window);
     const auto shown = windowOf(form);
     const FormValues changed = changedValues(form, noOptionChosen);
     shown->setValues(changed);
@@ -203,7 +204,7 @@ void TestFormContract::valuesComeBackAsShown() {
 
 void TestFormContract::valuesSurviveTheWorkFile() {
     QFETCH(QString, window);
-    const FormEntry& form = *formEntry(window);
+    const FormEntry& form = *programForms().find(window);
     WorkFile work;
     work.windows.insert(window, changedValues(form, false));
     const WorkFileResult read = parseWorkFile(workFileBytes(work));
@@ -241,7 +242,7 @@ void TestFormContract::valuesSurviveTheWorkFile() {
             everyOption.insert(key, true);
     }
     if (everyOption != work.windows.value(window))
-        QVERIFY(!workValuesFit({{window, everyOption}}));
+        QVERIFY(!programForms().valuesFit({{window, everyOption}}));
     // Keys a stored window lacks keep the value the window opens with.
     const FormValues opened = openedValues(form, someCommonData(), unknown);
     QCOMPARE(opened, form.atLoad(someCommonData()));
@@ -249,7 +250,7 @@ void TestFormContract::valuesSurviveTheWorkFile() {
 
 void TestFormContract::printsInBothModes() {
     QFETCH(QString, window);
-    const FormEntry& form = *formEntry(window);
+    const FormEntry& form = *programForms().find(window);
     const CommonData common = someCommonData();
     const PracticeMemory memory = someMemory();
     const FormValues values = changedValues(form, false);
@@ -309,7 +310,7 @@ void TestFormContract::printsInBothModes() {
 
 void TestFormContract::facsimileHasAPlaceForEveryMark() {
     QFETCH(QString, window);
-    const FormEntry& form = *formEntry(window);
+    const FormEntry& form = *programForms().find(window);
     RecordingSheet sheet;
     printForm(form, sheet, PrintModeWithForm, changedValues(form, false), someCommonData(),
               someMemory(), {});

@@ -5,6 +5,7 @@
 
 #include "core/printing/facsimile.h"
 #include "core/printing/recordingsheet.h"
+#include "forms/forms.h"
 #include "forms/istanza/istanzafacsimile.h"
 #include "forms/istanza/istanzalayout.h"
 #include "support/layoutchecks.h"
@@ -84,6 +85,8 @@ Q_DECLARE_METATYPE(IstanzaState)
 class TestIstanzaLayout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void twoPagesOneJob();
     void everyClientSigns_data();
     void everyClientSigns();

@@ -2,8 +2,9 @@
 // load, its values round trip, the line that says what the request lacks,
 // and its "Stampa" button in both print modes.
 
-#include "forms/istanza/istanzawindow.h"
+#include "forms/istanza/ui/istanzawindow.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -130,4 +131,6 @@ void TestIstanzaWindow::newWorkClosesTheMinorWorksWindows() {
 }
 
 QTEST_MAIN(TestIstanzaWindow)
+#include "forms/a10/modela10form.h"
+#include "forms/istanza/istanzaform.h"
 #include "tst_istanzawindow.moc"

@@ -7,6 +7,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a10/modela10facsimile.h"
 #include "forms/a10/modela10layout.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -91,6 +92,8 @@ Q_DECLARE_METATYPE(ModelA10State)
 class TestModelA10Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void twoPagesOneJob();
     void testerAndStatements_data();
     void testerAndStatements();

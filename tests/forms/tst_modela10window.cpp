@@ -2,8 +2,9 @@
 // values round trip, the line that says what the statement lacks, and its
 // "Stampa" button in both print modes.
 
-#include "forms/a10/modela10window.h"
+#include "forms/a10/ui/modela10window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -116,4 +117,6 @@ void TestModelA10Window::printButtonPrintsTheStatement() {
 }
 
 QTEST_MAIN(TestModelA10Window)
+#include "forms/a10/modela10form.h"
+#include "forms/istanza/istanzaform.h"
 #include "tst_modela10window.moc"

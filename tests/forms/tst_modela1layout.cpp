@@ -7,7 +7,7 @@
 #include "core/program/printsettings.h"
 #include "forms/a1/modela1facsimile.h"
 #include "forms/a1/modela1layout.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -102,6 +102,8 @@ Q_DECLARE_METATYPE(ModelA1State)
 class TestModelA1Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void declarationsByTheWindowsBoxes_data();
     void declarationsByTheWindowsBoxes();
     void everyPrivateClientSigns_data();
@@ -274,7 +276,7 @@ void TestModelA1Layout::printAllRowPrintsItsKind() {
     QFETCH(int, pages);
     QFETCH(QString, firstImage);
     // The window's boxes ask for the private clients' declaration; the row decides.
-    const FormEntry& form = *formEntry(QStringLiteral("frmModA1"));
+    const FormEntry& form = *programForms().find(QStringLiteral("frmModA1"));
     const FormValues values = modelA1Fields().toValues(ModelA1State{});
     const Work work(1);
     PrintOffsets offsets;

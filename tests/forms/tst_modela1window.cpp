@@ -1,7 +1,8 @@
 #include "forms/a1/modela1layout.h"
-#include "forms/a1/modela1window.h"
+#include "forms/a1/ui/modela1window.h"
 #include "ui/printing/printdispatch.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -255,4 +256,6 @@ void TestModelA1Window::closingTheCommonDataTakesBothDeclarationWindows() {
 }
 
 QTEST_MAIN(TestModelA1Window)
+#include "forms/a1/modela1form.h"
+#include "forms/a2/modela2form.h"
 #include "tst_modela1window.moc"

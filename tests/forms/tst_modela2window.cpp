@@ -1,6 +1,7 @@
 #include "forms/a2/modela2layout.h"
-#include "forms/a2/modela2window.h"
+#include "forms/a2/ui/modela2window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -140,4 +141,5 @@ void TestModelA2Window::printButtonPrintsEveryFirm() {
 }
 
 QTEST_MAIN(TestModelA2Window)
+#include "forms/a2/modela2form.h"
 #include "tst_modela2window.moc"

@@ -5,6 +5,7 @@
 #include "forms/a3/modela3facsimile.h"
 #include "forms/a3/modela3layout.h"
 #include "forms/a6/modela6layout.h"
+#include "forms/forms.h"
 
 #include <QTest>
 
@@ -93,6 +94,8 @@ QStringList itemsOfPage(const RecordingSheet& sheet, int page) {
 class TestModelA3Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void declarants_data();
     void declarants();
     void oneStatementPerTechnician_data();

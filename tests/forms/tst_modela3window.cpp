@@ -4,8 +4,9 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a3/modela3layout.h"
-#include "forms/a3/modela3window.h"
+#include "forms/a3/ui/modela3window.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "ui/practice/commondatawindow.h"
@@ -505,4 +506,5 @@ void TestModelA3Window::exitButtonCloses() {
 }
 
 QTEST_MAIN(TestModelA3Window)
+#include "forms/a3/modela3form.h"
 #include "tst_modela3window.moc"

@@ -7,6 +7,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a4/modela4facsimile.h"
 #include "forms/a4/modela4layout.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -90,6 +91,8 @@ QStringList itemsOfPage(const RecordingSheet& sheet, int page) {
 class TestModelA4Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void declarants_data();
     void declarants();
     void oneStatementPerTechnician_data();

@@ -1,8 +1,9 @@
 #include "core/archives/drawingtitles.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/a4/modela4layout.h"
-#include "forms/a4/modela4window.h"
+#include "forms/a4/ui/modela4window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -235,4 +236,6 @@ void TestModelA4Window::printButtonPrintsTheChosenStatement() {
 }
 
 QTEST_MAIN(TestModelA4Window)
+#include "forms/a4/modela4form.h"
+#include "forms/d/modeldform.h"
 #include "tst_modela4window.moc"

@@ -3,6 +3,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a5/modela5facsimile.h"
 #include "forms/a5/modela5layout.h"
+#include "forms/forms.h"
 
 #include <QTest>
 
@@ -82,6 +83,8 @@ bool hasItemAt(const QStringList& items, const QString& kindAndPlace) {
 class TestModelA5Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void wholePage();
     void oneJobOfOnePage();
     void printAllRunLeavesTheJobOpen();

@@ -3,8 +3,9 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a5/modela5layout.h"
-#include "forms/a5/modela5window.h"
+#include "forms/a5/ui/modela5window.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "ui/practice/commondatawindow.h"
@@ -418,4 +419,5 @@ void TestModelA5Window::exitButtonCloses() {
 }
 
 QTEST_MAIN(TestModelA5Window)
+#include "forms/a5/modela5form.h"
 #include "tst_modela5window.moc"

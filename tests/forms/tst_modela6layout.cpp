@@ -4,6 +4,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a6/modela6facsimile.h"
 #include "forms/a6/modela6layout.h"
+#include "forms/forms.h"
 
 #include <QTest>
 
@@ -98,6 +99,8 @@ const QStringList& directorItems() {
 class TestModelA6Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void twoPagesOneJob();
     void withAndWithoutDirector_data();
     void withAndWithoutDirector();

@@ -3,8 +3,9 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a6/modela6layout.h"
-#include "forms/a6/modela6window.h"
+#include "forms/a6/ui/modela6window.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "ui/practice/commondatawindow.h"
@@ -455,4 +456,5 @@ void TestModelA6Window::exitButtonCloses() {
 }
 
 QTEST_MAIN(TestModelA6Window)
+#include "forms/a6/modela6form.h"
 #include "tst_modela6window.moc"

@@ -6,6 +6,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a7/modela7facsimile.h"
 #include "forms/a7/modela7layout.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -67,6 +68,8 @@ ModelA7State chosenFromTheOrdine() {
 class TestModelA7Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void testerAndChoicesPrint();
     void noTesterLeavesTheBlockForThePen();
     void pagesReadWellOnTheBlankForm_data();

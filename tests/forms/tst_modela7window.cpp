@@ -1,7 +1,8 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a7/modela7layout.h"
-#include "forms/a7/modela7window.h"
+#include "forms/a7/ui/modela7window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -130,4 +131,5 @@ void TestModelA7Window::printButtonPrintsTheAcceptance() {
 }
 
 QTEST_MAIN(TestModelA7Window)
+#include "forms/a7/modela7form.h"
 #include "tst_modela7window.moc"

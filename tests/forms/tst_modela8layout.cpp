@@ -7,6 +7,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a8/modela8facsimile.h"
 #include "forms/a8/modela8layout.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -63,6 +64,8 @@ ModelA8State filled() {
 class TestModelA8Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void windowTakesTheAuthorisationsOfTheWork();
     void valuesAndSignersPrint();
     void nobodyNamedLeavesTheBlocksForThePen();

@@ -1,7 +1,8 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/a8/modela8layout.h"
-#include "forms/a8/modela8window.h"
+#include "forms/a8/ui/modela8window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -122,4 +123,5 @@ void TestModelA8Window::printButtonPrintsThreePages() {
 }
 
 QTEST_MAIN(TestModelA8Window)
+#include "forms/a8/modela8form.h"
 #include "tst_modela8window.moc"

@@ -4,6 +4,7 @@
 #include "forms/a9/contribution.h"
 #include "forms/a9/modela9facsimile.h"
 #include "forms/a9/modela9layout.h"
+#include "forms/forms.h"
 
 #include <QTest>
 
@@ -51,6 +52,8 @@ QStringList itemsAt(const QStringList& items, const QString& pageKindAndPlace) {
 class TestModelA9Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void twoPagesOverTheirImages();
     void freshWindowPrintsItsDefaults();
     void printAllRunLeavesTheJobOpen();

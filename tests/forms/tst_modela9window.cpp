@@ -1,8 +1,9 @@
 #include "app/programwindows.h"
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
-#include "forms/a9/modela9window.h"
+#include "forms/a9/ui/modela9window.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "ui/printing/printdispatch.h"
@@ -445,4 +446,5 @@ void TestModelA9Window::italianNumbersAreFlagged() {
 }
 
 QTEST_MAIN(TestModelA9Window)
+#include "forms/a9/modela9form.h"
 #include "tst_modela9window.moc"

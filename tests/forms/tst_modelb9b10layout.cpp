@@ -7,6 +7,7 @@
 #include "core/printing/recordingsheet.h"
 #include "forms/b9b10/modelb9b10facsimile.h"
 #include "forms/b9b10/modelb9b10layout.h"
+#include "forms/forms.h"
 #include "support/layoutchecks.h"
 
 #include <QTest>
@@ -74,6 +75,8 @@ Q_DECLARE_METATYPE(ModelB9B10State)
 class TestModelB9B10Layout : public QObject {
     Q_OBJECT
 private slots:
+    // The forms register their blank pages with the program's catalog.
+    void initTestCase() { programForms(); }
     void threePagesOneJob();
     void signers_data();
     void signers();

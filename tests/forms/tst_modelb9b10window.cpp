@@ -2,8 +2,9 @@
 // load (saying the forms are the program's own), its values round trip, and
 // its "Stampa" button printing both forms in one job.
 
-#include "forms/b9b10/modelb9b10window.h"
+#include "forms/b9b10/ui/modelb9b10window.h"
 
+#include "support/formnames.h"
 #include "support/formwindowfixture.h"
 
 #include <QApplication>
@@ -85,4 +86,5 @@ void TestModelB9B10Window::printButtonPrintsBothForms() {
 }
 
 QTEST_MAIN(TestModelB9B10Window)
+#include "forms/b9b10/modelb9b10form.h"
 #include "tst_modelb9b10window.moc"

@@ -5,8 +5,9 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "forms/d/modeldrules.h"
-#include "forms/d/modeldwindow.h"
+#include "forms/d/ui/modeldwindow.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/modeldsample.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
@@ -699,4 +700,5 @@ void TestModelDWindow::exitClosesTheWindow() {
 }
 
 QTEST_MAIN(TestModelDWindow)
+#include "forms/d/modeldform.h"
 #include "tst_modeldwindow.moc"

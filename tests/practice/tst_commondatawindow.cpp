@@ -5,6 +5,7 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
@@ -926,4 +927,5 @@ void TestCommonDataWindow::newWorkReopensFresh() {
 }
 
 QTEST_MAIN(TestCommonDataWindow)
+#include "forms/d/modeldform.h"
 #include "tst_commondatawindow.moc"

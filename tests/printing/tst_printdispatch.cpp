@@ -1,3 +1,4 @@
+#include "support/formnames.h"
 #include "ui/printing/printdispatch.h"
 
 #include "core/printing/sheet.h"
@@ -22,8 +23,8 @@ PrintRoutine named(const QString& name) {
 }
 
 const QStringList AllWindows = {
-    PrintWindows::ModelD,  PrintWindows::ModelA3, PrintWindows::ModelA5,
-    PrintWindows::ModelA6, PrintWindows::ModelA9,
+    WindowNames::ModelD,  WindowNames::ModelA3, WindowNames::ModelA5,
+    WindowNames::ModelA6, WindowNames::ModelA9,
 };
 
 // Every window of the table with both its routines, and the print-all run.
@@ -80,11 +81,11 @@ void TestPrintDispatch::cleanup() {
 
 void TestPrintDispatch::routinesByWindowAndMode() {
     PrintDispatch dispatch;
-    QVERIFY(!dispatch.jobFor(PrintWindows::ModelD, 2));
-    dispatch.registerRoutine(PrintWindows::ModelD, 2, named(QStringLiteral("D")));
-    QVERIFY(dispatch.jobFor(PrintWindows::ModelD, 2));
-    QVERIFY(!dispatch.jobFor(PrintWindows::ModelD, 1));
-    QCOMPARE(dispatch.jobFor(PrintWindows::ModelD, 2)->title, QStringLiteral("Modello D"));
+    QVERIFY(!dispatch.jobFor(WindowNames::ModelD, 2));
+    dispatch.registerRoutine(WindowNames::ModelD, 2, named(QStringLiteral("D")));
+    QVERIFY(dispatch.jobFor(WindowNames::ModelD, 2));
+    QVERIFY(!dispatch.jobFor(WindowNames::ModelD, 1));
+    QCOMPARE(dispatch.jobFor(WindowNames::ModelD, 2)->title, QStringLiteral("Modello D"));
     QVERIFY(!dispatch.jobFor(PrintWindows::PrintAll, 2));
     dispatch.registerPrintAllRun(named(QStringLiteral("all")));
     QVERIFY(dispatch.jobFor(PrintWindows::PrintAll, 1));
@@ -97,12 +98,12 @@ void TestPrintDispatch::filePrint_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QString>("printed"); // empty: the dialog, then nothing
 
-    QTest::newRow("Model D with form") << PrintWindows::ModelD << 2 << "frmModDA 2";
-    QTest::newRow("Model D pre-printed") << PrintWindows::ModelD << 1 << "frmModDA 1";
-    QTest::newRow("Model A5 with form") << PrintWindows::ModelA5 << 2 << "frmModA5 2";
-    QTest::newRow("Model A5 pre-printed") << PrintWindows::ModelA5 << 1 << "frmModA5 1";
-    QTest::newRow("Model A3") << PrintWindows::ModelA3 << 2 << "";
-    QTest::newRow("Model A9") << PrintWindows::ModelA9 << 1 << "";
+    QTest::newRow("Model D with form") << WindowNames::ModelD << 2 << "frmModDA 2";
+    QTest::newRow("Model D pre-printed") << WindowNames::ModelD << 1 << "frmModDA 1";
+    QTest::newRow("Model A5 with form") << WindowNames::ModelA5 << 2 << "frmModA5 2";
+    QTest::newRow("Model A5 pre-printed") << WindowNames::ModelA5 << 1 << "frmModA5 1";
+    QTest::newRow("Model A3") << WindowNames::ModelA3 << 2 << "";
+    QTest::newRow("Model A9") << WindowNames::ModelA9 << 1 << "";
     QTest::newRow("print-all window") << PrintWindows::PrintAll << 2 << "";
     QTest::newRow("information window") << "frmInfo" << 2 << "";
     QTest::newRow("no window") << "" << 2 << "";
@@ -140,7 +141,7 @@ void TestPrintDispatch::filePrintWithCommonDataShowsMessageOnly() {
 }
 
 void TestPrintDispatch::filePrintCancelled() {
-    m_active = PrintWindows::ModelD;
+    m_active = WindowNames::ModelD;
     m_output->setupAnswer = false;
     QVERIFY(!m_dispatch->filePrint());
     QCOMPARE(m_output->calls.size(), 1);
@@ -180,7 +181,7 @@ void TestPrintDispatch::toolbarPrint() {
 }
 
 void TestPrintDispatch::printerSetup() {
-    m_active = PrintWindows::ModelD;
+    m_active = WindowNames::ModelD;
     QVERIFY(m_dispatch->printerSetup());
     m_output->setupAnswer = false;
     QVERIFY(!m_dispatch->printerSetup());
@@ -197,7 +198,7 @@ void TestPrintDispatch::printerSetup() {
 }
 
 void TestPrintDispatch::previewAndExport() {
-    m_active = PrintWindows::ModelA9;
+    m_active = WindowNames::ModelA9;
     programValues().printMode = 1;
     QVERIFY(m_dispatch->filePreview());
     QVERIFY(m_dispatch->fileExportPdf());
@@ -223,16 +224,16 @@ void TestPrintDispatch::previewAndExport() {
 void TestPrintDispatch::modelWindowButton() {
     m_active = PrintWindows::CommonData; // the button ignores the active window
     programValues().printMode = 1;
-    QVERIFY(m_dispatch->printWindow(PrintWindows::ModelA6));
+    QVERIFY(m_dispatch->printWindow(WindowNames::ModelA6));
     programValues().printMode = 2;
-    QVERIFY(m_dispatch->printWindow(PrintWindows::ModelA6));
+    QVERIFY(m_dispatch->printWindow(WindowNames::ModelA6));
     QCOMPARE(m_output->count(Kind::Print), 2);
     QCOMPARE(m_output->sheets.at(0)->items().first(), QStringLiteral("1 T 10,10 8 frmModA6 1"));
     QCOMPARE(m_output->sheets.at(1)->items().first(), QStringLiteral("1 T 10,10 8 frmModA6 2"));
     QVERIFY(m_dialogs->shown.isEmpty());
 
     m_dispatch->clearRoutines();
-    QVERIFY(!m_dispatch->printWindow(PrintWindows::ModelA6));
+    QVERIFY(!m_dispatch->printWindow(WindowNames::ModelA6));
 }
 
 QTEST_MAIN(TestPrintDispatch)

@@ -1,7 +1,9 @@
 #include "core/archives/countsfile.h"
 #include "core/program/windowcatalog.h"
+#include "forms/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
@@ -34,7 +36,8 @@ struct Fixture {
     explicit Fixture(const QByteArray* specroc = nullptr) {
         if (specroc)
             appDir.write(QStringLiteral("specroc"), *specroc);
-        for (const QString& name : {CommonData, ModelD, ModelA5, PrintAll, Technicians, Firms})
+        for (const QString& name :
+             {WindowNames::CommonData, ModelD, ModelA5, PrintAll, Technicians, Firms})
             window.registry().setFactory(name, [name] { return new TestChildWindow(name); });
         window.show();
         window.startUp();
@@ -42,14 +45,14 @@ struct Fixture {
     QAction* entry(const QString& name) const { return window.entry(name); }
     QStringList tickedEntries() const {
         QStringList ticked;
-        for (const WindowEntry& e : windowEntries())
+        for (const WindowEntry& e : programForms().windowEntries())
             if (entry(e.entryName)->isChecked())
                 ticked << e.entryName;
         return ticked;
     }
     QStringList visibleEntries() const {
         QStringList visible;
-        for (const WindowEntry& e : windowEntries())
+        for (const WindowEntry& e : programForms().windowEntries())
             if (entry(e.entryName)->isVisible())
                 visible << e.entryName;
         return visible;
@@ -250,8 +253,8 @@ void TestMainWindow::startUpTellsOnceThatCountsWereRebuilt() {
 void TestMainWindow::modelCommandLoadsCommonDataHidden() {
     Fixture f;
     f.entry("mnuop1cat")->trigger();
-    QVERIFY(f.window.registry().isLoaded(CommonData));
-    QVERIFY(!f.child(CommonData)->isVisible());
+    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
+    QVERIFY(!f.child(WindowNames::CommonData)->isVisible());
     QCOMPARE(f.visibleEntries(), (QStringList{"mnuf0", "mnuf1", "mnuf2"}));
     QCOMPARE(f.tickedEntries(), QStringList{"mnuf2"});
     QCOMPARE(f.window.registry().activeWindowName(), ModelD);
@@ -319,8 +322,9 @@ void TestMainWindow::closeCommand_data() {
     const QStringList all{"mnuf0", "mnuf1", "mnuf2", "mnuf50"};
     QTest::newRow("archive only") << Technicians << false << QStringList{"mnuf0", "mnuf1", "mnuf2"};
     QTest::newRow("model only") << ModelD << false << QStringList{"mnuf0", "mnuf1", "mnuf50"};
-    QTest::newRow("common data, No") << CommonData << false << all;
-    QTest::newRow("common data, Yes") << CommonData << true << QStringList{"mnuf0", "mnuf50"};
+    QTest::newRow("common data, No") << WindowNames::CommonData << false << all;
+    QTest::newRow("common data, Yes")
+        << WindowNames::CommonData << true << QStringList{"mnuf0", "mnuf50"};
 }
 
 void TestMainWindow::closeCommand() {
@@ -359,7 +363,7 @@ void TestMainWindow::newWorkWithoutQuestionAfterStartUp() {
     Fixture f;
     f.entry("mnufnuovo")->trigger();
     QVERIFY(f.dialogs.questions().isEmpty());
-    QCOMPARE(f.window.registry().activeWindowName(), CommonData);
+    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::CommonData);
     QCOMPARE(programValues().activeWindowKind, 1);
 }
 
@@ -376,7 +380,7 @@ void TestMainWindow::newWorkAsksAndReopensFresh() {
     f.entry("mnuopstampatutti")->trigger();
     f.entry("mnumaz")->trigger();
     f.entry("mnuf1")->trigger();
-    const TestChildWindow* before = f.child(CommonData);
+    const TestChildWindow* before = f.child(WindowNames::CommonData);
     const auto unloads = before->unloads;
     f.dialogs.questionAnswers.enqueue(answer);
     f.entry("mnufnuovo")->trigger();
@@ -388,10 +392,10 @@ void TestMainWindow::newWorkAsksAndReopensFresh() {
         QCOMPARE(*unloads, 1);
         QCOMPARE(f.visibleEntries(), (QStringList{"mnuf0", "mnuf1", "mnuf50"}));
         QCOMPARE(f.tickedEntries(), QStringList{"mnuf1"});
-        QVERIFY(f.child(CommonData)->isVisible());
+        QVERIFY(f.child(WindowNames::CommonData)->isVisible());
     } else {
         QCOMPARE(*unloads, 0);
-        QCOMPARE(f.child(CommonData), before);
+        QCOMPARE(f.child(WindowNames::CommonData), before);
         QCOMPARE(f.visibleEntries(), (QStringList{"mnuf0", "mnuf1", "mnuf2", "mnuf12", "mnuf50"}));
     }
 }

@@ -2,6 +2,7 @@
 #include "shell/editcommands.h"
 #include "shell/mainwindow.h"
 #include "shell/toolbar.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
 #include "support/testchildwindow.h"
@@ -38,7 +39,7 @@ struct Fixture {
 
     Fixture() {
         appDir.write(QStringLiteral("specroc"), "2\r\n");
-        for (const QString& name : {CommonData, ModelD, ModelA5, Technicians, Check})
+        for (const QString& name : {WindowNames::CommonData, ModelD, ModelA5, Technicians, Check})
             window.registry().setFactory(name, [name] { return new TestChildWindow(name); });
         window.show();
         window.startUp();
@@ -205,9 +206,9 @@ void TestToolbar::clicksRunTheirCommands() {
     QSignalSpy print(&f.window, &MainWindow::toolbarPrintRequested);
     QTest::mouseClick(f.bar->button("imgfana"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.window.registry().activeWindowName(), ModelD);
-    QVERIFY(f.window.registry().isLoaded(CommonData));
+    QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
     QTest::mouseClick(f.bar->button("imgfsin"), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(f.window.registry().activeWindowName(), CommonData);
+    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::CommonData);
     QTest::mouseClick(f.bar->button("Image5"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.window.registry().activeWindowName(), ModelA5);
     QTest::mouseClick(f.bar->button("imgstampa"), Qt::LeftButton, {}, QPoint(5, 5));
@@ -219,7 +220,7 @@ void TestToolbar::clicksRunTheirCommands() {
     QTest::mouseClick(f.bar->button("imgnuovo"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.dialogs.questions().size(), 1);
     QVERIFY(!f.window.registry().isLoaded(ModelA5));
-    QCOMPARE(f.window.registry().activeWindowName(), CommonData);
+    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::CommonData);
 }
 
 namespace {

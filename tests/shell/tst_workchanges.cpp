@@ -1,5 +1,6 @@
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
+#include "support/formnames.h"
 #include "support/programfixture.h"
 #include "ui/windowregistry.h"
 

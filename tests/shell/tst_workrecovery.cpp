@@ -1,5 +1,6 @@
 #include "core/program/windowcatalog.h"
 #include "core/work/recoveryfile.h"
+#include "support/formnames.h"
 #include "support/programfixture.h"
 #include "ui/formwindow.h"
 #include "ui/windowregistry.h"

@@ -3,6 +3,7 @@
 #include "core/work/dossierexport.h"
 #include "core/work/workfile.h"
 
+#include "support/formnames.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 
@@ -12,6 +13,13 @@
 #include <QTest>
 
 namespace {
+
+// How the exports print here: the usual cross width, no offsets.
+PrintOptions options(bool prePrinted) {
+    PrintOptions options;
+    options.printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
+    return options;
+}
 
 const QString SamplePath = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
 
@@ -143,7 +151,8 @@ void TestDossierExport::theSampleGivesOneFilePerCopyAndTheWhole() {
     QFETCH(bool, prePrinted);
     // A folder that does not exist yet, two levels down.
     const QString folder = m_appDir->filePath(QStringLiteral("pratiche/fascicolo"));
-    const DossierExportResult result = exportDossier(sample(), folder, prePrinted);
+    const DossierExportResult result =
+        exportDossier(programForms(), sample(), folder, options(prePrinted));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.files, SampleFiles);
     QCOMPARE(entriesOf(folder), sortedCopy(SampleFiles));
@@ -165,7 +174,7 @@ void TestDossierExport::theSampleGivesOneFilePerCopyAndTheWhole() {
 
 void TestDossierExport::eachFileCarriesItsMetadata() {
     const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
-    QVERIFY(exportDossier(sample(), folder, false).ok);
+    QVERIFY(exportDossier(programForms(), sample(), folder, options(false)).ok);
     const QString a3 = QDir(folder).filePath(SampleFiles[3]);
     QCOMPARE(infoLine(a3, QStringLiteral("Title")),
              QStringLiteral("Modello A3 - Comune di Vietri sul Mare"));
@@ -201,7 +210,7 @@ void TestDossierExport::eachSignerGetsACopyOfHisOwn() {
     work.memory.setField(ArchiveKind::Technicians, TechnicianSlot::ArchitecturalSurveyor, u"nome",
                          QStringLiteral("Anna"));
     const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
-    const DossierExportResult result = exportDossier(work, folder, false);
+    const DossierExportResult result = exportDossier(programForms(), work, folder, options(false));
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.files.mid(3, 3),
              (QStringList{"04 Modello A3 - Ferrara Giulia.pdf", "05 Modello A3 - Verdi Anna.pdf",
@@ -226,7 +235,7 @@ void TestDossierExport::declarationsThatFollowOneAnotherAreFiledApart() {
             .work.value_or(WorkFile{});
     work.windows.insert(WindowNames::ModelB9B10, QJsonObject());
     const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
-    const DossierExportResult result = exportDossier(work, folder, false);
+    const DossierExportResult result = exportDossier(programForms(), work, folder, options(false));
     QVERIFY2(result.ok, qPrintable(result.error));
     const QStringList files{"01 Istanza - Senatore Rosa, Senatore Luigi.pdf",
                             "02 Modello A10 - Galdi Antonio.pdf",
@@ -265,7 +274,8 @@ void TestDossierExport::aFailedExportLeavesTheFolderAsItWas() {
     const QStringList before = entriesOf(m_appDir->path());
     const QStringList inside = QFileInfo(base).isDir() ? entriesOf(base) : QStringList();
 
-    const DossierExportResult result = exportDossier(sample(), m_appDir->filePath(target), false);
+    const DossierExportResult result =
+        exportDossier(programForms(), sample(), m_appDir->filePath(target), options(false));
     QVERIFY(!result.ok);
     QVERIFY(!result.error.isEmpty());
     QVERIFY(!result.error.contains(QLatin1Char('\n')));
@@ -281,7 +291,7 @@ void TestDossierExport::earlierFilesAreReplacedWhole() {
     m_appDir->write(QStringLiteral("fascicolo/") + WholeDossierFileName, "vecchio");
     m_appDir->write(QStringLiteral("fascicolo/appunti.txt"), "del tecnico");
     const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
-    QVERIFY(exportDossier(sample(), folder, false).ok);
+    QVERIFY(exportDossier(programForms(), sample(), folder, options(false)).ok);
     QVERIFY(bytesOf(QDir(folder).filePath(WholeDossierFileName)).startsWith("%PDF"));
     // What else the folder held stays, and nothing of the export is left over.
     QCOMPARE(bytesOf(QDir(folder).filePath(QStringLiteral("appunti.txt"))),
@@ -292,4 +302,5 @@ void TestDossierExport::earlierFilesAreReplacedWhole() {
 }
 
 QTEST_MAIN(TestDossierExport)
+#include "forms/b9b10/modelb9b10form.h"
 #include "tst_dossierexport.moc"

@@ -2,6 +2,7 @@
 #include "shell/worksession.h"
 
 #include "core/program/windowcatalog.h"
+#include "support/formnames.h"
 #include "support/programfixture.h"
 #include "ui/windowregistry.h"
 

@@ -1,15 +1,11 @@
 #include "core/check/workcheck.h"
 
 #include "core/check/identitycodes.h"
+#include "core/forms/formcatalog.h"
 #include "core/practice/rolelists.h"
 #include "core/program/clock.h"
-#include "core/program/numbertext.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/workfile.h"
-#include "forms/a4/modela4layout.h"
-#include "forms/a9/contribution.h"
-#include "forms/formregistry.h"
-#include "forms/printall/printallrules.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -25,55 +21,26 @@ const QString Missing = QStringLiteral("manca");
 
 // ---- Where a finding belongs -----------------------------------------------------
 
-QString formTitle(const QString& windowName) {
+QString formTitle(const FormCatalog& forms, const QString& windowName) {
     if (windowName == WindowNames::PrintAll)
         return QStringLiteral("Stampa di tutti i modelli");
-    if (const FormEntry* form = formEntry(windowName); form && !form->documentTitle.isEmpty())
+    if (const FormEntry* form = forms.find(windowName); form && !form->documentTitle.isEmpty())
         return form->documentTitle;
-    if (const WindowEntry* window = windowEntry(windowName))
+    if (const WindowEntry* window = forms.windowEntry(windowName))
         return window->windowCaption;
     return windowName;
 }
 
 const QString CommonDataTitle = QStringLiteral("Dati comuni");
 
-// The forms that print the person of a role slot, in print-all order; Model
-// D prints everyone of the work.
-QStringList formsPrinting(ArchiveKind archive, int slot) {
-    QStringList forms{WindowNames::ModelD};
-    if (archive != ArchiveKind::Technicians)
-        return forms;
-    switch (slot) {
-    case TechnicianSlot::ArchitecturalDesigner:
-    case TechnicianSlot::ArchitecturalSurveyor:
-        forms << WindowNames::ModelA3 << WindowNames::ModelA9;
-        break;
-    case TechnicianSlot::StructuralDesigner:
-    case TechnicianSlot::StructuralChecker:
-        forms << WindowNames::ModelA9;
-        break;
-    case TechnicianSlot::Geologist:
-        forms << WindowNames::ModelA5;
-        break;
-    case TechnicianSlot::WorksDirector:
-        forms << WindowNames::ModelA6;
-        break;
-    case TechnicianSlot::OtherTechnician1:
-    case TechnicianSlot::OtherTechnician2:
-        forms << WindowNames::ModelA3;
-        break;
-    default:
-        break;
-    }
-    return forms;
-}
-
 // The form a person's findings are listed under: the first loaded form that
 // prints them, else the common data, where the person is chosen.
-QString formOfPerson(const PeopleList& list, const QMap<QString, FormValues>& loaded) {
-    for (const QString& window : formsPrinting(list.archive, list.roleSlot))
-        if (loaded.contains(window))
-            return formTitle(window);
+QString formOfPerson(const FormCatalog& forms, const PeopleList& list,
+                     const QMap<QString, FormValues>& loaded) {
+    for (const FormEntry& form : forms.entries())
+        if (form.printsPerson && form.printsPerson(list.archive, list.roleSlot) &&
+            loaded.contains(form.windowName))
+            return formTitle(forms, form.windowName);
     return CommonDataTitle;
 }
 
@@ -297,119 +264,41 @@ void checkCommonData(Collector& out, const CommonData& common) {
                 QStringLiteral("txtgiorno"));
 }
 
-// ---- Model A9 ----------------------------------------------------------------------------
+// ---- What each form finds in its own values ----------------------------------------------
 
-void checkModelA9(Collector& out, const FormValues& values) {
-    ModelA9State a9;
-    modelA9Fields().apply(values, a9);
-    out.at(formTitle(WindowNames::ModelA9), QString(), WindowNames::ModelA9, QString());
-    const auto amountControl = [](int index) { return QStringLiteral("txtcontr(%1)").arg(index); };
-    const auto noAmount = [&](int index) {
-        return numericValue(a9.txtcontr.at(std::size_t(index))) == 0;
-    };
-    const struct {
-        VolumeCode code;
-        const char* label;
-        const char* volume;
-    } volumeCodes[] = {{VolumeCode::A, "Codice identificativo A", "txtvolume1"},
-                       {VolumeCode::B, "Codice identificativo B", "txtvolume2"}};
-    for (const auto& c : volumeCodes) {
-        const QString volume = volumeText(a9, c.code);
-        out.add(QString::fromUtf8(c.label), italianNumberWarning(volume), Severity::Warning,
-                QString::fromLatin1(c.volume));
-        if (chosenClass(a9, c.code) != NoVolumeClass && noAmount(amountIndex(c.code)))
-            out.add(QString::fromUtf8(c.label), QStringLiteral("classe scelta senza importo"),
-                    Severity::Error, amountControl(amountIndex(c.code)));
+void checkFormValues(QList<Finding>& findings, const FormCatalog& forms,
+                     const QMap<QString, FormValues>& loaded) {
+    for (const FormEntry& form : forms.entries()) {
+        if (!form.findings || !loaded.contains(form.windowName))
+            continue;
+        for (Finding finding : form.findings(loaded.value(form.windowName))) {
+            finding.form = formTitle(forms, form.windowName);
+            finding.windowName = form.windowName;
+            findings << finding;
+        }
     }
-    const struct {
-        TickedCode code;
-        const char* label;
-    } tickedCodes[] = {{TickedCode::C, "Codice indentificativo C"},
-                       {TickedCode::D, "Codice identificativo D"},
-                       {TickedCode::E, "Codice identificativo E"},
-                       {TickedCode::G, "Codice identificatigo G"}};
-    for (const auto& c : tickedCodes)
-        if (codeTicked(a9, c.code) && noAmount(amountIndex(c.code)))
-            out.add(QString::fromUtf8(c.label), QStringLiteral("selezionato senza importo"),
-                    Severity::Error, amountControl(amountIndex(c.code)));
-    for (int index = 0; index < int(a9.txtcontr.size()); ++index)
-        out.add(QStringLiteral("Importo"), italianNumberWarning(a9.txtcontr.at(std::size_t(index))),
-                Severity::Warning, amountControl(index));
 }
 
 // ---- The print-all window ---------------------------------------------------------------
 
-// The role list a ticked row cannot print without, if any.
-std::optional<QString> listNeededBy(int row, const QMap<QString, FormValues>& loaded) {
-    switch (row) {
-    case 1:
-    case 2:
-    case 3:
-        return QStringLiteral("Combo1");
-    case 5:
-        return QStringLiteral("cmb10");
-    case 7:
-        return QStringLiteral("cmb3");
-    case 8:
-        return QStringLiteral("cmb4");
-    case 9:
-        return QStringLiteral("cmb5");
-    case 10:
-        return QStringLiteral("cmb6");
-    case 11:
-        return QStringLiteral("cmb7");
-    case 13: {
-        // Model A9 is signed by whom its window names.
-        ModelA9State a9;
-        modelA9Fields().apply(loaded.value(WindowNames::ModelA9), a9);
-        if (a9.Option15)
-            return QStringLiteral("cmb1");
-        if (a9.Option16)
-            return QStringLiteral("cmb3");
-        if (a9.Option17)
-            return QStringLiteral("cmb2");
-        if (a9.Option18)
-            return QStringLiteral("cmb4");
-        return std::nullopt;
-    }
-    default:
-        break;
-    }
-    return std::nullopt;
-}
-
-// Model A4's statements are signed by every structural technician of the
-// work, the further technicians in a structural role included: one of them
-// in the row's role is enough.
-bool structuralSignerIn(int row, const CommonData& common, const PracticeMemory& memory) {
-    const QList<ModelA4Declarant> declarants = modelA4Declarants(common, memory);
-    return std::any_of(declarants.cbegin(), declarants.cend(), [row](const ModelA4Declarant& d) {
-        return d.slot > 0 && (row == 7 ? d.designer : d.verifier);
-    });
-}
-
-void checkPrintAll(Collector& out, const FormValues& printAll, const CommonData& common,
-                   const PracticeMemory& memory, const QMap<QString, FormValues>& loaded) {
-    const QString title = formTitle(WindowNames::PrintAll);
-    for (const PrintAllRow& row : printAllRows()) {
-        if (!printAll.value(row.checkName).toBool())
+void checkPrintAll(Collector& out, const FormCatalog& forms, const FormValues& printAll,
+                   const CommonData& common, const PracticeMemory& memory,
+                   const QMap<QString, FormValues>& loaded) {
+    const QString title = formTitle(forms, WindowNames::PrintAll);
+    for (const FormCatalog::Row& row : forms.printAllRows()) {
+        const QString check = QStringLiteral("Check%1").arg(row.part.row);
+        if (!printAll.value(check).toBool())
             continue;
-        out.at(title, row.caption, WindowNames::PrintAll, row.checkName);
-        if (!loaded.contains(row.windowName))
+        const QString& window = row.form->windowName;
+        out.at(title, row.part.caption, WindowNames::PrintAll, check);
+        if (!loaded.contains(window))
             out.add(QStringLiteral("Finestra del modello"), QStringLiteral("non è caricata"));
-        if (row.number == 6 && !listNamesSomeone(common.cmb1) && !listNamesSomeone(common.cmb2)) {
-            out.at(title, row.caption, WindowNames::CommonData, QStringLiteral("cmb1"));
-            out.add(QStringLiteral("Progettista architettonico"),
-                    QStringLiteral("nessuno indicato, ma il modello lo richiede"));
-        }
-        const std::optional<QString> needed = listNeededBy(row.number, loaded);
-        if (!needed)
+        if (!row.part.unsignedRole)
             continue;
-        if ((row.number == 7 || row.number == 8) && structuralSignerIn(row.number, common, memory))
-            continue;
-        const PeopleList* list = peopleList(*needed);
-        if (list && !listNamesSomeone(common.*(list->value))) {
-            out.at(title, row.caption, WindowNames::CommonData, list->name);
+        const PeopleList* list =
+            peopleList(row.part.unsignedRole(loaded.value(window), common, memory));
+        if (list) {
+            out.at(title, row.part.caption, WindowNames::CommonData, list->name);
             out.add(list->label, QStringLiteral("nessuno indicato, ma il modello lo richiede"));
         }
     }
@@ -433,27 +322,27 @@ QString findingsNotice(qsizetype count) {
                : QStringLiteral("%1 problemi trovati: vedere Controllo completezza").arg(count);
 }
 
-QList<Finding> checkWork(const PracticeMemory& memory, const CommonData& common,
-                         const QMap<QString, FormValues>& loadedWindows) {
+QList<Finding> checkWork(const FormCatalog& forms, const PracticeMemory& memory,
+                         const CommonData& common, const QMap<QString, FormValues>& loadedWindows) {
     QList<Finding> findings;
     Collector out(findings);
     checkCommonData(out, common);
     for (const PeopleList& list : peopleLists()) {
         if (!listNamesSomeone(common.*(list.value)))
             continue;
-        out.at(formOfPerson(list, loadedWindows), list.label, WindowNames::CommonData, list.name);
+        out.at(formOfPerson(forms, list, loadedWindows), list.label, WindowNames::CommonData,
+               list.name);
         checkPerson(out, list, memory);
     }
-    if (loadedWindows.contains(WindowNames::ModelA9))
-        checkModelA9(out, loadedWindows.value(WindowNames::ModelA9));
+    checkFormValues(findings, forms, loadedWindows);
     if (loadedWindows.contains(WindowNames::PrintAll))
-        checkPrintAll(out, loadedWindows.value(WindowNames::PrintAll), common, memory,
+        checkPrintAll(out, forms, loadedWindows.value(WindowNames::PrintAll), common, memory,
                       loadedWindows);
 
     // Form by form, in the order of the dossier; the common data first.
     QStringList order{CommonDataTitle};
-    for (const FormEntry& form : formEntries())
-        order << formTitle(form.windowName);
+    for (const FormEntry& form : forms.entries())
+        order << formTitle(forms, form.windowName);
     const auto rank = [&](const Finding& f) {
         const qsizetype at = order.indexOf(f.form);
         return at < 0 ? order.size() : at;
@@ -463,23 +352,22 @@ QList<Finding> checkWork(const PracticeMemory& memory, const CommonData& common,
     return findings;
 }
 
-QList<Finding> checkWorkFile(const WorkFile& work) {
+QList<Finding> checkWorkFile(const FormCatalog& forms, const WorkFile& work) {
     CommonData common = commonDataAtLoad(today(), work.memory);
     commonDataFields().apply(work.windows.value(WindowNames::CommonData), common);
     QMap<QString, FormValues> loaded;
     for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it) {
-        const FormEntry* form = formEntry(it.key());
-        loaded.insert(it.key(),
-                      form && form->built() ? openedValues(*form, common, it.value()) : it.value());
+        const FormEntry* form = forms.find(it.key());
+        loaded.insert(it.key(), form ? openedValues(*form, common, it.value()) : it.value());
     }
-    return checkWork(work.memory, common, loaded);
+    return checkWork(forms, work.memory, common, loaded);
 }
 
-WorkFileCheck checkWorkAt(const QString& path) {
+WorkFileCheck checkWorkAt(const FormCatalog& forms, const QString& path) {
     const WorkFileResult read = readWorkFile(path);
     if (!read.work)
         return {false, {}, read.error};
-    if (!workValuesFit(read.work->windows))
+    if (!forms.valuesFit(read.work->windows))
         return {false, {}, DamagedWorkMessage};
-    return {true, checkWorkFile(*read.work), {}};
+    return {true, checkWorkFile(forms, *read.work), {}};
 }

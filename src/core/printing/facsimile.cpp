@@ -105,11 +105,6 @@ void registerFacsimile(const QString& pageName, const Facsimile& facsimile) {
 }
 
 std::optional<Facsimile> findFacsimile(const QString& pageName) {
-    static const bool builtInRegistered = [] {
-        registerBuiltInFacsimiles();
-        return true;
-    }();
-    Q_UNUSED(builtInRegistered);
     const auto it = registry().constFind(pageName);
     if (it == registry().cend())
         return std::nullopt;

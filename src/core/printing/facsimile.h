@@ -54,11 +54,8 @@ inline Facsimile::Heading formLine(double x, double y, const char* text, double 
 // the millimetre, origin at the top-left of the page image.
 void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm);
 
-// The facsimiles the program knows, by page image name ("ModD1.jpg").
+// The facsimiles the program knows, by page image name ("ModD1.jpg"); the
+// forms register theirs when their catalog is made.
 void registerFacsimile(const QString& pageName, const Facsimile& facsimile);
 // Empty when there is none for that page.
 std::optional<Facsimile> findFacsimile(const QString& pageName);
-
-// Registers the facsimiles of every model's pages; called once, on the first
-// look-up. Each model adds its pages' registration here.
-void registerBuiltInFacsimiles();

@@ -12,7 +12,7 @@
 namespace {
 
 const QString SpecrocName = QStringLiteral("specroc");
-constexpr int DefaultCrossLineWidth = 2;
+
 // The width is the first value of the first line: a few bytes. What lies past
 // this is never part of it.
 constexpr qint64 SpecrocReadLimit = 4096;
@@ -110,8 +110,8 @@ std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path) {
     qsizetype end = 0;
     while (end < bytes.size() && bytes[end] != ',' && bytes[end] != '\r' && bytes[end] != '\n')
         ++end;
-    settings.crossLineWidth = std::clamp(wholeNumberValue(QString::fromLatin1(bytes.left(end))),
-                                         0, MaxStoredCrossLineWidth);
+    settings.crossLineWidth = std::clamp(wholeNumberValue(QString::fromLatin1(bytes.left(end))), 0,
+                                         MaxStoredCrossLineWidth);
     if (const std::optional<int> mode = lineValue(1))
         settings.printMode = *mode == PrintModePrePrinted ? PrintModePrePrinted : PrintModeWithForm;
     for (int i = 0; i < PrintOffsetCount; ++i)

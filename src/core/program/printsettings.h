@@ -62,6 +62,9 @@ PrintModeTicks selectPrintMode(int printMode);
 inline const QString MissingFileMessage =
     QStringLiteral("E' stato riscontrato un errore. Manca un file.");
 
+// The width of the cross marks, in printer dots, when none is set.
+inline constexpr int DefaultCrossLineWidth = 2;
+
 // Reads the first value of a "specroc" file: the text up to the first comma
 // or line end, read by the number rule and taken towards minus infinity, and
 // held within 0 to 1000. Only the first few kilobytes are read. Empty optional

@@ -1,13 +1,10 @@
 #include "core/work/dossierexport.h"
 
+#include "core/forms/formcatalog.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/pdfmetadata.h"
 #include "core/printing/printjob.h"
 #include "core/printing/recordingsheet.h"
-#include "core/program/printsettings.h"
-#include "core/program/programvalues.h"
-#include "core/work/workexport.h"
-#include "forms/formregistry.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -110,9 +107,9 @@ QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
     return documents;
 }
 
-QString writeDocument(const DossierDocument& document, const QString& path) {
+QString writeDocument(const DossierDocument& document, const QString& path, int crossLineWidth) {
     PdfSheet pdf(path, document.title);
-    pdf.setCrossLineWidth(programValues().crossLineWidth);
+    pdf.setCrossLineWidth(crossLineWidth);
     pdf.keepPages(document.firstPage, document.lastPage);
     runPrintAll(pdf, document.routines);
     if (pdf.failed() || !pdf.written())
@@ -209,9 +206,10 @@ QString dossierFileName(int number, const QString& title, const QString& signer)
     return name.left(200).trimmed() % QStringLiteral(".pdf");
 }
 
-DossierExportResult exportDossier(const WorkFile& work, const QString& folder, bool prePrinted) {
+DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work,
+                                  const QString& folder, const PrintOptions& options) {
     QString error;
-    const std::optional<PrintableWork> printable = printableWork(work, formsInPrintOrder(), &error);
+    const std::optional<PrintableWork> printable = printableWork(forms, work, &error);
     if (!printable)
         return failure(error);
     if (printable->forms.isEmpty())
@@ -242,11 +240,8 @@ DossierExportResult exportDossier(const WorkFile& work, const QString& folder, b
         return undo(notWritten(QStringLiteral("Impossibile scrivere nella cartella \"%1\"")
                                    .arg(destination.absolutePath())));
 
-    // A missing "specroc" only means the usual width here.
-    loadCrossLineWidth();
-    const int printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
     const QList<DossierDocument> documents =
-        documentsOf(*printable, printMode, programValues().printOffsets);
+        documentsOf(*printable, options.printMode, options.offsets);
 
     QStringList names;
     for (const DossierDocument& document : documents) {
@@ -254,7 +249,8 @@ DossierExportResult exportDossier(const WorkFile& work, const QString& folder, b
         if (existing.exists() && !existing.isFile())
             return undo(notWritten(
                 QStringLiteral("\"%1\" non è un file ordinario").arg(existing.absoluteFilePath())));
-        if (const QString problem = writeDocument(document, scratch.filePath(document.fileName));
+        if (const QString problem = writeDocument(document, scratch.filePath(document.fileName),
+                                                  options.crossLineWidth);
             !problem.isEmpty())
             return undo(problem);
         names << document.fileName;
@@ -265,10 +261,10 @@ DossierExportResult exportDossier(const WorkFile& work, const QString& folder, b
     return {true, names, {}};
 }
 
-DossierExportResult exportDossierAt(const QString& workPath, const QString& folder,
-                                    bool prePrinted) {
+DossierExportResult exportDossierAt(const FormCatalog& forms, const QString& workPath,
+                                    const QString& folder, const PrintOptions& options) {
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);
-    return exportDossier(*read.work, folder, prePrinted);
+    return exportDossier(forms, *read.work, folder, options);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/work/workexport.h"
 #include "core/work/workfile.h"
 
 #include <QList>
@@ -24,9 +25,10 @@ struct DossierExportResult {
     QString error;     // one Italian line when !ok
 };
 
-DossierExportResult exportDossier(const WorkFile& work, const QString& folder, bool prePrinted);
-DossierExportResult exportDossierAt(const QString& workPath, const QString& folder,
-                                    bool prePrinted);
+DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work,
+                                  const QString& folder, const PrintOptions& options);
+DossierExportResult exportDossierAt(const FormCatalog& forms, const QString& workPath,
+                                    const QString& folder, const PrintOptions& options);
 
 inline const QString WholeDossierFileName = QStringLiteral("Fascicolo completo.pdf");
 

@@ -1,13 +1,11 @@
 #include "core/work/workexport.h"
 
+#include "core/forms/formcatalog.h"
 #include "core/practice/rolelists.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/printjob.h"
 #include "core/program/clock.h"
-#include "core/program/printsettings.h"
-#include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "forms/formregistry.h"
 
 #include <QFileInfo>
 
@@ -31,16 +29,16 @@ QString oneLine(const QString& message) {
     return QString(message).replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
-std::optional<PrintableWork> printableWork(const WorkFile& work,
-                                           const QList<const FormEntry*>& forms, QString* error) {
+std::optional<PrintableWork> printableWork(const FormCatalog& forms, const WorkFile& work,
+                                           QString* error) {
     // Every window's values are checked before anything is printed.
-    if (!workValuesFit(work.windows)) {
+    if (!forms.valuesFit(work.windows)) {
         if (error)
             *error = DamagedWorkMessage;
         return std::nullopt;
     }
     PrintableWork printable{commonDataOf(work), work.memory, {}};
-    for (const FormEntry* form : forms) {
+    for (const FormEntry* form : forms.inPrintOrder()) {
         const auto stored = work.windows.constFind(form->windowName);
         if (stored != work.windows.constEnd())
             printable.forms.append({form, openedValues(*form, printable.common, *stored)});
@@ -56,31 +54,26 @@ PrintRoutine formPrintRoutine(const PrintableForm& printable, const PrintableWor
     };
 }
 
-PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted) {
+PdfExportResult exportWorkToPdf(const FormCatalog& forms, const QString& workPath,
+                                const QString& pdfPath, const PrintOptions& options) {
     if (const QString refusal = pdfTargetRefusal(pdfPath); !refusal.isEmpty())
         return failure(refusal);
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);
     QString error;
-    const std::optional<PrintableWork> work =
-        printableWork(*read.work, formsInPrintOrder(), &error);
+    const std::optional<PrintableWork> work = printableWork(forms, *read.work, &error);
     if (!work)
         return failure(error);
 
-    // A missing "specroc" only means the usual width here.
-    loadCrossLineWidth();
-    const int printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
-    const PrintOffsets offsets = programValues().printOffsets;
-
     QList<PrintRoutine> routines;
     for (const PrintableForm& printable : work->forms)
-        routines << formPrintRoutine(printable, *work, printMode, offsets);
+        routines << formPrintRoutine(printable, *work, options.printMode, options.offsets);
     if (routines.isEmpty())
         return failure(QStringLiteral("Il lavoro non contiene modelli da stampare."));
 
     PdfSheet pdf(QFileInfo(pdfPath).absoluteFilePath(), QStringLiteral("Autorizzazione sismica"));
-    pdf.setCrossLineWidth(programValues().crossLineWidth);
+    pdf.setCrossLineWidth(options.crossLineWidth);
     runPrintAll(pdf, routines);
     if (pdf.failed() || !pdf.written())
         return failure(pdf.failed() ? pdf.failure()

@@ -12,6 +12,7 @@
 
 #include <optional>
 
+class FormCatalog;
 struct FormEntry;
 
 // Prints, into one PDF file, every form whose window a work file holds, in
@@ -24,10 +25,19 @@ struct PdfExportResult {
     QString error; // one Italian line when !ok
 };
 
-PdfExportResult exportWorkToPdf(const QString& workPath, const QString& pdfPath, bool prePrinted);
+// How an export prints: over the image of the form or onto pre-printed
+// forms with the user's offsets, and the width of the cross marks.
+struct PrintOptions {
+    int printMode = PrintModeWithForm;
+    PrintOffsets offsets;
+    int crossLineWidth = DefaultCrossLineWidth;
+};
+
+PdfExportResult exportWorkToPdf(const FormCatalog& forms, const QString& workPath,
+                                const QString& pdfPath, const PrintOptions& options);
 
 // A work as the exports print it: the common data window and each stored
-// window of `forms` as they would open, in the order of `forms`.
+// window of the catalog's forms as they would open, in print order.
 struct PrintableForm {
     const FormEntry* form = nullptr;
     FormValues values;
@@ -41,8 +51,8 @@ struct PrintableWork {
 // The work ready to print, or nothing when its stored values do not fit the
 // windows (`error` then says so, in Italian). A work that holds no form gives
 // an empty list and no error.
-std::optional<PrintableWork> printableWork(const WorkFile& work,
-                                           const QList<const FormEntry*>& forms, QString* error);
+std::optional<PrintableWork> printableWork(const FormCatalog& forms, const WorkFile& work,
+                                           QString* error);
 
 // Prints one form of the work, as its window's "Stampa" would, in a print
 // mode; the form and the work must outlive the routine.

@@ -3,7 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a1/modela1layout.h"
-#include "forms/statementfacsimile.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 

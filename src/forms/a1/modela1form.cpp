@@ -2,8 +2,10 @@
 
 #include "forms/a1/modela1facsimile.h"
 #include "forms/a1/modela1layout.h"
+#include "forms/d/modeldform.h"
 
-#include "core/program/windowcatalog.h"
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -36,11 +38,30 @@ QStringList signers(const ModelA1State& model, const CommonData& common,
     return names;
 }
 
+// The kind of the clients' declaration print-all starts with: the kind of
+// client chosen on Model D when its window is loaded, otherwise the boxes of
+// the Model A1 window that ask for the public client's or the office
+// tester's declaration.
+bool declarationAtOpen(int row, const QMap<QString, FormValues>& loaded) {
+    if (const auto modelD = loaded.constFind(ModelDForm::WindowName); modelD != loaded.cend()) {
+        const std::pair<const char*, int> kinds[] = {
+            {"Option32", 2}, {"Option33", 2}, {"Option34", 3}, {"Option35", 4}};
+        return std::any_of(std::begin(kinds), std::end(kinds), [&](const auto& kind) {
+            return kind.second == row && modelD->value(QLatin1String(kind.first)).toBool();
+        });
+    }
+    const FormValues modelA1 = loaded.value(ModelA1Form::WindowName);
+    const auto filled = [&modelA1](const char* name) {
+        return !modelA1.value(QLatin1String(name)).toString().trimmed().isEmpty();
+    };
+    return row == 2 || (row == 3 && filled("txtPA")) || (row == 4 && filled("txta21"));
+}
+
 } // namespace
 
-FormEntry modelA1Form() {
+FormEntry ModelA1Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA1;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A1 - Dichiarazione dei committenti");
     form.entryName = QStringLiteral("mnuf3");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A1");
@@ -48,8 +69,28 @@ FormEntry modelA1Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuoptutti");
     form.commandCaption = QStringLiteral("Mod. A1 - Dichiarazione committenti ");
-    form.toolbarButton = QStringLiteral("Image1");
-    form.printAllRows = {2, 3, 4};
+    form.toolbar = {
+        QStringLiteral("Image1"),
+        5880,
+        375,
+        375,
+        QStringLiteral("Apri la finestra la stampa del Modello A1 (dichiarazione committenti."),
+        QStringLiteral("Modello A1"),
+        900,
+        QStringLiteral("A1")};
+    form.printAll = {
+        printAllRow(2, QStringLiteral("Mod. A1.1 - Dichiarazione del Committente privato"),
+                    QStringLiteral("A1.1"), 3, QStringLiteral("Combo1"), 1),
+        printAllRow(3, QStringLiteral("Mod. A1.2 - Dichiarazione del committente pubblico"),
+                    QStringLiteral("A1.2"), 2, QStringLiteral("Combo1"), 1),
+        printAllRow(4, QStringLiteral("Mod. A1.3 - Dichiarazione del Collaudatore d'ufficio"),
+                    QStringLiteral("A1.3"), 1, QString(), 1),
+    };
+    for (PrintAllPart& part : form.printAll)
+        part.tickedAtOpen = [row = part.row](const QMap<QString, FormValues>& loaded,
+                                             const CommonDataSource&) {
+            return declarationAtOpen(row, loaded);
+        };
     form.pageImages = modelA1PageImages();
     defineForm<ModelA1State>(form, modelA1Fields(), nullptr, printModelA1);
     definePrintAllRow<ModelA1State>(form, modelA1Fields(), printRow);

@@ -3,8 +3,8 @@
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/clientrows.h"
-#include "forms/registerrows.h"
+#include "forms/shared/clientrows.h"
+#include "forms/shared/registerrows.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include "forms/a10/modela10facsimile.h"
 #include "forms/a10/modela10layout.h"
-
-#include "core/program/windowcatalog.h"
+#include "forms/istanza/istanzaform.h"
 
 namespace {
 
@@ -13,9 +12,9 @@ QStringList tester(const ModelA10State&, const CommonData&, const PracticeMemory
 
 } // namespace
 
-FormEntry modelA10Form() {
+FormEntry ModelA10Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA10;
+    form.windowName = WindowName;
     form.windowCaption =
         QStringLiteral("Lavori minori - Modello A10 - Asseverazione del collaudatore");
     form.entryName = QStringLiteral("mnuf13");
@@ -27,7 +26,7 @@ FormEntry modelA10Form() {
     form.pageImages = {ModelA10Page1Image, ModelA10Page2Image};
     defineForm<ModelA10State>(form, modelA10Fields(), nullptr, printModelA10);
     defineCopySigners<ModelA10State>(form, modelA10Fields(), tester);
-    form.takesFrom = WindowNames::MinorWorksRequest;
+    form.takesFrom = IstanzaForm::WindowName;
     form.takenValues = modelA10ItemOfIstanza;
     form.facsimile = [](int page) { return modelA10Facsimile(page); };
     return form;

@@ -2,7 +2,7 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/registerrows.h"
+#include "forms/shared/registerrows.h"
 
 namespace {
 

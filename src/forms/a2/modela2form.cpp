@@ -2,8 +2,7 @@
 
 #include "forms/a2/modela2facsimile.h"
 #include "forms/a2/modela2layout.h"
-
-#include "core/program/windowcatalog.h"
+#include "forms/a2/modela2state.h"
 
 namespace {
 
@@ -18,9 +17,9 @@ QStringList representatives(const ModelA2State&, const CommonData& common,
 
 } // namespace
 
-FormEntry modelA2Form() {
+FormEntry ModelA2Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA2;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A2 - Dichiarazione del costruttore");
     form.entryName = QStringLiteral("mnuf4");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A2");
@@ -28,8 +27,22 @@ FormEntry modelA2Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopfattura");
     form.commandCaption = QStringLiteral("Mod. A2 - Dichiarazione del costruttore");
-    form.toolbarButton = QStringLiteral("Image2");
-    form.printAllRows = {5};
+    form.toolbar = {
+        QStringLiteral("Image2"),
+        6360,
+        375,
+        375,
+        QStringLiteral("Apri la finestra la stampa del Modello A2 dichiarazione costruttore."),
+        QStringLiteral("Modello A2"),
+        900,
+        QStringLiteral("A2")};
+    form.printAll = {printAllRow(5, QStringLiteral("Mod. A2 - Dichiarazione del Costruttore"),
+                                 QStringLiteral("A2"), 2, QStringLiteral("cmb10"))};
+    // One declaration a firm.
+    form.printAll[0].assembly = [](const FormValues&, const CommonData& common,
+                                   const PracticeMemory&) {
+        return printAllCopies(int(modelA2Firms(common).size()), QStringLiteral("A2"), 2);
+    };
     form.pageImages = {ModelA2Page1Image, ModelA2Page2Image};
     defineForm<ModelA2State>(form, modelA2Fields(), nullptr, printModelA2);
     defineCopySigners<ModelA2State>(form, modelA2Fields(), representatives);

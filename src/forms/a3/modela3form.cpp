@@ -3,8 +3,6 @@
 #include "forms/a3/modela3facsimile.h"
 #include "forms/a3/modela3layout.h"
 
-#include "core/program/windowcatalog.h"
-
 namespace {
 
 QStringList declarants(const ModelA3State&, const CommonData& common,
@@ -15,11 +13,22 @@ QStringList declarants(const ModelA3State&, const CommonData& common,
     return names;
 }
 
+// What Model A3 prints decides: one statement a person.
+QString assemblyLine(const FormValues&, const CommonData& common, const PracticeMemory& memory) {
+    return printAllCopies(int(modelA3Declarants(common, memory).size()), QStringLiteral("A3"), 2);
+}
+
+// The architectural designer or the surveyor signs it.
+QString unsignedRole(const FormValues&, const CommonData& common, const PracticeMemory&) {
+    return listNamesSomeone(common.cmb1) || listNamesSomeone(common.cmb2) ? QString()
+                                                                          : QStringLiteral("cmb1");
+}
+
 } // namespace
 
-FormEntry modelA3Form() {
+FormEntry ModelA3Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA3;
+    form.windowName = WindowName;
     form.windowCaption =
         QStringLiteral("Modello A3 - Asseverazione Progettista/Rilevatore architettonico");
     form.entryName = QStringLiteral("mnuf5");
@@ -28,11 +37,28 @@ FormEntry modelA3Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopclienti");
     form.commandCaption = QStringLiteral("Mod. A3 - Asseverazione Progettista architettonico");
-    form.toolbarButton = QStringLiteral("Image3");
-    form.printAllRows = {6};
+    form.toolbar = {QStringLiteral("Image3"),
+                    6840,
+                    375,
+                    375,
+                    QStringLiteral("Apri la finestra la stampa del Modello A3 asseverazione del "
+                                   "progettista architettonico."),
+                    QStringLiteral("Modello A3"),
+                    900,
+                    QStringLiteral("A3")};
+    form.printAll = {
+        {6, QStringLiteral("Mod. A3 - Asseverazione del Progettista/rilevatore architettonico"), 0,
+         assemblyLine, unsignedRole}};
     form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
     defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);
     defineCopySigners<ModelA3State>(form, modelA3Fields(), declarants);
     form.facsimile = [](int page) { return modelA3Facsimile(page); };
+    form.printsPerson = [](ArchiveKind archive, int slot) {
+        return archive == ArchiveKind::Technicians &&
+               (slot == TechnicianSlot::ArchitecturalDesigner ||
+                slot == TechnicianSlot::ArchitecturalSurveyor ||
+                slot == TechnicianSlot::OtherTechnician1 ||
+                slot == TechnicianSlot::OtherTechnician2);
+    };
     return form;
 }

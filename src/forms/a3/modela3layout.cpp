@@ -2,8 +2,8 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/professionblock.h"
-#include "forms/sametechnician.h"
+#include "forms/shared/professionblock.h"
+#include "forms/shared/sametechnician.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a4/modela4layout.h"
-#include "forms/statementfacsimile.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 #include "forms/a4/modela4facsimile.h"
 #include "forms/a4/modela4layout.h"
+#include "forms/d/modeldform.h"
 
-#include "core/program/windowcatalog.h"
+#include <algorithm>
 
 namespace {
 
@@ -23,11 +24,37 @@ QStringList declarants(const ModelA4State&, const CommonData& common,
     return names;
 }
 
+// What Model A4 prints decides: one statement a person, whichever of the
+// structural roles they hold.
+FormRule assemblyLine(const QString& model) {
+    return [model](const FormValues&, const CommonData& common, const PracticeMemory& memory) {
+        return printAllCopies(int(modelA4Declarants(common, memory).size()), model,
+                              ModelA4PageCount);
+    };
+}
+
+// The statements are signed by every structural technician of the work, the
+// further technicians in a structural role included: one of them in the
+// row's role is enough.
+FormRule unsignedRole(int row) {
+    return [row](const FormValues&, const CommonData& common,
+                 const PracticeMemory& memory) -> QString {
+        const QList<ModelA4Declarant> declarants = modelA4Declarants(common, memory);
+        const bool signs =
+            std::any_of(declarants.cbegin(), declarants.cend(), [row](const ModelA4Declarant& d) {
+                return d.slot > 0 && (row == 7 ? d.designer : d.verifier);
+            });
+        return signs ? QString()
+                     : unsignedList(common,
+                                    row == 7 ? QStringLiteral("cmb3") : QStringLiteral("cmb4"));
+    };
+}
+
 } // namespace
 
-FormEntry modelA4Form() {
+FormEntry ModelA4Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA4;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A4 - Asseverazione del progettista strutturale");
     form.entryName = QStringLiteral("mnuf6");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A4");
@@ -35,13 +62,36 @@ FormEntry modelA4Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopstrutt");
     form.commandCaption = QStringLiteral("Mod. A4 - Asseverazione progettista strutturale");
-    form.toolbarButton = QStringLiteral("Image4");
-    form.printAllRows = {7, 8};
+    form.toolbar = {
+        QStringLiteral("Image4"),
+        7320,
+        375,
+        375,
+        QStringLiteral(
+            "Apri la finestra la stampa del Modello A4 asseverazione del progettista strutturale."),
+        QStringLiteral("Modello A4"),
+        900,
+        QStringLiteral("A4")};
+    form.printAll = {
+        {7, QStringLiteral("Mod. A4.1 - Asseverazione del Progettista strutturale"), 2,
+         assemblyLine(QStringLiteral("A4.1")), unsignedRole(7)},
+        {8, QStringLiteral("Mod. A4.1 - Asseverazione del Verificatore strutturale"), 2,
+         assemblyLine(QStringLiteral("A4.2")), unsignedRole(8)},
+    };
+    // The statements of the roles the common data window names.
+    form.printAll[0].tickedAtOpen = [](const QMap<QString, FormValues>&,
+                                       const CommonDataSource& common) {
+        return !common().cmb3.trimmed().isEmpty();
+    };
+    form.printAll[1].tickedAtOpen = [](const QMap<QString, FormValues>&,
+                                       const CommonDataSource& common) {
+        return !common().cmb4.trimmed().isEmpty();
+    };
     form.pageImages =
         modelA4PageImages(ModelA4Kind::Designer) + modelA4PageImages(ModelA4Kind::Verifier);
     defineForm<ModelA4State>(form, modelA4Fields(), &ModelA4State::atLoad, printModelA4);
     definePrintAllRow<ModelA4State>(form, modelA4Fields(), printRow);
-    form.takesFrom = WindowNames::ModelD;
+    form.takesFrom = ModelDForm::WindowName;
     form.takenValues = modelA4ChoicesOfModelD;
     defineCopySigners<ModelA4State>(form, modelA4Fields(), declarants);
     form.facsimile = [](int page) {

@@ -3,8 +3,6 @@
 #include "forms/a5/modela5facsimile.h"
 #include "forms/a5/modela5layout.h"
 
-#include "core/program/windowcatalog.h"
-
 namespace {
 
 QStringList geologist(const ModelA5State&, const CommonData&, const PracticeMemory& memory) {
@@ -13,9 +11,9 @@ QStringList geologist(const ModelA5State&, const CommonData&, const PracticeMemo
 
 } // namespace
 
-FormEntry modelA5Form() {
+FormEntry ModelA5Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA5;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A5 - Asseverazione Geologo");
     form.entryName = QStringLiteral("mnuf7");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A5");
@@ -23,11 +21,24 @@ FormEntry modelA5Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopgeologo");
     form.commandCaption = QStringLiteral("Mod. A5 - Asseverazione geologo");
-    form.toolbarButton = QStringLiteral("Image5");
-    form.printAllRows = {9};
+    form.toolbar = {
+        QStringLiteral("Image5"),
+        7800,
+        375,
+        375,
+        QStringLiteral("Apri la finestra la stampa del Modello A5 asseverazione del geologo."),
+        QStringLiteral("Modello A5"),
+        900,
+        QStringLiteral("A5")};
+    form.printsFromFileMenu = true;
+    form.printAll = {printAllRow(9, QStringLiteral("Mod. A5 - Asseverazione del geologo"),
+                                 QStringLiteral("A5"), 1, QStringLiteral("cmb5"))};
     form.pageImages = {ModelA5PageImage};
     defineForm<ModelA5State>(form, modelA5Fields(), nullptr, printModelA5);
     defineCopySigners<ModelA5State>(form, modelA5Fields(), geologist);
     form.facsimile = [](int) { return modelA5Facsimile(); };
+    form.printsPerson = [](ArchiveKind archive, int slot) {
+        return archive == ArchiveKind::Technicians && slot == TechnicianSlot::Geologist;
+    };
     return form;
 }

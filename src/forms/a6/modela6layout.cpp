@@ -3,7 +3,7 @@
 #include "core/printing/composedtexts.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/registerrows.h"
+#include "forms/shared/registerrows.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 #include "forms/a7/modela7facsimile.h"
 #include "forms/a7/modela7layout.h"
 
-#include "core/program/windowcatalog.h"
-
 namespace {
 
 QStringList tester(const ModelA7State&, const CommonData&, const PracticeMemory& memory) {
@@ -13,9 +11,9 @@ QStringList tester(const ModelA7State&, const CommonData&, const PracticeMemory&
 
 } // namespace
 
-FormEntry modelA7Form() {
+FormEntry ModelA7Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA7;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A7 - Accettazione incarico del Collaudatore");
     form.entryName = QStringLiteral("mnuf9");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A7");
@@ -23,8 +21,18 @@ FormEntry modelA7Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopcollaudo");
     form.commandCaption = QStringLiteral("Mod. A7 - Accettazione Collaudatore");
-    form.toolbarButton = QStringLiteral("Image7");
-    form.printAllRows = {11};
+    form.toolbar = {
+        QStringLiteral("Image7"),
+        8760,
+        375,
+        375,
+        QStringLiteral(
+            "Apri la finestra la stampa del Modello A7 accettazione incarico collaudatore."),
+        QStringLiteral("Modello A7"),
+        900,
+        QStringLiteral("A7")};
+    form.printAll = {printAllRow(11, QStringLiteral("Mod. A7 - Accettazione incarico Collaudatore"),
+                                 QStringLiteral("A7"), ModelA7PageCount, QStringLiteral("cmb7"))};
     form.pageImages = {ModelA7Page1Image, ModelA7Page2Image};
     defineForm<ModelA7State>(form, modelA7Fields(), nullptr, printModelA7);
     defineCopySigners<ModelA7State>(form, modelA7Fields(), tester);

@@ -3,8 +3,6 @@
 #include "forms/a8/modela8facsimile.h"
 #include "forms/a8/modela8layout.h"
 
-#include "core/program/windowcatalog.h"
-
 namespace {
 
 // One statement with a block for each of them.
@@ -21,9 +19,9 @@ QStringList designersAndGeologist(const ModelA8State&, const CommonData&,
 
 } // namespace
 
-FormEntry modelA8Form() {
+FormEntry ModelA8Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelA8;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Modello A8 - Asseverazione per lavori in variante");
     form.entryName = QStringLiteral("mnuf10");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A8");
@@ -31,8 +29,18 @@ FormEntry modelA8Form() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopvariante");
     form.commandCaption = QStringLiteral("Mod. A8 - Asseverazione per Lavori in variante");
-    form.toolbarButton = QStringLiteral("Image8");
-    form.printAllRows = {12};
+    form.toolbar = {QStringLiteral("Image8"),
+                    9240,
+                    375,
+                    375,
+                    QStringLiteral("Apri la finestra la stampa del Modello A8 accettazione "
+                                   "progettisti e geologo per lavori di variante."),
+                    QStringLiteral("Modello A8"),
+                    900,
+                    QStringLiteral("A8")};
+    form.printAll = {printAllRow(
+        12, QStringLiteral("Mod. A8 - Asseverazione Progettisti e geologo per varianti"),
+        QStringLiteral("A8"), ModelA8PageCount)};
     form.pageImages = {ModelA8Page1Image, ModelA8Page2Image, ModelA8Page3Image};
     defineForm<ModelA8State>(form, modelA8Fields(), &ModelA8State::atLoad, printModelA8);
     defineCopySigners<ModelA8State>(form, modelA8Fields(), designersAndGeologist);

@@ -1,6 +1,13 @@
 #pragma once
 
-#include "forms/formregistry.h"
+#include "core/forms/formentry.h"
+
+class FormWindow;
 
 // Model A9 as the program knows it: names, pages, controls and print.
-FormEntry modelA9Form();
+struct ModelA9Form {
+    static inline const QString WindowName = QStringLiteral("frmModA9");
+    static FormEntry entry();
+    // Made with the window, in the user interface library.
+    static FormWindow* createWindow(const CommonDataSource& commonData);
+};

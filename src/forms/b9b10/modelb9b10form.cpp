@@ -4,8 +4,6 @@
 #include "forms/b9b10/modelb9b10layout.h"
 #include "forms/istanza/istanzastate.h"
 
-#include "core/program/windowcatalog.h"
-
 namespace {
 
 // The clients sign B9 together, the structural designer B10.
@@ -21,9 +19,9 @@ QStringList signers(const ModelB9B10State&, const CommonData& common,
 
 } // namespace
 
-FormEntry modelB9B10Form() {
+FormEntry ModelB9B10Form::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelB9B10;
+    form.windowName = WindowName;
     form.windowCaption =
         QStringLiteral("Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista");
     form.entryName = QStringLiteral("mnuf15");

@@ -2,9 +2,9 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/clientrows.h"
 #include "forms/istanza/istanzastate.h"
-#include "forms/registerrows.h"
+#include "forms/shared/clientrows.h"
+#include "forms/shared/registerrows.h"
 
 namespace {
 

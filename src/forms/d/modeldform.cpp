@@ -3,11 +3,21 @@
 #include "forms/d/modeldfacsimile.h"
 #include "forms/d/modeldlayout.h"
 
-#include "core/program/windowcatalog.h"
+namespace {
 
-FormEntry modelDForm() {
+// What Model D prints decides: its list of clients comes out when two lists
+// name someone, whichever they are.
+QString assemblyLine(const FormValues&, const CommonData& common, const PracticeMemory&) {
+    return modelDClientCount(common) < 2
+               ? QStringLiteral("1 Modello D (4 pagine)")
+               : QStringLiteral("1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)");
+}
+
+} // namespace
+
+FormEntry ModelDForm::entry() {
     FormEntry form;
-    form.windowName = WindowNames::ModelD;
+    form.windowName = WindowName;
     form.windowCaption =
         QStringLiteral("Modello D - Denuncia dei Lavori per autorizzazione sismica");
     form.entryName = QStringLiteral("mnuf2");
@@ -16,11 +26,24 @@ FormEntry modelDForm() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuop1cat");
     form.commandCaption = QStringLiteral("Mod. D - Denuncia lavori");
-    form.toolbarButton = QStringLiteral("imgfana");
-    form.printAllRows = {1};
+    form.toolbar = {QStringLiteral("imgfana"),
+                    5400,
+                    360,
+                    360,
+                    QStringLiteral("Apri la finestra la stampa del Modello D denuncia dei lavori."),
+                    QStringLiteral("Modello D"),
+                    900,
+                    QStringLiteral("D")};
+    form.printsFromFileMenu = true;
+    form.printAll = {{1, QStringLiteral("Mod. D - Denuncia lavori"), 0, assemblyLine,
+                      [](const FormValues&, const CommonData& common, const PracticeMemory&) {
+                          return unsignedList(common, QStringLiteral("Combo1"));
+                      }}};
     for (int page = 1; page <= ModelDPageCount; ++page)
         form.pageImages << modelDPageImage(page);
     defineForm<ModelDState>(form, modelDFields(), &ModelDState::atLoad, printModelD);
     form.facsimile = [](int page) { return modelDFacsimile(page); };
+    // It prints everyone of the work.
+    form.printsPerson = [](ArchiveKind, int) { return true; };
     return form;
 }

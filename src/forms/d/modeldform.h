@@ -1,6 +1,13 @@
 #pragma once
 
-#include "forms/formregistry.h"
+#include "core/forms/formentry.h"
+
+class FormWindow;
 
 // Model D as the program knows it: names, pages, controls and print.
-FormEntry modelDForm();
+struct ModelDForm {
+    static inline const QString WindowName = QStringLiteral("frmModDA");
+    static FormEntry entry();
+    // Made with the window, in the user interface library.
+    static FormWindow* createWindow(const CommonDataSource& commonData);
+};

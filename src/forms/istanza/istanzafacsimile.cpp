@@ -3,7 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/istanza/istanzalayout.h"
-#include "forms/statementfacsimile.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 

@@ -3,11 +3,9 @@
 #include "forms/istanza/istanzafacsimile.h"
 #include "forms/istanza/istanzalayout.h"
 
-#include "core/program/windowcatalog.h"
-
-FormEntry istanzaForm() {
+FormEntry IstanzaForm::entry() {
     FormEntry form;
-    form.windowName = WindowNames::MinorWorksRequest;
+    form.windowName = WindowName;
     form.windowCaption = QStringLiteral("Lavori minori - Istanza dei committenti");
     form.entryName = QStringLiteral("mnuf14");
     form.entryCaption = QStringLiteral("Istanza Committenti Lavori minori");

@@ -1,7 +1,14 @@
 #pragma once
 
-#include "forms/formregistry.h"
+#include "core/forms/formentry.h"
+
+class FormWindow;
 
 // The minor-works request as the program knows it: names, pages, controls and
 // print.
-FormEntry istanzaForm();
+struct IstanzaForm {
+    static inline const QString WindowName = QStringLiteral("frmIstanza");
+    static FormEntry entry();
+    // Made with the window, in the user interface library.
+    static FormWindow* createWindow(const CommonDataSource& commonData);
+};

@@ -2,7 +2,7 @@
 
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/clientrows.h"
+#include "forms/shared/clientrows.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
-#include "forms/formregistry.h"
+#include "forms/forms.h"
 #include "ui/dialogs.h"
 #include "ui/printing/printoutput.h"
 
@@ -40,7 +40,7 @@ void PrintDispatch::clearRoutines() {
 }
 
 QString PrintDispatch::documentTitle(const QString& window) {
-    if (const FormEntry* form = formEntry(window))
+    if (const FormEntry* form = programForms().find(window))
         return form->documentTitle;
     if (window == PrintWindows::PrintAll)
         return QStringLiteral("Autorizzazione sismica");
@@ -76,7 +76,7 @@ bool PrintDispatch::filePrint() {
     }
     if (!printOutput().setupPrinter())
         return false;
-    if (window != PrintWindows::ModelD && window != PrintWindows::ModelA5)
+    if (const FormEntry* form = programForms().find(window); !form || !form->printsFromFileMenu)
         return false;
     const std::optional<PrintJob> job = jobFor(window, programValues().printMode);
     return job && printOutput().print(*job);

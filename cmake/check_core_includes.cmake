@@ -1,0 +1,15 @@
+# Fails when a file of src/core includes a header from a folder above the
+# core (the forms, the widgets, the program or the command line).
+file(GLOB_RECURSE core_files ${SOURCE_DIR}/src/core/*.h ${SOURCE_DIR}/src/core/*.cpp)
+set(offenders)
+foreach(file ${core_files})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(forms|ui|shell|app|cli)/")
+  if(includes)
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+    list(APPEND offenders "${name}: ${includes}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " lines)
+  message(FATAL_ERROR "src/core includes from above the core:\n  ${lines}")
+endif()

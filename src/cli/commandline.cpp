@@ -1,0 +1,120 @@
+#include "cli/commandline.h"
+
+#include "cli/checkcommand.h"
+#include "cli/exportdossiercommand.h"
+#include "cli/exportpdfcommand.h"
+#include "cli/output.h"
+#include "core/program/printsettings.h"
+#include "core/program/programvalues.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+
+const QString Usage =
+    QStringLiteral("Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
+                   "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
+                   "       pratelia --check LAVORO.pratelia\n"
+                   "Senza argomenti avvia il programma.\n\n"
+                   "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
+                   "  --export-dossier CARTELLA\n"
+                   "                         scrive nella cartella un PDF/A per ogni modello\n"
+                   "                         da firmare, nell'ordine del fascicolo, e il\n"
+                   "                         fascicolo completo\n"
+                   "  --check                controlla la completezza del lavoro: un problema\n"
+                   "                         per riga; esce con 3 se ne trova, con 0 se non\n"
+                   "                         ne trova\n"
+                   "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
+                   "  -h, --help             mostra questo aiuto\n"
+                   "  -v, --version          mostra la versione");
+
+int wrongArguments(const QString& what) {
+    printLine(stderr, QStringLiteral("pratelia: %1; vedere --help.").arg(what));
+    return 2;
+}
+
+// How the exports print: the mode asked for, the cross width the working
+// folder keeps (a missing "specroc" only means the usual width here).
+PrintOptions printOptions(bool prePrinted) {
+    PrintOptions options;
+    options.printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
+    const int width = readCrossLineWidthFile(printSettingsFilePath()).value_or(0);
+    options.crossLineWidth = width == 0 ? DefaultCrossLineWidth : width;
+    return options;
+}
+
+} // namespace
+
+int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Pratelia: pratiche di autorizzazione sismica.\n"
+                       "Senza argomenti avvia il programma."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Mostra questo aiuto."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Mostra la versione."));
+    const QCommandLineOption exportPdf(
+        QStringLiteral("export-pdf"),
+        QStringLiteral("Stampa in un unico PDF tutti i modelli del lavoro indicato."),
+        QStringLiteral("PDF"));
+    const QCommandLineOption prePrinted(
+        QStringLiteral("preprinted"),
+        QStringLiteral("Stampa solo i dati, per i moduli prestampati."));
+    // Accepted here too, so that a command given with it (scripts/run) reads
+    // the same working folder as the windows would.
+    const QCommandLineOption workdir(QStringLiteral("workdir"),
+                                     QStringLiteral("La cartella di lavoro."),
+                                     QStringLiteral("CARTELLA"));
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Controlla la completezza del lavoro indicato, senza stamparlo."));
+    const QCommandLineOption exportDossier(
+        QStringLiteral("export-dossier"),
+        QStringLiteral("Scrive nella cartella indicata un PDF per ogni modello da firmare e il "
+                       "fascicolo completo."),
+        QStringLiteral("CARTELLA"));
+    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier});
+    parser.addPositionalArgument(QStringLiteral("lavoro"),
+                                 QStringLiteral("Il file del lavoro (.pratelia)."));
+
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        printLine(stderr, unknown.isEmpty()
+                              ? QStringLiteral("pratelia: argomenti non validi; vedere --help.")
+                              : QStringLiteral("pratelia: opzione sconosciuta: %1; vedere --help.")
+                                    .arg(unknown.constFirst()));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        printLine(stdout, Usage);
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        printLine(stdout,
+                  QStringLiteral("Pratelia %1").arg(QCoreApplication::applicationVersion()));
+        return 0;
+    }
+    const QStringList works = parser.positionalArguments();
+    if (parser.isSet(check)) {
+        if (parser.isSet(exportPdf) || works.size() != 1)
+            return wrongArguments(QStringLiteral("indicare --check e un solo file di lavoro"));
+        return checkCommand(forms, works.constFirst());
+    }
+    if (parser.isSet(workdir))
+        programValues().appDir = QDir(parser.value(workdir)).absolutePath();
+    if (parser.isSet(exportDossier)) {
+        if (parser.isSet(exportPdf) || works.size() != 1)
+            return wrongArguments(
+                QStringLiteral("indicare --export-dossier CARTELLA e un solo file di lavoro"));
+        return exportDossierCommand(forms, works.constFirst(), parser.value(exportDossier),
+                                    printOptions(parser.isSet(prePrinted)));
+    }
+    if (!parser.isSet(exportPdf) || works.size() != 1)
+        return wrongArguments(
+            QStringLiteral("indicare --export-pdf FILE.pdf e un solo file di lavoro"));
+    return exportPdfCommand(forms, works.constFirst(), parser.value(exportPdf),
+                            printOptions(parser.isSet(prePrinted)));
+}

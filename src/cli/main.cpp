@@ -1,0 +1,23 @@
+// pratelia-cli: the commands of `pratelia` that need no window, in a program
+// that loads neither the widgets nor the printers: a script that exports
+// many works starts it quickly.
+#include "cli/commandline.h"
+#include "core/program/programvalues.h"
+#include "forms/forms.h"
+
+#include <QDir>
+#include <QGuiApplication>
+
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The only output is the command's own: one line.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QGuiApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Pratelia"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
+    programValues().appDir = QDir::currentPath();
+    return runCommandLine(programForms(), QCoreApplication::arguments());
+}

@@ -1,0 +1,514 @@
+#include "forms/d/ui/modeldwindow.h"
+
+#include "core/program/windowcatalog.h"
+#include "forms/d/modeldform.h"
+#include "forms/d/modeldrules.h"
+#include "ui/fieldconventions.h"
+#include "ui/formwidgets.h"
+#include "ui/practice/choicelist.h"
+#include "ui/printing/printdispatch.h"
+#include "ui/twips.h"
+#include "ui/wrappingcheckbox.h"
+
+#include <QButtonGroup>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace {
+
+// Heights of the controls, in twips; the layout gives only their places.
+constexpr int TextHeight = 285;
+constexpr int ListHeight = 315;
+constexpr int CheckHeight = 240; // rows of check boxes are 240 twips apart
+constexpr int OptionHeight = 285;
+// Options whose caption takes two lines; a little taller than the 375 twips of
+// the original font, whose lines were closer.
+constexpr int TwoLineHeight = 405;
+// Space between a label and the field it names.
+constexpr int LabelGap = 60;
+
+// The frames carry their caption on the top border, so that controls placed
+// close under it (240 twips) lie inside the frame.
+const char* const FrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
+                               " margin-top: 7px; padding-top: 0px; }"
+                               "QGroupBox::title { subcontrol-origin: margin;"
+                               " subcontrol-position: top left; left: 6px; padding: 0px 2px; }";
+
+const QFont& regularFont() {
+    static const QFont font = narrowFormFont(11, false); // 8.25 points
+    return font;
+}
+
+// An option button whose caption wraps onto a second line when the button is
+// too narrow for it, as the captions of the program's forms do.
+class WrappingRadioButton final : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.text.clear();
+
+        QStyleOptionButton indicator = option;
+        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
+
+        const QRect contents =
+            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
+        painter.drawItemText(contents, TextFlags, palette(), isEnabled(), text(),
+                             QPalette::WindowText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = fontMetrics()
+                             .boundingRect(contents, TextFlags, text())
+                             .adjusted(-1, 0, 1, 0)
+                             .intersected(rect());
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
+};
+
+QGroupBox* addNarrowFrame(QWidget* parent, const QString& caption, const QRect& rect) {
+    auto* frame = new QGroupBox(caption, parent);
+    frame->setFont(narrowFormFont(13, true)); // bold 9.75 points
+    frame->setGeometry(rect);
+    return frame;
+}
+
+QLabel* addTrackedLabel(QWidget* frame, const QString& text, const QRect& rect,
+                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    auto* label = new QLabel(text, frame);
+    label->setFont(regularFont());
+    label->setGeometry(rect);
+    label->setAlignment(alignment);
+    label->setMouseTracking(true);
+    return label;
+}
+
+// A label from `left` to just before the field it names.
+QLabel* addLabelBefore(QWidget* frame, const QString& text, const QRect& field, int left) {
+    QRect rect = field;
+    rect.setLeft(twipsToPixels(left));
+    rect.setRight(field.left() - twipsToPixels(LabelGap) - 1);
+    QLabel* label = addTrackedLabel(frame, text, rect, Qt::AlignRight | Qt::AlignVCenter);
+    label->setWordWrap(true);
+    return label;
+}
+
+// ---- The controls, as data ---------------------------------------------------------
+
+enum class Frame {
+    Procedure,
+    Amnesty,
+    Works,
+    Notification,
+    Structure,
+    SeismicClass,
+    Consolidation,
+    StateInterest,
+    RegionalInterest,
+    Client,
+    Architectural,
+    Structural,
+    Annexes,
+};
+
+struct FlagPlace {
+    Frame frame;
+    int x, y, width, height;
+    const char* caption;
+};
+
+// Option1 to Option35.
+const FlagPlace OptionPlaces[35] = {
+    {Frame::Procedure, 120, 360, 1455, TwoLineHeight, "Ordinario"},
+    {Frame::Procedure, 1320, 360, 1575, TwoLineHeight, "in sanatoria con lavori"},
+    {Frame::Procedure, 3000, 360, 1575, TwoLineHeight, "in sanatoria senza lavori a farsi"},
+    {Frame::Procedure, 4800, 360, 1215, TwoLineHeight, "in sanatoria con collaudo"},
+    {Frame::Amnesty, 120, 240, 2535, OptionHeight, "Autodenuncia"},
+    {Frame::Amnesty, 120, 600, 3060, OptionHeight, "Provvedimento del GC protocollo"},
+    {Frame::Amnesty, 120, 960, 2580, OptionHeight, "Provvedimento Comune Tipo"},
+    {Frame::Amnesty, 120, 1320, 1260, OptionHeight, "Verbale di"},
+    {Frame::Amnesty, 120, 1680, 1860, OptionHeight, "Sentenza tribunale di"},
+    {Frame::Works, 120, 360, 1275, TwoLineHeight, "Nuova costruzione"},
+    {Frame::Works, 1440, 360, 1395, TwoLineHeight, "adeguamento"},
+    {Frame::Works, 2880, 360, 1515, TwoLineHeight, "miglioramento"},
+    {Frame::Works, 4440, 360, 1575, TwoLineHeight, "riparazione o intervento locale"},
+    {Frame::Notification, 120, 240, 1695, OptionHeight, "Prima denuncia"},
+    {Frame::Notification, 1920, 240, 1695, OptionHeight, "Variante"},
+    {Frame::Notification, 3720, 240, 1695, OptionHeight, "Integrazione"},
+    {Frame::Structure, 240, 360, 1695, OptionHeight, "Muratura ordinaria"},
+    {Frame::Structure, 2040, 360, 1695, OptionHeight, "Muratura armata"},
+    {Frame::Structure, 3840, 360, 1695, OptionHeight, "Cemento armato"},
+    {Frame::Structure, 240, 720, 1695, OptionHeight, "c.a. precompresso"},
+    {Frame::Structure, 2040, 720, 1695, OptionHeight, "Metallica"},
+    {Frame::Structure, 3840, 720, 1695, OptionHeight, "Legno"},
+    {Frame::SeismicClass, 240, 360, 735, OptionHeight, "1"},
+    {Frame::SeismicClass, 1080, 360, 735, OptionHeight, "2"},
+    {Frame::SeismicClass, 2040, 360, 735, OptionHeight, "3"},
+    {Frame::Consolidation, 240, 360, 1215, OptionHeight, "Si"},
+    {Frame::Consolidation, 1560, 360, 1215, OptionHeight, "No"},
+    {Frame::StateInterest, 120, 360, 855, OptionHeight, "Si"},
+    {Frame::StateInterest, 1080, 360, 855, OptionHeight, "No"},
+    {Frame::RegionalInterest, 240, 360, 975, OptionHeight, "Si"},
+    {Frame::RegionalInterest, 1320, 360, 855, OptionHeight, "No"},
+    {Frame::Client, 120, 240, 1035, OptionHeight, "privato"},
+    {Frame::Client, 1200, 240, 1815, OptionHeight, "costruttore"},
+    {Frame::Client, 120, 600, 1035, OptionHeight, "pubblico"},
+    {Frame::Client, 1200, 600, 1815, OptionHeight, "Collaudatore d'ufficio"},
+};
+
+// The check boxes, keyed by name.
+const std::map<QString, FlagPlace>& checkPlaces() {
+    static const std::map<QString, FlagPlace> places{
+        {"Check1", {Frame::Works, 120, 840, 1935, CheckHeight, "Sopraelevazione"}},
+        {"Check2", {Frame::Works, 2160, 840, 1815, CheckHeight, "Ampliamento"}},
+        {"Check3", {Frame::Works, 4080, 840, 1815, CheckHeight, "Altro"}},
+        {"Check4", {Frame::Structure, 4920, 1080, 1335, CheckHeight, "Legge 1086"}},
+        {"Check5", {Frame::Architectural, 120, 240, 2775, CheckHeight, "Relazione tecnica"}},
+        {"Check6", {Frame::Architectural, 120, 480, 2775, CheckHeight, "Planimetria catastale"}},
+        {"Check8",
+         {Frame::Architectural, 3000, 240, 2355, CheckHeight, "Planimetria inquadramento"}},
+        {"Check9",
+         {Frame::Architectural, 3000, 480, 2355, CheckHeight, "Piante, prospetti, sezioni"}},
+        {"Check11", {Frame::Structural, 240, 240, 2415, CheckHeight, "Relazione generale/calcolo"}},
+        {"Check12", {Frame::Structural, 2760, 240, 2175, CheckHeight, "Relazione geologica"}},
+        {"Check13", {Frame::Structural, 5040, 240, 2535, CheckHeight, "Relazione geotecnica"}},
+        {"Check14", {Frame::Structural, 240, 480, 2415, CheckHeight, "Relazione sulle fondazioni"}},
+        {"Check15", {Frame::Structural, 2760, 480, 2175, CheckHeight, "Relazione sui materiali"}},
+        {"Check16", {Frame::Structural, 5040, 480, 2535, CheckHeight, "Fascicolo calcoli"}},
+        {"Check17", {Frame::Structural, 240, 720, 2415, CheckHeight, "Elaborati grafici"}},
+        {"Check18", {Frame::Structural, 2760, 720, 2175, CheckHeight, "Particolari costruttivi"}},
+        {"Check19", {Frame::Structural, 5040, 720, 2535, CheckHeight, "Piano manutenzione"}},
+        {"Check20",
+         {Frame::Structural, 240, 960, 2415, CheckHeight, "Relazione omissione ver.sism."}},
+        {"Check21", {Frame::Structural, 2760, 960, 2175, CheckHeight, "Plan. con estremi denunce"}},
+        {"Check22", {Frame::Structural, 5040, 960, 2535, CheckHeight, "Relazione modell.sismica"}},
+        {"Check25", {Frame::Annexes, 240, 240, 2415, CheckHeight, "Dichiarazione committ.privato"}},
+        {"Check26", {Frame::Annexes, 2760, 240, 2295, CheckHeight, "Dich. committ. pubblico"}},
+        {"Check27", {Frame::Annexes, 5160, 240, 2415, CheckHeight, "Dich.collaudatore d'ufficio"}},
+        {"Check28", {Frame::Annexes, 240, 480, 2415, CheckHeight, "Dichiarazione costruttore"}},
+        {"Check29", {Frame::Annexes, 2760, 480, 2295, CheckHeight, "Asseverazione prog.arch."}},
+        {"Check30", {Frame::Annexes, 5160, 480, 2415, CheckHeight, "Asseverazione strutturista"}},
+        {"Check31", {Frame::Annexes, 240, 720, 2415, CheckHeight, "Asseverazione verificatore"}},
+        {"Check32", {Frame::Annexes, 2760, 720, 2295, CheckHeight, "Asseverazione geologo"}},
+        {"Check33", {Frame::Annexes, 5160, 720, 2415, CheckHeight, "Accettazione incarico D.L."}},
+        {"Check34", {Frame::Annexes, 240, 960, 2415, CheckHeight, "Accettazione collaudatore"}},
+        {"Check35", {Frame::Annexes, 2760, 960, 2295, CheckHeight, "Asseverazione per variante"}},
+        {"Check36", {Frame::Annexes, 5160, 960, 2415, CheckHeight, "Asseverazione per contributo"}},
+        {"Check37", {Frame::Annexes, 240, 1200, 2415, CheckHeight, "Ricevuta pagamento contr."}},
+        {"Check38", {Frame::Annexes, 2760, 1200, 2295, CheckHeight, "Nota Ordine per terna"}},
+        {"Check39", {Frame::Annexes, 5160, 1200, 2415, CheckHeight, "Documento committente"}},
+    };
+    return places;
+}
+
+struct TextPlace {
+    Frame frame;
+    int x, y, width;
+    int maxLength;     // 0: no limit
+    const char* label; // nullptr: the option before the box names it
+    int labelLeft;
+};
+
+// Text1 to Text26.
+const TextPlace TextPlaces[26] = {
+    {Frame::Amnesty, 4080, 600, 780, 10, "n.", 3780},
+    {Frame::Amnesty, 5280, 600, 975, 10, "data", 4860},
+    {Frame::Amnesty, 2760, 960, 1020, 28, nullptr, 0},
+    {Frame::Amnesty, 4080, 960, 780, 10, "n.", 3780},
+    {Frame::Amnesty, 5280, 960, 975, 10, "data", 4860},
+    {Frame::Amnesty, 1440, 1320, 3360, 40, nullptr, 0},
+    {Frame::Amnesty, 5280, 1320, 975, 10, "data", 4860},
+    {Frame::Amnesty, 2040, 1680, 1740, 21, nullptr, 0},
+    {Frame::Amnesty, 4080, 1680, 780, 10, "n.", 3780},
+    {Frame::Amnesty, 5280, 1680, 975, 10, "data", 4860},
+    {Frame::Notification, 3360, 600, 1215, 12, "Variante richiesta da Ufficio con protocollo", 120},
+    {Frame::Notification, 5040, 600, 975, 10, "data", 4620},
+    {Frame::Notification, 3360, 960, 2655, 25, "Provvedimento sismico originario n.", 120},
+    {Frame::Structure, 840, 1080, 3975, 75, "Altro", 240},
+    {Frame::Architectural, 720, 720, 2160, 0, "Altro", 120},
+    {Frame::Architectural, 3600, 720, 3975, 0, "Altro", 3000},
+    {Frame::Architectural, 6240, 360, 1335, 0, "N. tavole", 5400},
+    {Frame::Structural, 720, 1200, 2160, 0, "Altro", 240},
+    {Frame::Structural, 3360, 1200, 4215, 0, "Altro", 2940},
+    {Frame::Structural, 1800, 1560, 615, 0, "N. fascicoli calcoli", 240},
+    {Frame::Structural, 3960, 1560, 615, 0, "N. elaborati grafici", 2460},
+    {Frame::Structural, 6360, 1560, 615, 0, "N. tavole particolari", 4620},
+    {Frame::Structural, 1800, 1920, 615, 0, "Totale elaborati", 240},
+    {Frame::Structural, 3960, 1920, 615, 0, "n. fascicoli", 2460},
+    {Frame::Structural, 6360, 1920, 615, 0, "n. tavole grafiche", 4620},
+    {Frame::Annexes, 600, 1440, 3255, 0, "Altro", 120},
+};
+
+const char* const ChecklistHelp = "Selezionare se la presente tavola rientra tra gli elaborati "
+                                  "preparati.";
+const char* const AmnestyOnly =
+    " Solo nel caso di lavori già realizzati e nei casi diversi dall'autodenuncia.";
+const char* const SpontaneousVariant = ", oppure lasciare in bianco se la variante/integrazione "
+                                       "è stata prodotta spontaneamente.";
+
+const std::map<QString, QString>& helpTexts() {
+    static const std::map<QString, QString> help = [] {
+        std::map<QString, QString> texts{
+            {"Option26", "Il sito rientra tra gli abitati ammessi a consolidamento."},
+            {"Option27", "Il sito NON rientra tra gli abitati ammessi a consolidamento."},
+            {"Option28", "Il manufatto rientra tra gli edifici o le infrastrutture strategiche "
+                         "o rilevanti di interesse statale."},
+            {"Option29", "Il manufatto NON rientra tra gli edifici o le infrastrutture "
+                         "strategiche o rilevanti di interesse statale."},
+            {"Option30", "Il manufatto rientra tra gli edifici o le infrastrutture strategiche "
+                         "o rilevanti di interesse regionale."},
+            {"Option31", "Il manufatto NON rientra tra gli edifici o le infrastrutture "
+                         "strategiche o rilevanti di interesse regionale."},
+            {"Text13", "Indicare il provvedimento sismico originario solo se si tratta di "
+                       "dichiarazione del Collaudatore subentrante ad un precedente "
+                       "Collaudatore."},
+        };
+        const std::pair<const char*, const char*> amnesty[] = {
+            {"Text1", "Indicare il numero di protocollo del provvedimento di sospensione lavori "
+                      "del genio civile."},
+            {"Text2", "Indicare la data di emissione del provvedimento di sospensione lavori del "
+                      "genio civile."},
+            {"Text3", "Indicare il tipo di provvedimento di sospensione lavori emesso dal "
+                      "Comune."},
+            {"Text4", "Indicare il numero di protocollo del provvedimento di sospensione lavori "
+                      "del Comune."},
+            {"Text5", "Indicare la data di emissione del provvedimento di sospensione lavori del "
+                      "Comune."},
+            {"Text6", "Indicare chi ha emesso il verbale del provvedimento (Polizia municipale, "
+                      "Polizia, ecc.)."},
+            {"Text7", "Indicare la data di emissione del verbale."},
+            {"Text8", "Indicare quale Tribunale ha emesso la sentenza."},
+            {"Text9", "Indicare il numero della Sentenza del tribunale."},
+            {"Text10", "Indicare la data di emissione della sentenza."},
+        };
+        for (const auto& [name, text] : amnesty)
+            texts.emplace(QString::fromLatin1(name),
+                          QString::fromUtf8(text) + QString::fromUtf8(AmnestyOnly));
+        texts.emplace(QStringLiteral("Text11"),
+                      QStringLiteral("Indicare il protocollo della richiesta di "
+                                     "variante/integrazione") +
+                          QString::fromUtf8(SpontaneousVariant));
+        texts.emplace(QStringLiteral("Text12"),
+                      QStringLiteral("Indicare la data della richiesta di variante/integrazione") +
+                          QString::fromUtf8(SpontaneousVariant));
+        for (const char* check : {"Check5", "Check6", "Check8", "Check9", "Check11", "Check12",
+                                  "Check13", "Check14", "Check15", "Check16", "Check17", "Check18",
+                                  "Check19", "Check20", "Check21", "Check22"})
+            texts.emplace(QString::fromLatin1(check), QString::fromUtf8(ChecklistHelp));
+        return texts;
+    }();
+    return help;
+}
+
+} // namespace
+
+ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
+    : FormWindow(ModelDForm::WindowName, modelDFields().controls(), parent) {
+    setFont(regularFont());
+    setStyleSheet(QString::fromLatin1(FrameStyle));
+    resize(twipsToPixels(14880), twipsToPixels(9495));
+
+    buildFrames();
+    buildDelegatesAndButtons();
+    setUpHelp();
+    // Typing another structure deselects the structure options. restore()
+    // sets the box without signals, so only the user's changes get here.
+    connect(findChild<QLineEdit*>(QStringLiteral("Text14")), &QLineEdit::textChanged, this,
+            &ModelDWindow::text14Changed);
+
+    restore(ModelDState::atLoad(commonData ? commonData() : CommonData()));
+}
+
+ModelDWindow::~ModelDWindow() = default;
+
+void ModelDWindow::buildFrames() {
+    struct FramePlace {
+        Frame which;
+        const char* caption; // nullptr: a frame without caption inside the one before
+        int x, y, width, height;
+    };
+    // In the order the user goes through them.
+    static const FramePlace frames[] = {
+        {Frame::Procedure, "Tipo di procedimento", 240, 120, 6375, 975},
+        {Frame::Amnesty, "Per le sanatorie", 240, 1200, 6375, 2175},
+        {Frame::Works, "Tipo di denuncia", 240, 3480, 6375, 2775},
+        {Frame::Notification, nullptr, 120, 1200, 6135, 1455},
+        {Frame::Structure, "Struttura portante principale", 240, 6360, 6375, 1575},
+        {Frame::SeismicClass, "Class. sismica Comune", 240, 8040, 3255, 855},
+        {Frame::Consolidation, "Sito a consolidamento", 3600, 8040, 3015, 855},
+        {Frame::StateInterest, "Interesse statale", 6720, 120, 2055, 975},
+        {Frame::RegionalInterest, "Interesse regionale", 8880, 120, 2295, 975},
+        {Frame::Client, "Tipo di committente", 11280, 120, 3135, 975},
+        {Frame::Architectural, "Progetto architettonico", 6720, 1200, 7695, 1215},
+        {Frame::Structural, "Progetto strutturale", 6720, 2520, 7695, 2415},
+        {Frame::Annexes, "Allegati", 6720, 5040, 7695, 1935},
+    };
+
+    QWidget* previous = nullptr;
+    for (const FramePlace& place : frames) {
+        const QRect rect = twips(place.x, place.y, place.width, place.height);
+        QGroupBox* frame = place.caption
+                               ? addNarrowFrame(this, QString::fromUtf8(place.caption), rect)
+                               : addNarrowFrame(previous, QString(), rect);
+        previous = frame;
+        buildControls(frame, int(place.which));
+    }
+
+    // One exclusive group per set of options that exclude each other.
+    for (int option = 1; option <= int(m_options.size());) {
+        const OptionGroup range = modelDOptionGroup(option);
+        auto* group = new QButtonGroup(this);
+        for (int number = range.first; number <= range.last; ++number)
+            group->addButton(m_options[std::size_t(number - 1)], number);
+        option = range.last + 1;
+    }
+}
+
+void ModelDWindow::buildControls(QWidget* frame, int which) {
+    // The controls of one frame, row by row and from left to right, so that
+    // Tab goes through them as they are read.
+    struct Control {
+        int y, x;
+        std::function<void()> create;
+    };
+    std::vector<Control> controls;
+    for (int number = 1; number <= int(std::size(OptionPlaces)); ++number) {
+        const FlagPlace& place = OptionPlaces[number - 1];
+        if (int(place.frame) != which)
+            continue;
+        controls.push_back(
+            {place.y, place.x, [this, frame, number, &place] {
+                 auto* button = new WrappingRadioButton(QString::fromUtf8(place.caption), frame);
+                 button->setObjectName(QStringLiteral("Option%1").arg(number));
+                 button->setFont(regularFont());
+                 button->setGeometry(twips(place.x, place.y, place.width, place.height));
+                 m_options[std::size_t(number - 1)] = button;
+                 m_flags.append({modelDOptions()[std::size_t(number - 1)].value, button});
+                 connect(button, &QAbstractButton::clicked, this,
+                         [this, number] { optionClicked(number); });
+             }});
+    }
+    for (const ModelDFlag& flag : modelDChecks()) {
+        const QString name = QString::fromLatin1(flag.name);
+        const FlagPlace& place = checkPlaces().at(name);
+        if (int(place.frame) != which)
+            continue;
+        controls.push_back(
+            {place.y, place.x, [this, frame, name, &place, &flag] {
+                 auto* box = new WrappingCheckBox(QString::fromUtf8(place.caption), frame);
+                 box->setObjectName(name);
+                 box->setFont(regularFont());
+                 box->setGeometry(twips(place.x, place.y, place.width, place.height));
+                 m_flags.append({flag.value, box});
+             }});
+    }
+    for (int number = 1; number <= int(std::size(TextPlaces)); ++number) {
+        const TextPlace& place = TextPlaces[number - 1];
+        if (int(place.frame) != which)
+            continue;
+        controls.push_back(
+            {place.y, place.x, [this, frame, number, &place] {
+                 auto* edit = new QLineEdit(frame);
+                 edit->setObjectName(QStringLiteral("Text%1").arg(number));
+                 edit->setFont(regularFont());
+                 const QRect rect = twips(place.x, place.y, place.width, TextHeight);
+                 edit->setGeometry(rect);
+                 if (place.maxLength > 0)
+                     edit->setMaxLength(place.maxLength);
+                 if (place.label)
+                     addLabelBefore(frame, QString::fromUtf8(place.label), rect, place.labelLeft);
+                 m_texts.append({modelDTexts()[std::size_t(number - 1)].value, edit});
+             }});
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    });
+    for (const Control& control : controls)
+        control.create();
+}
+
+void ModelDWindow::buildDelegatesAndButtons() {
+    QGroupBox* frame =
+        addNarrowFrame(this, QStringLiteral("Deleghe"), twips(6720, 7080, 4815, 1815));
+    QStringList entries{BlankEntry};
+    entries << modelDDelegates();
+    const std::pair<const char*, const char*> lists[] = {{"Combo1", "Per consegna"},
+                                                         {"Combo2", "Per ritiro"}};
+    int y = 360;
+    for (const auto& [name, label] : lists) {
+        auto* list = new ChoiceList(frame);
+        list->setObjectName(QString::fromLatin1(name));
+        list->setFont(regularFont());
+        list->setGeometry(twips(1440, y, 3135, ListHeight));
+        list->setEntries(entries);
+        addTrackedLabel(frame, QString::fromUtf8(label),
+                        twips(240, y, 1440 - 240 - LabelGap, ListHeight));
+        y += 360;
+    }
+
+    addPrintAndExit(twips(12360, 7440, 1215, 615), twips(12360, 8160, 1215, 615));
+    for (QPushButton* button : {printButton(), exitButton()}) {
+        button->setFont(regularFont());
+        // This window has always left Enter on its buttons to the chain.
+        button->setAutoDefault(false);
+    }
+}
+
+void ModelDWindow::setUpHelp() {
+    FieldConventions& conventions = fields();
+    for (const auto& [name, text] : helpTexts())
+        conventions.setHelp(findChild<QWidget*>(name), text);
+    // The other boxes show no help but select their text like every text box.
+    for (const TextField& field : m_texts)
+        conventions.watch(field.edit);
+}
+
+void ModelDWindow::optionClicked(int option) {
+    ModelDState values = state();
+    clickModelDOption(values, option);
+    restore(values);
+}
+
+void ModelDWindow::text14Changed(const QString& text) {
+    ModelDState values = state();
+    changeModelDText14(values, text);
+    restore(values);
+}
+
+void ModelDWindow::valuesShown() {
+    updateEnabled(state());
+}
+
+void ModelDWindow::updateEnabled(const ModelDState& values) {
+    for (const FlagField& field : m_flags)
+        field.button->setEnabled(modelDControlEnabled(values, field.button->objectName()));
+    for (const TextField& field : m_texts)
+        field.edit->setEnabled(modelDControlEnabled(values, field.edit->objectName()));
+}
+
+QWidget* ModelDWindow::initialFocus() const {
+    return m_options[0];
+}
+
+FormWindow* ModelDForm::createWindow(const CommonDataSource& commonData) {
+    return new ModelDWindow(commonData);
+}

@@ -1,0 +1,6 @@
+#include "forms/forms.h"
+
+const FormCatalog& programForms() {
+    static const FormCatalog catalog(ProgramForms::entries());
+    return catalog;
+}

@@ -1,0 +1,40 @@
+#include "forms/shared/statementfacsimile.h"
+
+#include "core/printing/formblocks.h"
+
+void statementFirstPage(FacsimileBuilder& form, const char* model, const char* title,
+                        const char* signers, const char* madeUnder) {
+    form.title(QRectF(10, 20, 180, 16), {QString::fromUtf8(model), QString::fromUtf8(title)});
+    form.texts({
+        formLine(10, 41,
+                 madeUnder ? madeUnder
+                           : "allegata alla denuncia dei lavori per l'autorizzazione sismica "
+                             "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)",
+                 9),
+        formLine(10, 47,
+                 "Dichiarazione sostitutiva di atto di notorietà resa ai sensi degli "
+                 "artt. 46 e 47 del D.P.R. 28 dicembre 2000, n. 445"),
+        formLine(10, 62, "OGGETTO DEI LAVORI", 9, true),
+        formLine(10, 116, signers, 9, true),
+    });
+    form.rules({QLineF(10, 59, FormRightMargin, 59), QLineF(10, 114.5, FormRightMargin, 114.5)});
+}
+
+void statementLaterPage(FacsimileBuilder& form, const char* title) {
+    form.title(QRectF(10, 10, 180, 10), {QString::fromUtf8(title)});
+}
+
+void statementFooter(FacsimileBuilder& form, const char* model, int page, int pages) {
+    form.texts(
+        {{QPointF(10, 281),
+          QStringLiteral("%1 - pagina %2 di %3").arg(QString::fromUtf8(model)).arg(page).arg(pages),
+          7, false}});
+    form.rules({QLineF(10, 279, FormRightMargin, 279)});
+}
+
+void statementSignature(FacsimileBuilder& form, QPointF at, const char* role, const char* note) {
+    const double line = at.y() + 17;
+    form.texts({formLine(at.x(), at.y(), role, 9)});
+    form.rule(QLineF(at.x() - 10, line, at.x() + 55, line));
+    form.texts({formLine(at.x() + 8, line + 2, note, 7)});
+}
