@@ -7,9 +7,9 @@
 #include "core/printing/printjob.h"
 #include "core/printing/recordingsheet.h"
 #include "forms/a5/modela5layout.h"
-#include "forms/a9/contribution.h"
 #include "forms/a9/modela9layout.h"
 #include "forms/forms.h"
+#include "forms/shared/fee.h"
 #include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 

@@ -3,9 +3,9 @@
 // the outcome of the user's typing and clicking.
 
 #include "core/program/numbertext.h"
-#include "forms/a9/contribution.h"
 #include "forms/a9/ui/modela9window.h"
 #include "forms/istanza/ui/istanzawindow.h"
+#include "forms/shared/fee.h"
 #include "support/tempappdir.h"
 
 #include <QCheckBox>
@@ -80,15 +80,15 @@ void applyRules(ModelA9State& state, const Step& step) {
 // The same step on the minor-works request, whose fee has codes A to E.
 void applyRules(IstanzaState& state, const Step& step) {
     if (step.what == u'x')
-        istanzaChooseDoubling(state, step.how == u'2');
+        chooseDoubling(state, step.how == u'2');
     else if (step.what.isDigit())
-        istanzaChangeAmount(state, step.what.digitValue(), step.value);
+        changeAmount(state, step.what.digitValue(), step.value);
     else if (step.how == u'#')
-        istanzaChooseClass(state, volumeCode(step.what), step.value.toInt());
+        chooseClass(state, volumeCode(step.what), step.value.toInt());
     else if (step.how == u'=')
-        istanzaChangeVolume(state, volumeCode(step.what), step.value);
+        changeVolume(state, volumeCode(step.what), step.value);
     else
-        istanzaTickCode(state, tickedCode(step.what), step.how == u'+');
+        tickCode(state, tickedCode(step.what), step.how == u'+');
 }
 
 // The same step done to the window's controls from code; the two windows
@@ -453,7 +453,7 @@ void TestContribution::minorWorksRules() {
     IstanzaState state;
     for (const Step& step : parse(steps))
         applyRules(state, step);
-    compareOutcome<IstanzaState>(state, istanzaChosenClass);
+    compareOutcome<IstanzaState>(state, chosenClass);
 }
 
 void TestContribution::minorWorksRulesThroughTheWindow() {
@@ -464,7 +464,7 @@ void TestContribution::minorWorksRulesThroughTheWindow() {
     for (const Step& step : parse(steps))
         applyToWindow(window, step);
     const IstanzaState state = window.state();
-    compareOutcome<IstanzaState>(state, istanzaChosenClass);
+    compareOutcome<IstanzaState>(state, chosenClass);
 }
 
 void TestContribution::italianNumberWarning_data() {

@@ -66,12 +66,12 @@ IstanzaState longest() {
         "Tettoie, pergolati e pensiline con struttura in legno o acciaio, di modesta entità");
     model.txtdescrizione.truncate(60);
     model.Option4 = true;
-    istanzaChangeVolume(model, VolumeCode::A, QStringLiteral("12345678901.25"));
-    istanzaChangeVolume(model, VolumeCode::B, QStringLiteral("99"));
-    istanzaTickCode(model, TickedCode::C, true);
-    istanzaTickCode(model, TickedCode::D, true);
-    istanzaTickCode(model, TickedCode::E, true);
-    istanzaChooseDoubling(model, true);
+    changeVolume(model, VolumeCode::A, QStringLiteral("12345678901.25"));
+    changeVolume(model, VolumeCode::B, QStringLiteral("99"));
+    tickCode(model, TickedCode::C, true);
+    tickCode(model, TickedCode::D, true);
+    tickCode(model, TickedCode::E, true);
+    chooseDoubling(model, true);
     model.txtversamento =
         QStringLiteral("bonifico CRO 0123456789012345678 del 28/12/2023, Banca di Salerno")
             .left(60);
@@ -141,9 +141,9 @@ void TestIstanzaLayout::everyClientSigns() {
 
 void TestIstanzaLayout::feeOfTheMinorWorksColumn() {
     IstanzaState model;
-    istanzaChangeVolume(model, VolumeCode::A, QStringLiteral("300"));
-    istanzaTickCode(model, TickedCode::C, true);
-    istanzaChooseDoubling(model, true);
+    changeVolume(model, VolumeCode::A, QStringLiteral("300"));
+    tickCode(model, TickedCode::C, true);
+    chooseDoubling(model, true);
     RecordingSheet sheet;
     const Work work(1);
     printIstanza(sheet, model, work.common, work.memory);
@@ -176,7 +176,7 @@ void TestIstanzaLayout::missingLine() {
     model.Option2 = true;
     if (listed)
         model.txtvoce = QStringLiteral("3");
-    istanzaChooseDoubling(model, sanatoria);
+    chooseDoubling(model, sanatoria);
     const Work work(clients);
     const QString missing = istanzaMissing(model, work.common, work.memory);
     QCOMPARE(missing.isEmpty(), starts.isEmpty());

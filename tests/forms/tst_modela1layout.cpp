@@ -191,7 +191,7 @@ void TestModelA1Layout::workWithoutClientsPrintsNoEmptyBlock() {
     Work work(0);
     work.common.Combo1 = QStringLiteral("Esposito   Maria");
     placeClient(work.memory, 2, "Russo");
-    QCOMPARE(modelA1PrivateClients(work.common, work.memory), QList<int>());
+    QCOMPARE(clientsOnRecord(work.common, work.memory), QList<int>());
     QVERIFY(!modelA1Missing(ModelA1State{}, work.common, work.memory).isEmpty());
 
     RecordingSheet sheet;
@@ -205,7 +205,7 @@ void TestModelA1Layout::workWithoutClientsPrintsNoEmptyBlock() {
     // With the client chosen in the first list, the line empties.
     placeClient(work.memory, 1, "Esposito");
     QCOMPARE(modelA1Missing(ModelA1State{}, work.common, work.memory), QString());
-    QCOMPARE(modelA1PrivateClients(work.common, work.memory), QList<int>{1});
+    QCOMPARE(clientsOnRecord(work.common, work.memory), QList<int>{1});
 }
 
 void TestModelA1Layout::appointedPeopleComeFromTheRoles() {

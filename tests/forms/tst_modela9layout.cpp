@@ -1,10 +1,10 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/offsetsheet.h"
 #include "core/printing/recordingsheet.h"
-#include "forms/a9/contribution.h"
 #include "forms/a9/modela9facsimile.h"
 #include "forms/a9/modela9layout.h"
 #include "forms/forms.h"
+#include "forms/shared/fee.h"
 
 #include <QTest>
 

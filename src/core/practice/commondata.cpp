@@ -1,5 +1,7 @@
 #include "core/practice/commondata.h"
 
+#include "core/practice/practicememory.h"
+
 #include <algorithm>
 
 CommonData CommonData::atLoad(QDate day) {
@@ -51,6 +53,23 @@ QStringList clientListTexts(const CommonData& data) {
 int clientCount(const CommonData& data) {
     const QStringList texts = clientListTexts(data);
     return int(std::count_if(texts.cbegin(), texts.cend(), listNamesSomeone));
+}
+
+QList<int> namedClientSlots(const CommonData& data) {
+    QList<int> named;
+    const QStringList lists = clientListTexts(data);
+    for (qsizetype i = 0; i < lists.size(); ++i)
+        if (listNamesSomeone(lists.at(i)))
+            named << ClientSlot::FirstClient + int(i);
+    return named;
+}
+
+QList<int> clientsOnRecord(const CommonData& data, const PracticeMemory& memory) {
+    QList<int> clients;
+    for (const int slot : namedClientSlots(data))
+        if (memory.slotFilled(ArchiveKind::Clients, slot))
+            clients << slot;
+    return clients;
 }
 
 const FormFields<CommonData>& commonDataFields() {

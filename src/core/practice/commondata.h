@@ -2,6 +2,7 @@
 
 #include "core/work/formfields.h"
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,8 @@
 //
 // A default-constructed value is a freshly loaded window but for the date,
 // which atLoad() fills from the day of loading.
+class PracticeMemory;
+
 struct CommonData {
     // Site and references.
     QString cmbgenio; // seat of the civil-engineering office
@@ -103,6 +106,11 @@ bool listNamesSomeone(const QString& listText);
 QStringList clientListTexts(const CommonData& data);
 // How many clients the work has: the client lists that name someone.
 int clientCount(const CommonData& data);
+// The client slots of the lists that name someone, in list order: with a list
+// left blank between two chosen ones, the clients after the gap still follow.
+QList<int> namedClientSlots(const CommonData& data);
+// Of those, the slots that hold a client's record: the clients who sign.
+QList<int> clientsOnRecord(const CommonData& data, const PracticeMemory& memory);
 
 // The common data window's controls, named as in the work file.
 const FormFields<CommonData>& commonDataFields();

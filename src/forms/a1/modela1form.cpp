@@ -26,7 +26,7 @@ QStringList signers(const ModelA1State& model, const CommonData& common,
     for (const ModelA1Kind kind : modelA1Kinds(model)) {
         QStringList people;
         if (kind == ModelA1Kind::PrivateClients)
-            for (const int slot : modelA1PrivateClients(common, memory))
+            for (const int slot : clientsOnRecord(common, memory))
                 people << signerInSlot(memory, ArchiveKind::Clients, slot);
         else if (kind == ModelA1Kind::PublicClient)
             people << signerInSlot(memory, ArchiveKind::Clients, ClientSlot::FirstClient);

@@ -236,14 +236,13 @@ const FormItems<ModelA1Sources>& modelA1Items(ModelA1Kind kind, int page) {
 
 void printModelA1Declaration(Sheet& sheet, ModelA1Kind kind, const ModelA1State& model,
                              const CommonData& common, const PracticeMemory& memory) {
-    drawDeclaration(sheet, kind, {model, common, memory, modelA1PrivateClients(common, memory)},
-                    true);
+    drawDeclaration(sheet, kind, {model, common, memory, clientsOnRecord(common, memory)}, true);
     sheet.endLayout();
 }
 
 void printModelA1(Sheet& sheet, const ModelA1State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    const S sources{model, common, memory, modelA1PrivateClients(common, memory)};
+    const S sources{model, common, memory, clientsOnRecord(common, memory)};
     bool first = true;
     for (const ModelA1Kind kind : modelA1Kinds(model)) {
         drawDeclaration(sheet, kind, sources, first);

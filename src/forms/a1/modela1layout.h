@@ -12,7 +12,7 @@ class Sheet;
 
 // What a Model A1 declaration is printed from: the Model A1 window, the
 // common data window and the practice memory, with the clients who sign
-// (client slots, see modelA1PrivateClients()).
+// (client slots, see clientsOnRecord()).
 struct ModelA1Sources {
     const ModelA1State& model;
     const CommonData& common;

@@ -1,7 +1,5 @@
 #include "forms/a1/modela1state.h"
 
-#include "forms/d/modeldlayout.h"
-
 QList<ModelA1Kind> modelA1Kinds(const ModelA1State& values) {
     QList<ModelA1Kind> kinds;
     if (!values.txtPA.isEmpty())
@@ -13,20 +11,12 @@ QList<ModelA1Kind> modelA1Kinds(const ModelA1State& values) {
     return kinds;
 }
 
-QList<int> modelA1PrivateClients(const CommonData& common, const PracticeMemory& memory) {
-    QList<int> clients;
-    for (const int slot : modelDClientSlots(common))
-        if (memory.slotFilled(ArchiveKind::Clients, slot))
-            clients << slot;
-    return clients;
-}
-
 QString modelA1Missing(const ModelA1State& values, const CommonData& common,
                        const PracticeMemory& memory) {
     const QList<ModelA1Kind> kinds = modelA1Kinds(values);
     const bool clientsSign =
         kinds.contains(ModelA1Kind::PrivateClients) || kinds.contains(ModelA1Kind::PublicClient);
-    if (clientsSign && modelA1PrivateClients(common, memory).isEmpty())
+    if (clientsSign && clientsOnRecord(common, memory).isEmpty())
         return clientCount(common) == 0
                    ? QStringLiteral("Nessun committente indicato nella finestra dei dati comuni: "
                                     "la dichiarazione sarà stampata senza i dati del committente.")

@@ -59,11 +59,6 @@ enum class ModelA1Kind { PrivateClients, PublicClient, OfficeTester };
 // counts as a text here.
 QList<ModelA1Kind> modelA1Kinds(const ModelA1State& values);
 
-// The clients who sign the private clients' declaration, as client slots in
-// the order of the common data window's lists: those the lists name and
-// whose slot holds someone (at most seven).
-QList<int> modelA1PrivateClients(const CommonData& common, const PracticeMemory& memory);
-
 // What the window lacks to print a declaration in full, in one Italian line;
 // empty when nothing is missing.
 QString modelA1Missing(const ModelA1State& values, const CommonData& common,

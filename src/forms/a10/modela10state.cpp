@@ -1,6 +1,6 @@
 #include "forms/a10/modela10state.h"
 
-#include "forms/istanza/istanzastate.h"
+#include "forms/shared/useclass.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "forms/a9/modela9findings.h"
 
 #include "core/program/numbertext.h"
-#include "forms/a9/contribution.h"
+#include "forms/shared/fee.h"
 
 QList<Finding> modelA9Findings(const ModelA9State& a9) {
     using Severity = Finding::Severity;

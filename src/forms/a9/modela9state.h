@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/work/formfields.h"
+#include "forms/shared/fee.h"
 #include <QString>
 
 #include <array>
@@ -8,8 +9,12 @@
 // The values of the Model A9 window "frmModA9" (the statement of the fee for
 // the examination of the works), one member per control and named as the
 // control. A default-constructed value is what a freshly loaded window shows.
-// The fee rules that tie the members together are in models/contribution.h.
+// The fee rules that tie the members together are in forms/shared/fee.h.
 struct ModelA9State {
+    // The authorisation column of the fee table, codes A to G.
+    static constexpr FeeColumn Column = FeeColumn::Authorisation;
+    static constexpr bool HasCodeG = true;
+
     // Structural volumes in cubic metres of codes A and B, as typed.
     QString txtvolume1;
     QString txtvolume2;

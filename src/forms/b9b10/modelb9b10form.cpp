@@ -1,8 +1,8 @@
 #include "forms/b9b10/modelb9b10form.h"
 
+#include "core/practice/commondata.h"
 #include "forms/b9b10/modelb9b10facsimile.h"
 #include "forms/b9b10/modelb9b10layout.h"
-#include "forms/istanza/istanzastate.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ namespace {
 QStringList signers(const ModelB9B10State&, const CommonData& common,
                     const PracticeMemory& memory) {
     QStringList clients;
-    for (const int slot : istanzaClients(common, memory))
+    for (const int slot : clientsOnRecord(common, memory))
         clients << signerInSlot(memory, ArchiveKind::Clients, slot);
     clients.removeAll(QString());
     return {clients.join(QStringLiteral(", ")),

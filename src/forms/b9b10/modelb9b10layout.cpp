@@ -1,8 +1,8 @@
 #include "forms/b9b10/modelb9b10layout.h"
 
+#include "core/practice/commondata.h"
 #include "core/printing/formblocks.h"
 #include "core/printing/sheet.h"
-#include "forms/istanza/istanzastate.h"
 #include "forms/shared/clientrows.h"
 #include "forms/shared/registerrows.h"
 
@@ -111,7 +111,7 @@ const QStringList& modelB9B10PageImages() {
 
 void printModelB9B10(Sheet& sheet, const ModelB9B10State& model, const CommonData& common,
                      const PracticeMemory& memory) {
-    const S sources{model, common, memory, istanzaClients(common, memory)};
+    const S sources{model, common, memory, clientsOnRecord(common, memory)};
     for (int page = 1; page <= ModelB9B10Pages; ++page) {
         const QString& image = modelB9B10PageImages().at(page - 1);
         if (page == 1)

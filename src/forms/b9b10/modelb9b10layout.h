@@ -13,7 +13,7 @@ class Sheet;
 
 // What Models B9 and B10 are printed from: their window, the common data
 // window and the practice memory, with the clients who sign B9 (client
-// slots, see istanzaClients()). B10 is signed by the structural designer.
+// slots, see clientsOnRecord()). B10 is signed by the structural designer.
 struct ModelB9B10Sources {
     const ModelB9B10State& model;
     const CommonData& common;

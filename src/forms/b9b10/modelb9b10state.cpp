@@ -1,6 +1,6 @@
 #include "forms/b9b10/modelb9b10state.h"
 
-#include "forms/istanza/istanzastate.h"
+#include "core/practice/commondata.h"
 
 const FormFields<ModelB9B10State>& modelB9B10Fields() {
     using S = ModelB9B10State;
@@ -20,7 +20,7 @@ const FormFields<ModelB9B10State>& modelB9B10Fields() {
 
 QString modelB9B10Missing(const ModelB9B10State& values, const CommonData& common,
                           const PracticeMemory& memory) {
-    if (istanzaClients(common, memory).isEmpty())
+    if (clientsOnRecord(common, memory).isEmpty())
         return QStringLiteral("Nessun committente con dati in archivio nella finestra dei dati "
                               "comuni: il Modello B9 sarà stampato senza i committenti.");
     if (!memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::StructuralDesigner))

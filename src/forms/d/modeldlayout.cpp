@@ -312,7 +312,7 @@ FormItems<Sources> page5() {
     return {
         text(160, 13, Always, commonText(&CommonData::cmbgenio), "GENIO CIVILE DI"),
         blocks([](Sheet& sheet, const Sources& s) {
-            printClientsPage5(sheet, s.memory, modelDClientSlots(s.common));
+            printClientsPage5(sheet, s.memory, namedClientSlots(s.common));
         }),
         dateLine<Sources>(250),
     };
@@ -335,15 +335,6 @@ const FormItems<Sources>& modelDPageItems(int page) {
 
 int modelDClientCount(const CommonData& common) {
     return clientCount(common);
-}
-
-QList<int> modelDClientSlots(const CommonData& common) {
-    QList<int> clientSlots;
-    const QStringList lists = clientListTexts(common);
-    for (qsizetype i = 0; i < lists.size(); ++i)
-        if (listNamesSomeone(lists.at(i)))
-            clientSlots << ClientSlot::FirstClient + int(i);
-    return clientSlots;
 }
 
 ModelDRoleCounts modelDRoleCounts(const CommonData& common, const PracticeMemory& memory) {

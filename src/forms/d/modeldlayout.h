@@ -34,10 +34,6 @@ const FormItems<ModelDSources>& modelDPageItems(int page);
 // The number of clients: the client lists of the common data window that name
 // someone (lists are counted, not filled slots).
 int modelDClientCount(const CommonData& common);
-// The client slots that page 5 lists: the slot of each client list that names
-// someone, in list order. With a list left blank between two chosen ones the
-// clients after the gap are still listed, and no empty block takes their place.
-QList<int> modelDClientSlots(const CommonData& common);
 
 // The counts printed on page 4. The three designer counts are 1 plus each
 // further technician (slots 8 and 9, filled) whose kind of assignment is one

@@ -144,7 +144,7 @@ const FormItems<IstanzaSources>& istanzaItems(int page) {
 
 void printIstanza(Sheet& sheet, const IstanzaState& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    const S sources{model, common, memory, istanzaClients(common, memory)};
+    const S sources{model, common, memory, clientsOnRecord(common, memory)};
     sheet.beginLayout(IstanzaPage1Image);
     drawItems(sheet, istanzaItems(1), sources);
     sheet.nextPage(IstanzaPage2Image);

@@ -12,7 +12,7 @@ class Sheet;
 
 // What the minor-works request is printed from: its window, the common data
 // window and the practice memory, with the clients who sign (client slots,
-// see istanzaClients()).
+// see clientsOnRecord()).
 struct IstanzaSources {
     const IstanzaState& model;
     const CommonData& common;

@@ -1,41 +1,5 @@
 #include "forms/istanza/istanzastate.h"
 
-#include "core/program/numbertext.h"
-#include "forms/d/modeldlayout.h"
-
-namespace {
-
-using ClassOptions = std::array<bool IstanzaState::*, VolumeClassCount>;
-
-const ClassOptions& classOptions(VolumeCode code) {
-    static const ClassOptions a{&IstanzaState::Option5, &IstanzaState::Option6,
-                                &IstanzaState::Option7, &IstanzaState::Option8};
-    static const ClassOptions b{&IstanzaState::Option9, &IstanzaState::Option10,
-                                &IstanzaState::Option11, &IstanzaState::Option12};
-    return code == VolumeCode::A ? a : b;
-}
-
-bool IstanzaState::*tickOf(TickedCode code) {
-    switch (code) {
-    case TickedCode::C:
-        return &IstanzaState::Check1;
-    case TickedCode::D:
-        return &IstanzaState::Check2;
-    case TickedCode::E:
-    case TickedCode::G:
-        break;
-    }
-    return &IstanzaState::Check3;
-}
-
-void setChosenClass(IstanzaState& values, VolumeCode code, int volumeClass) {
-    const ClassOptions& options = classOptions(code);
-    for (int i = 0; i < VolumeClassCount; ++i)
-        values.*options[std::size_t(i)] = i + 1 == volumeClass;
-}
-
-} // namespace
-
 const FormFields<IstanzaState>& istanzaFields() {
     using S = IstanzaState;
     // Groups: the use class, the volume classes of code A and of code B, the
@@ -73,29 +37,13 @@ const FormFields<IstanzaState>& istanzaFields() {
     return fields;
 }
 
-QString useClassText(const std::array<bool, 4>& chosen) {
-    static const char* const names[] = {"I", "II", "III", "IV"};
-    for (std::size_t i = 0; i < chosen.size(); ++i)
-        if (chosen[i])
-            return QString::fromLatin1(names[i]);
-    return {};
-}
-
 QString istanzaUseClass(const IstanzaState& values) {
     return useClassText({values.Option1, values.Option2, values.Option3, values.Option4});
 }
 
-QList<int> istanzaClients(const CommonData& common, const PracticeMemory& memory) {
-    QList<int> clients;
-    for (const int slot : modelDClientSlots(common))
-        if (memory.slotFilled(ArchiveKind::Clients, slot))
-            clients << slot;
-    return clients;
-}
-
 QString istanzaMissing(const IstanzaState& values, const CommonData& common,
                        const PracticeMemory& memory) {
-    if (istanzaClients(common, memory).isEmpty())
+    if (clientsOnRecord(common, memory).isEmpty())
         return clientCount(common) == 0
                    ? QStringLiteral("Nessun committente indicato nella finestra dei dati comuni: "
                                     "l'istanza sarà stampata senza i dati dei committenti.")
@@ -111,52 +59,4 @@ QString istanzaMissing(const IstanzaState& values, const CommonData& common,
     if (istanzaUseClass(values).isEmpty())
         return QStringLiteral("Indicare la classe d'uso della costruzione.");
     return {};
-}
-
-int istanzaChosenClass(const IstanzaState& values, VolumeCode code) {
-    const ClassOptions& options = classOptions(code);
-    for (int i = 0; i < VolumeClassCount; ++i)
-        if (values.*options[std::size_t(i)])
-            return i + 1;
-    return NoVolumeClass;
-}
-
-void istanzaChangeVolume(IstanzaState& values, VolumeCode code, const QString& text) {
-    (code == VolumeCode::A ? values.txtvolume1 : values.txtvolume2) = text;
-    istanzaChooseClass(values, code, contributionClass(numericValue(text)));
-}
-
-void istanzaChooseClass(IstanzaState& values, VolumeCode code, int volumeClass) {
-    setChosenClass(values, code, volumeClass);
-    istanzaChangeAmount(values, amountIndex(code), classAmount(volumeClass, FeeColumn::MinorWorks));
-}
-
-void istanzaTickCode(IstanzaState& values, TickedCode code, bool ticked) {
-    if (code == TickedCode::G)
-        return;
-    values.*tickOf(code) = ticked;
-    istanzaChangeAmount(values, amountIndex(code),
-                        tickedAmount(code, ticked, FeeColumn::MinorWorks));
-}
-
-void istanzaChangeAmount(IstanzaState& values, int index, const QString& text) {
-    if (index < 0 || index >= int(values.txtcontr.size()))
-        return;
-    QString& amount = values.txtcontr[std::size_t(index)];
-    if (amount == text)
-        return;
-    amount = text;
-    istanzaRecomputeTotals(values);
-}
-
-void istanzaChooseDoubling(IstanzaState& values, bool doubled) {
-    values.Option13 = doubled;
-    values.Option14 = !doubled;
-    values.txttot2 = amountDue(values.txttot1, doubled);
-}
-
-void istanzaRecomputeTotals(IstanzaState& values) {
-    const ContributionTotals totals = recomputeTotals(values.txtcontr, values.Option13);
-    values.txttot1 = totals.sum;
-    values.txttot2 = totals.due;
 }

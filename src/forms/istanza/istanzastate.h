@@ -3,7 +3,8 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/work/formfields.h"
-#include "forms/a9/contribution.h"
+#include "forms/shared/fee.h"
+#include "forms/shared/useclass.h"
 
 #include <QList>
 #include <QString>
@@ -19,6 +20,10 @@
 // works by the same codes and volume classes; its amounts are those of the
 // minor-works column of the fee table.
 struct IstanzaState {
+    // The minor-works column of the fee table; code G has no place here.
+    static constexpr FeeColumn Column = FeeColumn::MinorWorks;
+    static constexpr bool HasCodeG = false;
+
     // The item of the list of minor works the works fall under, and what the
     // list says of it.
     QString txtvoce;
@@ -70,32 +75,10 @@ struct IstanzaState {
 // The window's controls, named as in the work file.
 const FormFields<IstanzaState>& istanzaFields();
 
-// The use class of four options, the first chosen ("I" to "IV"), or empty.
-// Minor works qualify by their use class as well as by their size, so the
-// request and the tester's statement both ask for it.
-QString useClassText(const std::array<bool, 4>& chosen);
 // The use class chosen on the request.
 QString istanzaUseClass(const IstanzaState& values);
-
-// The clients who sign the request: every client of the common data window
-// whose slot holds someone, in order.
-QList<int> istanzaClients(const CommonData& common, const PracticeMemory& memory);
 
 // What the window lacks for the request to print in full, in one Italian
 // line; empty when nothing is missing.
 QString istanzaMissing(const IstanzaState& values, const CommonData& common,
                        const PracticeMemory& memory);
-
-// ---- The fee, minor-works column ----------------------------------------------
-// The events of the fee part, as Model A9's: a volume chooses its class, a
-// class writes its amount, a tick writes or empties its amount, and every
-// change of an amount recomputes the totals.
-
-int istanzaChosenClass(const IstanzaState& values, VolumeCode code);
-void istanzaChangeVolume(IstanzaState& values, VolumeCode code, const QString& text);
-void istanzaChooseClass(IstanzaState& values, VolumeCode code, int volumeClass);
-// Codes C, D and E only; G has no place on the request.
-void istanzaTickCode(IstanzaState& values, TickedCode code, bool ticked);
-void istanzaChangeAmount(IstanzaState& values, int index, const QString& text);
-void istanzaChooseDoubling(IstanzaState& values, bool doubled);
-void istanzaRecomputeTotals(IstanzaState& values);

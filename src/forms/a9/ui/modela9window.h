@@ -1,7 +1,7 @@
 #pragma once
 
-#include "forms/a9/contribution.h"
 #include "forms/a9/modela9state.h"
+#include "forms/shared/fee.h"
 #include "ui/formwindow.h"
 
 #include <array>

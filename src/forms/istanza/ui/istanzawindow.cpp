@@ -144,12 +144,12 @@ void IstanzaWindow::connectRules() {
         const auto code = c == 0 ? VolumeCode::A : VolumeCode::B;
         connect(text(QStringLiteral("txtvolume%1").arg(c + 1)), &QLineEdit::textChanged, this,
                 [this, code](const QString& typed) {
-                    runRule([&](IstanzaState& v) { istanzaChangeVolume(v, code, typed); });
+                    runRule([&](IstanzaState& v) { changeVolume(v, code, typed); });
                 });
         for (int k = 0; k < VolumeClassCount; ++k) {
             const int volumeClass = k + 1;
             const auto choose = [this, code, volumeClass] {
-                runRule([&](IstanzaState& v) { istanzaChooseClass(v, code, volumeClass); });
+                runRule([&](IstanzaState& v) { chooseClass(v, code, volumeClass); });
             };
             QAbstractButton* classOption = button(option(5 + 4 * c + k));
             connect(classOption, &QAbstractButton::toggled, this, [choose](bool on) {
@@ -162,18 +162,17 @@ void IstanzaWindow::connectRules() {
     const TickedCode ticked[] = {TickedCode::C, TickedCode::D, TickedCode::E};
     for (int i = 0; i < 3; ++i) {
         const TickedCode code = ticked[i];
-        connect(button(QStringLiteral("Check%1").arg(i + 1)), &QAbstractButton::toggled, this,
-                [this, code](bool on) {
-                    runRule([&](IstanzaState& v) { istanzaTickCode(v, code, on); });
-                });
+        connect(
+            button(QStringLiteral("Check%1").arg(i + 1)), &QAbstractButton::toggled, this,
+            [this, code](bool on) { runRule([&](IstanzaState& v) { tickCode(v, code, on); }); });
     }
     for (int i = 0; i < 5; ++i)
         connect(text(amountBox(i)), &QLineEdit::textChanged, this,
-                [this] { runRule([](IstanzaState& v) { istanzaRecomputeTotals(v); }); });
+                [this] { runRule([](IstanzaState& v) { recomputeTotals(v); }); });
     for (const int number : {13, 14}) {
         const bool doubled = number == 13;
         const auto choose = [this, doubled] {
-            runRule([&](IstanzaState& v) { istanzaChooseDoubling(v, doubled); });
+            runRule([&](IstanzaState& v) { chooseDoubling(v, doubled); });
         };
         connect(button(option(number)), &QAbstractButton::toggled, this, [choose](bool on) {
             if (on)
