@@ -1,5 +1,7 @@
 #include "ui/formwindow.h"
 
+#include "core/program/programvalues.h"
+#include "ui/missingdataline.h"
 #include "ui/practice/choicelist.h"
 #include "ui/printing/printdispatch.h"
 
@@ -115,6 +117,42 @@ void FormWindow::setValues(const FormValues& values) {
         showOptionGroup(it.value(), groupChosen.value(it.key()));
     m_showingValues = wasShowing;
     valuesShown();
+    refreshMissing();
+}
+
+void FormWindow::addMissingDataLine(FormRule rule, CommonDataSource commonData,
+                                    const QRect& place) {
+    m_missingRule = std::move(rule);
+    m_missingCommonData = std::move(commonData);
+    m_missingLine = new MissingDataLine([this] { return missing(); }, place, this);
+    // What is missing may follow from any box of the window: the line follows
+    // every change, typed or made by the window's rules.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, &FormWindow::refreshMissing);
+    for (QComboBox* list : findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentTextChanged, this, &FormWindow::refreshMissing);
+    for (QAbstractButton* button : findChildren<QAbstractButton*>())
+        if (button->isCheckable())
+            connect(button, &QAbstractButton::toggled, this, &FormWindow::refreshMissing);
+    refreshMissing();
+}
+
+QString FormWindow::missing() const {
+    if (!m_missingRule)
+        return {};
+    return m_missingRule(values(), m_missingCommonData ? m_missingCommonData() : CommonData(),
+                         programValues().practiceMemory);
+}
+
+void FormWindow::refreshMissing() {
+    if (m_missingLine && !m_showingValues)
+        m_missingLine->refresh();
+}
+
+void FormWindow::activated() {
+    // The people are chosen in the common data window, which may have
+    // changed while this window was behind it.
+    refreshMissing();
 }
 
 void FormWindow::showOptionGroup(const QList<QAbstractButton*>& buttons,

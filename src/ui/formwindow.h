@@ -10,6 +10,7 @@
 
 #include <functional>
 
+class MissingDataLine;
 class QAbstractButton;
 class QPushButton;
 
@@ -34,6 +35,11 @@ public:
     // follows from them (valuesShown).
     void setValues(const FormValues& values);
 
+    // What the work lacks for the form to print in full, as the window's red
+    // line says it; "" when nothing is missing or the window has no such line.
+    QString missing() const;
+    void activated() override;
+
 protected:
     // True while setValues() is at work: the window's rules stay quiet.
     bool showingValues() const { return m_showingValues; }
@@ -46,6 +52,12 @@ protected:
     QPushButton* printButton() const { return m_print; }
     QPushButton* exitButton() const { return m_exit; }
 
+    // The red line ("lblmancanti", `place` in twips) that says by the form's
+    // rule what the work lacks for it to print in full. It follows every box
+    // of the window, the values shown and the window coming to the front.
+    void addMissingDataLine(FormRule rule, CommonDataSource commonData, const QRect& place);
+    void refreshMissing();
+
 private:
     QWidget* control(const QString& name) const;
     void showOptionGroup(const QList<QAbstractButton*>& buttons, const QList<bool>& chosen);
@@ -54,4 +66,7 @@ private:
     bool m_showingValues = false;
     QPushButton* m_print = nullptr;
     QPushButton* m_exit = nullptr;
+    FormRule m_missingRule;
+    CommonDataSource m_missingCommonData;
+    MissingDataLine* m_missingLine = nullptr;
 };

@@ -151,13 +151,13 @@ void TestModelA10Layout::testerAndStatements() {
 void TestModelA10Layout::missingLine() {
     ModelA10State model;
     PracticeMemory memory;
-    QVERIFY(modelA10Missing(model, memory).startsWith(QStringLiteral("Nessun collaudatore")));
+    QVERIFY(modelA10Missing(model, {}, memory).startsWith(QStringLiteral("Nessun collaudatore")));
     placeTester(memory);
-    QVERIFY(modelA10Missing(model, memory).startsWith(QStringLiteral("Indicare la voce")));
+    QVERIFY(modelA10Missing(model, {}, memory).startsWith(QStringLiteral("Indicare la voce")));
     model.txtvoce = QStringLiteral("B.3");
-    QVERIFY(modelA10Missing(model, memory).startsWith(QStringLiteral("Indicare la classe")));
+    QVERIFY(modelA10Missing(model, {}, memory).startsWith(QStringLiteral("Indicare la classe")));
     model.Option1 = true;
-    QCOMPARE(modelA10Missing(model, memory), QString());
+    QCOMPARE(modelA10Missing(model, {}, memory), QString());
 }
 
 void TestModelA10Layout::pagesReadWellOnTheBlankForm_data() {

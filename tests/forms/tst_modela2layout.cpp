@@ -152,17 +152,19 @@ void TestModelA2Layout::eachFirmSignsWithItsOwnValues() {
 
 void TestModelA2Layout::noFirmLeavesTheBlockForThePen() {
     const Work work = withFirms(false, false);
-    QVERIFY(!modelA2Missing(work.common, work.memory).isEmpty());
+    QVERIFY(!modelA2Missing(ModelA2State{}, work.common, work.memory).isEmpty());
     RecordingSheet sheet;
     printModelA2(sheet, ModelA2State{}, work.common, work.memory);
     const QString all = sheet.items().join(u'\n');
     for (const char* place : {" 47,121 ", " 82,130.5 ", " 22,145.5 ", " 47,27 "})
         QVERIFY2(!all.contains(QLatin1String(place)), place);
-    QCOMPARE(modelA2Missing(withFirms(true, true).common, withFirms(true, true).memory), QString());
+    QCOMPARE(
+        modelA2Missing(ModelA2State{}, withFirms(true, true).common, withFirms(true, true).memory),
+        QString());
     // A firm named by its list but missing from the archive is said too.
     Work unknown = withFirms(true, false);
     unknown.common.cmb11 = QStringLiteral("Altra s.r.l.");
-    QVERIFY(!modelA2Missing(unknown.common, unknown.memory).isEmpty());
+    QVERIFY(!modelA2Missing(ModelA2State{}, unknown.common, unknown.memory).isEmpty());
 }
 
 void TestModelA2Layout::pagesReadWellOnTheBlankForm_data() {

@@ -152,7 +152,7 @@ void TestModelA4Layout::declarants() {
     common.cmbinc2 = cmbinc2;
     QCOMPARE(modelA4Declarants(common, memory), expected);
     // The window says what is missing exactly when nobody signs.
-    QCOMPARE(modelA4Missing(common, memory).isEmpty(),
+    QCOMPARE(modelA4Missing({}, common, memory).isEmpty(),
              expected != QList<ModelA4Declarant>{ModelA4Declarant{}});
 }
 

@@ -100,12 +100,12 @@ void TestModelA7Layout::testerAndChoicesPrint() {
     // Statements not made and choices not taken print nothing.
     for (const char* item : {"1 X 16,211 ", "1 X 16,228 ", "1 X 16,163 "})
         QVERIFY2(!all.contains(QString::fromLatin1(item)), item);
-    QCOMPARE(modelA7Missing(memory), QString());
+    QCOMPARE(modelA7Missing({}, {}, memory), QString());
 }
 
 void TestModelA7Layout::noTesterLeavesTheBlockForThePen() {
     PracticeMemory memory;
-    QVERIFY(modelA7Missing(memory).startsWith(QStringLiteral("Nessun collaudatore")));
+    QVERIFY(modelA7Missing({}, {}, memory).startsWith(QStringLiteral("Nessun collaudatore")));
     RecordingSheet sheet;
     printModelA7(sheet, ModelA7State{}, siteData(), memory);
     QCOMPARE(sheet.pageCount(), ModelA7PageCount);

@@ -80,14 +80,14 @@ void TestModelA8Layout::windowTakesTheAuthorisationsOfTheWork() {
     const ModelA8State loaded = ModelA8State::atLoad(common);
     QCOMPARE(loaded.txtnorigine, QStringLiteral("123"));
     QCOMPARE(loaded.txtnprec2, QStringLiteral("456"));
-    QCOMPARE(modelA8Missing(loaded), QString());
+    QCOMPARE(modelA8Missing(loaded, {}, {}), QString());
     ModelA8State rest = loaded;
     rest.txtnorigine.clear();
     rest.txtnprec2.clear();
     QCOMPARE(rest, ModelA8State{});
-    QVERIFY(modelA8Missing(ModelA8State{}).startsWith(QStringLiteral("Manca il numero")));
+    QVERIFY(modelA8Missing(ModelA8State{}, {}, {}).startsWith(QStringLiteral("Manca il numero")));
     rest.txtnorigine = QStringLiteral("  ");
-    QVERIFY(!modelA8Missing(rest).isEmpty());
+    QVERIFY(!modelA8Missing(rest, {}, {}).isEmpty());
 }
 
 void TestModelA8Layout::valuesAndSignersPrint() {

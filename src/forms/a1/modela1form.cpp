@@ -107,5 +107,6 @@ FormEntry ModelA1Form::entry() {
         }
         return Facsimile();
     };
+    form.missing = stateRule(modelA1Fields(), modelA1Missing);
     return form;
 }

@@ -29,5 +29,6 @@ FormEntry ModelA10Form::entry() {
     form.takesFrom = IstanzaForm::WindowName;
     form.takenValues = modelA10ItemOfIstanza;
     form.facsimile = [](int page) { return modelA10Facsimile(page); };
+    form.missing = stateRule(modelA10Fields(), modelA10Missing);
     return form;
 }

@@ -32,7 +32,8 @@ QString modelA10UseClass(const ModelA10State& values) {
     return useClassText({values.Option1, values.Option2, values.Option3, values.Option4});
 }
 
-QString modelA10Missing(const ModelA10State& values, const PracticeMemory& memory) {
+QString modelA10Missing(const ModelA10State& values, const CommonData&,
+                        const PracticeMemory& memory) {
     if (!memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::Tester))
         return QStringLiteral("Nessun collaudatore indicato nella finestra dei dati comuni: "
                               "l'asseverazione sarà stampata senza i dati del collaudatore.");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/work/formfields.h"
 
@@ -49,4 +50,5 @@ FormValues modelA10ItemOfIstanza(const FormValues& istanza);
 
 // What the window lacks for the statement to print in full, in one Italian
 // line; empty when nothing is missing.
-QString modelA10Missing(const ModelA10State& values, const PracticeMemory& memory);
+QString modelA10Missing(const ModelA10State& values, const CommonData& common,
+                        const PracticeMemory& memory);

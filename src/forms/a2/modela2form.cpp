@@ -47,5 +47,6 @@ FormEntry ModelA2Form::entry() {
     defineForm<ModelA2State>(form, modelA2Fields(), nullptr, printModelA2);
     defineCopySigners<ModelA2State>(form, modelA2Fields(), representatives);
     form.facsimile = [](int page) { return modelA2Facsimile(page); };
+    form.missing = stateRule(modelA2Fields(), modelA2Missing);
     return form;
 }

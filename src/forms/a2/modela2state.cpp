@@ -17,7 +17,8 @@ QList<int> modelA2Firms(const CommonData& common) {
     return firms;
 }
 
-QString modelA2Missing(const CommonData& common, const PracticeMemory& memory) {
+QString modelA2Missing(const ModelA2State&, const CommonData& common,
+                       const PracticeMemory& memory) {
     const QList<int> firms = modelA2Firms(common);
     if (firms == QList<int>{0})
         return QStringLiteral("Nessuna ditta indicata nella finestra dei dati comuni: la "

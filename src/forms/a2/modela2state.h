@@ -50,7 +50,8 @@ QList<int> modelA2Firms(const CommonData& common);
 
 // What the window lacks to print the declarations in full, in one Italian
 // line; empty when nothing is missing.
-QString modelA2Missing(const CommonData& common, const PracticeMemory& memory);
+QString modelA2Missing(const ModelA2State& values, const CommonData& common,
+                       const PracticeMemory& memory);
 
 // The window's controls, named as in the work file.
 const FormFields<ModelA2State>& modelA2Fields();

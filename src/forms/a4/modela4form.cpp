@@ -100,5 +100,6 @@ FormEntry ModelA4Form::entry() {
                    ? modelA4Facsimile(ModelA4Kind::Designer, page)
                    : modelA4Facsimile(ModelA4Kind::Verifier, page - ModelA4PageCount);
     };
+    form.missing = stateRule(modelA4Fields(), modelA4Missing);
     return form;
 }

@@ -141,14 +141,6 @@ QList<ModelA4Declarant> modelA4Declarants(const CommonData& common, const Practi
     return declarants;
 }
 
-QString modelA4Missing(const CommonData& common, const PracticeMemory& memory) {
-    if (modelA4Declarants(common, memory) == QList<ModelA4Declarant>{ModelA4Declarant{}})
-        return QStringLiteral(
-            "Nessun tecnico strutturale indicato nella finestra dei dati "
-            "comuni: l'asseverazione sarà stampata senza i dati del dichiarante.");
-    return {};
-}
-
 QPointF modelA4DrawingPlace(int index) {
     const int column = index / ModelA4DrawingsPerColumn;
     const int row = index % ModelA4DrawingsPerColumn;

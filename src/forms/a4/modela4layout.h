@@ -32,10 +32,6 @@ struct ModelA4Declarant {
 // count these, so that the line and the sheets printed always agree.
 QList<ModelA4Declarant> modelA4Declarants(const CommonData& common, const PracticeMemory& memory);
 
-// What the window says the work lacks to print its statements in full, in
-// one Italian sentence; empty when nothing is missing.
-QString modelA4Missing(const CommonData& common, const PracticeMemory& memory);
-
 // What one statement is printed from.
 struct ModelA4Sources {
     const ModelA4State& model;

@@ -37,5 +37,6 @@ FormEntry ModelA7Form::entry() {
     defineForm<ModelA7State>(form, modelA7Fields(), nullptr, printModelA7);
     defineCopySigners<ModelA7State>(form, modelA7Fields(), tester);
     form.facsimile = [](int page) { return modelA7Facsimile(page); };
+    form.missing = stateRule(modelA7Fields(), modelA7Missing);
     return form;
 }

@@ -90,13 +90,6 @@ const FormItems<ModelA7Sources>& modelA7Items(int page) {
     return page == 2 ? second : first;
 }
 
-QString modelA7Missing(const PracticeMemory& memory) {
-    if (!memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::Tester))
-        return QStringLiteral("Nessun collaudatore indicato nella finestra dei dati comuni: "
-                              "l'accettazione sarà stampata senza i dati del collaudatore.");
-    return {};
-}
-
 void printModelA7(Sheet& sheet, const ModelA7State& model, const CommonData& common,
                   const PracticeMemory& memory) {
     const S sources{model, common, memory};

@@ -23,10 +23,6 @@ inline constexpr int ModelA7PageCount = 2;
 // tables and the built-in facsimile is drawn from them.
 const FormItems<ModelA7Sources>& modelA7Items(int page);
 
-// What the window says the work lacks to print the acceptance in full, in
-// one Italian sentence; empty when nothing is missing.
-QString modelA7Missing(const PracticeMemory& memory);
-
 // Names of the page images of the blank form.
 inline const QString ModelA7Page1Image = QStringLiteral("ModA71.jpg");
 inline const QString ModelA7Page2Image = QStringLiteral("ModA72.jpg");

@@ -14,3 +14,10 @@ const FormFields<ModelA7State>& modelA7Fields() {
                                             .text("txtdnota", &S::txtdnota);
     return fields;
 }
+
+QString modelA7Missing(const ModelA7State&, const CommonData&, const PracticeMemory& memory) {
+    if (!memory.slotFilled(ArchiveKind::Technicians, TechnicianSlot::Tester))
+        return QStringLiteral("Nessun collaudatore indicato nella finestra dei dati comuni: "
+                              "l'accettazione sarà stampata senza i dati del collaudatore.");
+    return {};
+}

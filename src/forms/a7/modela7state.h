@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/practice/commondata.h"
+#include "core/practice/practicememory.h"
 #include "core/work/formfields.h"
 
 #include <QString>
@@ -29,3 +31,8 @@ struct ModelA7State {
 
 // The window's controls, named as in the work file.
 const FormFields<ModelA7State>& modelA7Fields();
+
+// What the window says the work lacks to print the acceptance in full, in
+// one Italian sentence; empty when nothing is missing.
+QString modelA7Missing(const ModelA7State& values, const CommonData& common,
+                       const PracticeMemory& memory);

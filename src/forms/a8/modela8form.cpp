@@ -45,5 +45,6 @@ FormEntry ModelA8Form::entry() {
     defineForm<ModelA8State>(form, modelA8Fields(), &ModelA8State::atLoad, printModelA8);
     defineCopySigners<ModelA8State>(form, modelA8Fields(), designersAndGeologist);
     form.facsimile = [](int page) { return modelA8Facsimile(page); };
+    form.missing = stateRule(modelA8Fields(), modelA8Missing);
     return form;
 }

@@ -10,7 +10,7 @@ ModelA8State ModelA8State::atLoad(const CommonData& common) {
     return values;
 }
 
-QString modelA8Missing(const ModelA8State& values) {
+QString modelA8Missing(const ModelA8State& values, const CommonData&, const PracticeMemory&) {
     if (values.txtnorigine.trimmed().isEmpty())
         return QStringLiteral("Manca il numero del provvedimento sismico originario: "
                               "l'asseverazione sarà stampata senza di esso.");

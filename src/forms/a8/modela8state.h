@@ -48,7 +48,8 @@ struct ModelA8State {
 
 // What the window says the variant lacks to print in full, in one Italian
 // sentence; empty when nothing is missing.
-QString modelA8Missing(const ModelA8State& values);
+QString modelA8Missing(const ModelA8State& values, const CommonData& common,
+                       const PracticeMemory& memory);
 
 // The window's controls, named as in the work file.
 const FormFields<ModelA8State>& modelA8Fields();

@@ -35,5 +35,6 @@ FormEntry ModelB9B10Form::entry() {
     form.copyFirstPages = {modelB9B10PageImages().constLast()};
     defineCopySigners<ModelB9B10State>(form, modelB9B10Fields(), signers);
     form.facsimile = [](int page) { return modelB9B10Facsimile(page); };
+    form.missing = stateRule(modelB9B10Fields(), modelB9B10Missing);
     return form;
 }

@@ -16,5 +16,6 @@ FormEntry IstanzaForm::entry() {
     form.pageImages = {IstanzaPage1Image, IstanzaPage2Image};
     defineForm<IstanzaState>(form, istanzaFields(), nullptr, printIstanza);
     form.facsimile = [](int page) { return istanzaFacsimile(page); };
+    form.missing = stateRule(istanzaFields(), istanzaMissing);
     return form;
 }

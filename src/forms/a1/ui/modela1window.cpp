@@ -3,7 +3,6 @@
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a1/modela1form.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -124,31 +123,9 @@ FormWindowDescription description() {
 
 ModelA1Window::ModelA1Window(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(ModelA1Form::WindowName, modelA1Fields().controls(), description(),
-                          modelA1Fields().toValues(ModelA1State{}), commonData, parent)
-    , m_missing(new MissingDataLine(
-          [this, commonData] {
-              return modelA1Missing(state(), commonData ? commonData() : CommonData(),
-                                    programValues().practiceMemory);
-          },
-          QRect(120, 3900, 9480, 615), this)) {
-    // Which declaration prints hangs on these two boxes.
-    for (const char* name : {"txtPA", "txta21"})
-        if (auto* box = findChild<QLineEdit*>(QString::fromLatin1(name)))
-            connect(box, &QLineEdit::textChanged, m_missing, &MissingDataLine::refresh);
-    m_missing->refresh();
-}
-
-QString ModelA1Window::missing() const {
-    return m_missing->text();
-}
-
-void ModelA1Window::activated() {
-    // The clients and the tester are chosen in the common data window.
-    m_missing->refresh();
-}
-
-void ModelA1Window::valuesShown() {
-    m_missing->refresh();
+                          modelA1Fields().toValues(ModelA1State{}), commonData, parent) {
+    addMissingDataLine(stateRule(modelA1Fields(), modelA1Missing), commonData,
+                       QRect(120, 3900, 9480, 615));
 }
 
 FormWindow* ModelA1Form::createWindow(const CommonDataSource& commonData) {

@@ -3,8 +3,6 @@
 #include "forms/a1/modela1state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A1 window "frmModA1", the clients' declarations: the private
 // clients' title, building permit, state of the works and fee (A1.1), the
 // public body that makes it the public client's declaration (A1.2) and the
@@ -17,14 +15,4 @@ public:
 
     ModelA1State state() const { return modelA1Fields().fromValues(values()); }
     void restore(const ModelA1State& state) { setValues(modelA1Fields().toValues(state)); }
-
-    // The line that names what is missing ("lblmancanti"); empty when nothing is.
-    QString missing() const;
-    void activated() override;
-
-protected:
-    void valuesShown() override;
-
-private:
-    MissingDataLine* m_missing;
 };

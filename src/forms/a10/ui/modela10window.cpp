@@ -4,7 +4,6 @@
 #include "core/program/windowcatalog.h"
 #include "forms/a10/modela10form.h"
 #include "forms/shared/ui/minorworkswindowparts.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -76,30 +75,9 @@ FormWindowDescription description() {
 
 ModelA10Window::ModelA10Window(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(ModelA10Form::WindowName, modelA10Fields().controls(), description(),
-                          modelA10Fields().toValues(ModelA10State{}), commonData, parent)
-    , m_missing(
-          new MissingDataLine([this] { return missing(); }, QRect(120, 2880, 7200, 900), this)) {
-    m_missing->refresh();
-    // What the statement lacks follows the boxes that decide it.
-    connect(findChild<QLineEdit*>(QStringLiteral("txtvoce")), &QLineEdit::textChanged, m_missing,
-            &MissingDataLine::refresh);
-    for (int i = 1; i <= 4; ++i)
-        connect(findChild<QAbstractButton*>(QStringLiteral("Option%1").arg(i)),
-                &QAbstractButton::toggled, m_missing, &MissingDataLine::refresh);
-}
-
-QString ModelA10Window::missing() const {
-    return modelA10Missing(state(), programValues().practiceMemory);
-}
-
-void ModelA10Window::activated() {
-    // The tester is chosen in the common data window.
-    m_missing->refresh();
-}
-
-void ModelA10Window::valuesShown() {
-    if (m_missing)
-        m_missing->refresh();
+                          modelA10Fields().toValues(ModelA10State{}), commonData, parent) {
+    addMissingDataLine(stateRule(modelA10Fields(), modelA10Missing), commonData,
+                       QRect(120, 2880, 7200, 900));
 }
 
 FormWindow* ModelA10Form::createWindow(const CommonDataSource& commonData) {

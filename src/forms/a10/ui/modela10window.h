@@ -3,8 +3,6 @@
 #include "forms/a10/modela10state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A10 window "frmModA10", the tester's statement for minor works:
 // since when the tester is on the register, the item of the list of minor
 // works, the use class and the dimensions, and the statements. The tester
@@ -17,13 +15,4 @@ public:
 
     ModelA10State state() const { return modelA10Fields().fromValues(values()); }
     void restore(const ModelA10State& state) { setValues(modelA10Fields().toValues(state)); }
-
-    QString missing() const;
-    void activated() override;
-
-protected:
-    void valuesShown() override;
-
-private:
-    MissingDataLine* m_missing = nullptr;
 };

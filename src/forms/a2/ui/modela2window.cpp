@@ -3,7 +3,6 @@
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "forms/a2/modela2form.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 namespace {
 
@@ -82,23 +81,9 @@ FormWindowDescription description() {
 
 ModelA2Window::ModelA2Window(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(ModelA2Form::WindowName, modelA2Fields().controls(), description(),
-                          modelA2Fields().toValues(ModelA2State{}), commonData, parent)
-    , m_missing(new MissingDataLine(
-          [commonData] {
-              return modelA2Missing(commonData ? commonData() : CommonData(),
-                                    programValues().practiceMemory);
-          },
-          QRect(120, 3660, 9480, 615), this)) {
-    m_missing->refresh();
-}
-
-QString ModelA2Window::missing() const {
-    return m_missing->text();
-}
-
-void ModelA2Window::activated() {
-    // The firms are chosen in the common data window.
-    m_missing->refresh();
+                          modelA2Fields().toValues(ModelA2State{}), commonData, parent) {
+    addMissingDataLine(stateRule(modelA2Fields(), modelA2Missing), commonData,
+                       QRect(120, 3660, 9480, 615));
 }
 
 FormWindow* ModelA2Form::createWindow(const CommonDataSource& commonData) {

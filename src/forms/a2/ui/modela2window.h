@@ -3,8 +3,6 @@
 #include "forms/a2/modela2state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A2 window "frmModA2", the constructor's declaration: for the firm
 // and the further firm of the common data window, its P.IVA, the structural
 // works it accepted and when, and its site director; then the declarations
@@ -17,10 +15,4 @@ public:
 
     ModelA2State state() const { return modelA2Fields().fromValues(values()); }
     void restore(const ModelA2State& state) { setValues(modelA2Fields().toValues(state)); }
-
-    QString missing() const;
-    void activated() override;
-
-private:
-    MissingDataLine* m_missing;
 };

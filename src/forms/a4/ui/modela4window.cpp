@@ -5,7 +5,6 @@
 #include "forms/a4/modela4form.h"
 #include "forms/a4/modela4layout.h"
 #include "forms/shared/ui/drawingboxeswindow.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 namespace {
 
@@ -165,23 +164,9 @@ ModelA4Window::ModelA4Window(const CommonDataSource& commonData, QWidget* parent
     : DescribedFormWindow(
           ModelA4Form::WindowName, modelA4Fields().controls(), description(),
           modelA4Fields().toValues(ModelA4State::atLoad(commonData ? commonData() : CommonData())),
-          commonData, parent)
-    , m_missing(new MissingDataLine(
-          [commonData] {
-              return modelA4Missing(commonData ? commonData() : CommonData(),
-                                    programValues().practiceMemory);
-          },
-          QRect(120, ButtonsTop, 11760, 615), this)) {
-    m_missing->refresh();
-}
-
-QString ModelA4Window::missing() const {
-    return m_missing->text();
-}
-
-void ModelA4Window::activated() {
-    // The structural technicians are chosen in the common data window.
-    m_missing->refresh();
+          commonData, parent) {
+    addMissingDataLine(stateRule(modelA4Fields(), modelA4Missing), commonData,
+                       QRect(120, ButtonsTop, 11760, 615));
 }
 
 FormWindow* ModelA4Form::createWindow(const CommonDataSource& commonData) {

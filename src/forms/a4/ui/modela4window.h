@@ -3,8 +3,6 @@
 #include "forms/a4/modela4state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A4 window "frmModA4", the statement of the structural designer
 // (A4.1) or verifier (A4.2): which of the two it prints, the public
 // administration employing the signer, who gave the assignment, the kind of
@@ -19,10 +17,4 @@ public:
 
     ModelA4State state() const { return modelA4Fields().fromValues(values()); }
     void restore(const ModelA4State& state) { setValues(modelA4Fields().toValues(state)); }
-
-    QString missing() const;
-    void activated() override;
-
-private:
-    MissingDataLine* m_missing;
 };

@@ -4,7 +4,6 @@
 #include "core/program/windowcatalog.h"
 #include "forms/a7/modela7form.h"
 #include "forms/a7/modela7layout.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 namespace {
 
@@ -81,19 +80,9 @@ FormWindowDescription description() {
 
 ModelA7Window::ModelA7Window(QWidget* parent)
     : DescribedFormWindow(ModelA7Form::WindowName, modelA7Fields().controls(), description(),
-                          modelA7Fields().toValues(ModelA7State{}), {}, parent)
-    , m_missing(new MissingDataLine([] { return modelA7Missing(programValues().practiceMemory); },
-                                    QRect(120, 3300, 11760, 615), this)) {
-    m_missing->refresh();
-}
-
-QString ModelA7Window::missing() const {
-    return m_missing->text();
-}
-
-void ModelA7Window::activated() {
-    // The tester is chosen in the common data window.
-    m_missing->refresh();
+                          modelA7Fields().toValues(ModelA7State{}), {}, parent) {
+    addMissingDataLine(stateRule(modelA7Fields(), modelA7Missing), {},
+                       QRect(120, 3300, 11760, 615));
 }
 
 FormWindow* ModelA7Form::createWindow(const CommonDataSource&) {

@@ -3,8 +3,6 @@
 #include "forms/a7/modela7state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A7 window "frmModA7", the tester's acceptance of the assignment:
 // the public administration employing the tester, the date of enrolment on
 // the register, the acceptance date, the tester's statements, and whether the
@@ -17,10 +15,4 @@ public:
 
     ModelA7State state() const { return modelA7Fields().fromValues(values()); }
     void restore(const ModelA7State& state) { setValues(modelA7Fields().toValues(state)); }
-
-    QString missing() const;
-    void activated() override;
-
-private:
-    MissingDataLine* m_missing;
 };

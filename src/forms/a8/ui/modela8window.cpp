@@ -2,7 +2,6 @@
 
 #include "core/program/windowcatalog.h"
 #include "forms/a8/modela8form.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 #include <QLineEdit>
 
@@ -115,26 +114,13 @@ ModelA8Window::ModelA8Window(const CommonDataSource& commonData, QWidget* parent
     : DescribedFormWindow(
           ModelA8Form::WindowName, modelA8Fields().controls(), description(),
           modelA8Fields().toValues(ModelA8State::atLoad(commonData ? commonData() : CommonData())),
-          commonData, parent)
-    , m_missing(new MissingDataLine([this] { return modelA8Missing(state()); },
-                                    QRect(120, ButtonsTop, 11760, 615), this)) {
-    // The line follows the number as it is typed or copied.
-    if (auto* original = findChild<QLineEdit*>(QStringLiteral("txtnorigine")))
-        connect(original, &QLineEdit::textChanged, m_missing, &MissingDataLine::refresh);
-    m_missing->refresh();
+          commonData, parent) {
+    addMissingDataLine(stateRule(modelA8Fields(), modelA8Missing), commonData,
+                       QRect(120, ButtonsTop, 11760, 615));
 }
 
 void ModelA8Window::restore(const ModelA8State& state) {
     setValues(modelA8Fields().toValues(state));
-    m_missing->refresh();
-}
-
-QString ModelA8Window::missing() const {
-    return m_missing->text();
-}
-
-void ModelA8Window::activated() {
-    m_missing->refresh();
 }
 
 FormWindow* ModelA8Form::createWindow(const CommonDataSource& commonData) {

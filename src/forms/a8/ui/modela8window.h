@@ -3,8 +3,6 @@
 #include "forms/a8/modela8state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The Model A8 window "frmModA8", the statement of the designers and the
 // geologist for works in variant: the original seismic authorisation and the
 // earlier variants (taken from the common data window as it loads, or again
@@ -18,10 +16,4 @@ public:
 
     ModelA8State state() const { return modelA8Fields().fromValues(values()); }
     void restore(const ModelA8State& state);
-
-    QString missing() const;
-    void activated() override;
-
-private:
-    MissingDataLine* m_missing;
 };

@@ -3,7 +3,6 @@
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "forms/b9b10/modelb9b10form.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 #include "ui/formwidgets.h"
 
 #include <QAbstractButton>
@@ -78,36 +77,13 @@ FormWindowDescription description() {
 
 ModelB9B10Window::ModelB9B10Window(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(ModelB9B10Form::WindowName, modelB9B10Fields().controls(), description(),
-                          modelB9B10Fields().toValues(ModelB9B10State{}), commonData, parent)
-    , m_commonData(commonData)
-    , m_missing(
-          new MissingDataLine([this] { return missing(); }, QRect(120, 3240, 7200, 900), this)) {
+                          modelB9B10Fields().toValues(ModelB9B10State{}), commonData, parent) {
+    addMissingDataLine(stateRule(modelB9B10Fields(), modelB9B10Missing), commonData,
+                       QRect(120, 3240, 7200, 900));
     QLabel* note = addLabel(this, OwnLayout, twips(QRect(7440, 1560, 7320, 615)),
                             Qt::AlignLeft | Qt::AlignTop);
     note->setObjectName(QStringLiteral("lblnota"));
     note->setWordWrap(true);
-    m_missing->refresh();
-    // What the forms lack follows the boxes that decide it.
-    for (const char* check : {"Check1", "Check2", "Check3"})
-        connect(findChild<QAbstractButton*>(QString::fromLatin1(check)), &QAbstractButton::toggled,
-                m_missing, &MissingDataLine::refresh);
-    connect(findChild<QLineEdit*>(QStringLiteral("txtlaboratorio")), &QLineEdit::textChanged,
-            m_missing, &MissingDataLine::refresh);
-}
-
-QString ModelB9B10Window::missing() const {
-    return modelB9B10Missing(state(), m_commonData ? m_commonData() : CommonData(),
-                             programValues().practiceMemory);
-}
-
-void ModelB9B10Window::activated() {
-    // The clients and the designer are chosen in the common data window.
-    m_missing->refresh();
-}
-
-void ModelB9B10Window::valuesShown() {
-    if (m_missing)
-        m_missing->refresh();
 }
 
 FormWindow* ModelB9B10Form::createWindow(const CommonDataSource& commonData) {

@@ -3,8 +3,6 @@
 #include "forms/b9b10/modelb9b10state.h"
 #include "ui/describedformwindow.h"
 
-class MissingDataLine;
-
 // The window "frmModB9B10" of the geotechnical works: the works, the
 // laboratory that certified the tests and the reports, from which the
 // clients' declaration (B9) and the structural designer's statement (B10)
@@ -17,14 +15,4 @@ public:
 
     ModelB9B10State state() const { return modelB9B10Fields().fromValues(values()); }
     void restore(const ModelB9B10State& state) { setValues(modelB9B10Fields().toValues(state)); }
-
-    QString missing() const;
-    void activated() override;
-
-protected:
-    void valuesShown() override;
-
-private:
-    CommonDataSource m_commonData;
-    MissingDataLine* m_missing = nullptr;
 };

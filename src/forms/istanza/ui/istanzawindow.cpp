@@ -4,7 +4,6 @@
 #include "core/program/windowcatalog.h"
 #include "forms/istanza/istanzaform.h"
 #include "forms/shared/ui/minorworkswindowparts.h"
-#include "forms/shared/ui/missingdatawindowline.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -114,27 +113,10 @@ FormWindowDescription description() {
 
 IstanzaWindow::IstanzaWindow(const CommonDataSource& commonData, QWidget* parent)
     : DescribedFormWindow(IstanzaForm::WindowName, istanzaFields().controls(), description(),
-                          istanzaFields().toValues(IstanzaState{}), commonData, parent)
-    , m_commonData(commonData)
-    , m_missing(
-          new MissingDataLine([this] { return missing(); }, QRect(120, 3780, 7200, 900), this)) {
-    m_missing->refresh();
+                          istanzaFields().toValues(IstanzaState{}), commonData, parent) {
+    addMissingDataLine(stateRule(istanzaFields(), istanzaMissing), commonData,
+                       QRect(120, 3780, 7200, 900));
     connectRules();
-}
-
-QString IstanzaWindow::missing() const {
-    return istanzaMissing(state(), m_commonData ? m_commonData() : CommonData(),
-                          programValues().practiceMemory);
-}
-
-void IstanzaWindow::activated() {
-    // The clients are chosen in the common data window.
-    m_missing->refresh();
-}
-
-void IstanzaWindow::valuesShown() {
-    if (m_missing)
-        m_missing->refresh();
 }
 
 void IstanzaWindow::connectRules() {
@@ -180,12 +162,6 @@ void IstanzaWindow::connectRules() {
         });
         connect(button(option(number)), &QAbstractButton::clicked, this, choose);
     }
-    // What the request lacks follows the boxes that decide it.
-    connect(text(QStringLiteral("txtvoce")), &QLineEdit::textChanged, m_missing,
-            &MissingDataLine::refresh);
-    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Check5"})
-        connect(button(QString::fromLatin1(name)), &QAbstractButton::toggled, m_missing,
-                &MissingDataLine::refresh);
 }
 
 void IstanzaWindow::runRule(const std::function<void(IstanzaState&)>& rule) {
@@ -194,7 +170,6 @@ void IstanzaWindow::runRule(const std::function<void(IstanzaState&)>& rule) {
     IstanzaState values = state();
     rule(values);
     restore(values);
-    m_missing->refresh();
 }
 
 FormWindow* IstanzaForm::createWindow(const CommonDataSource& commonData) {

@@ -5,8 +5,6 @@
 
 #include <functional>
 
-class MissingDataLine;
-
 // The minor-works request window "frmIstanza": the item of the list of
 // minor works and the use class, the fee of the minor-works column computed
 // as Model A9 computes its own, and the annexes. The clients and the site come
@@ -20,16 +18,7 @@ public:
     IstanzaState state() const { return istanzaFields().fromValues(values()); }
     void restore(const IstanzaState& state) { setValues(istanzaFields().toValues(state)); }
 
-    QString missing() const;
-    void activated() override;
-
-protected:
-    void valuesShown() override;
-
 private:
     void connectRules();
     void runRule(const std::function<void(IstanzaState&)>& rule);
-
-    CommonDataSource m_commonData;
-    MissingDataLine* m_missing = nullptr;
 };

@@ -1,4 +1,4 @@
-#include "forms/shared/ui/missingdatawindowline.h"
+#include "ui/missingdataline.h"
 
 #include "ui/formwidgets.h"
 
