@@ -397,16 +397,23 @@ private:
     std::unordered_map<qint64, std::optional<Object>> m_objects;
 };
 
+// A value written anew: as given, or a reference to an object of the input
+// under its new number.
+struct Written {
+    QByteArray text;
+    qint64 reference = 0;
+};
+
 // What changes in an object of the input on its way to the output.
 struct Change {
     struct Entry {
         QByteArray key;
-        const Node* value = nullptr; // a value of another object, renumbered
-        QByteArray text;             // or a value written anew
+        const Node* value = nullptr; // a value of another object, renumbered,
+        Written written;             // or one written anew
     };
-    QHash<const Node*, QByteArray> replaced; // values written anew
-    QList<Entry> added;                      // entries the object's dictionary gains
-    std::optional<QByteArray> data;          // the stream's new data
+    QHash<const Node*, Written> replaced; // values written anew
+    QList<Entry> added;                   // entries the object's dictionary gains
+    std::optional<QByteArray> data;       // the stream's new data
 };
 
 // A PDF text string: UTF-16BE with its byte-order mark, in hex so that no
@@ -481,7 +488,7 @@ public:
             return {};
         for (qsizetype i = 0; i < m_pages.size(); ++i)
             (i + 1 >= m_first && i + 1 <= m_last ? m_keptPages : m_droppedPages).insert(m_pages[i]);
-        if (!retitle(catalog->value) || !inherit() || !reachEverything())
+        if (!retitle(catalog->value) || !adoptPages() || !reachEverything())
             return {};
         return write();
     }
@@ -517,9 +524,9 @@ private:
             return false;
         Change& infoChange = m_changes[m_info];
         if (const Node* title = m_document.entry(info->value, "/Title"))
-            infoChange.replaced.insert(title, pdfText(m_title));
+            infoChange.replaced.insert(title, {pdfText(m_title)});
         else
-            infoChange.added.append({"/Title", nullptr, pdfText(m_title)});
+            infoChange.added.append({"/Title", nullptr, {pdfText(m_title)}});
 
         const Node* metadata = m_document.entry(catalog, "/Metadata");
         if (!metadata || metadata->kind != Node::Kind::Reference || metadata->number == m_info)
@@ -536,21 +543,27 @@ private:
         Change& xmpChange = m_changes[metadata->number];
         // Written as a number: a length object would only be left behind.
         xmpChange.replaced.insert(m_document.entry(xmp->value, "/Length"),
-                                  QByteArray::number(packet->size()));
+                                  {QByteArray::number(packet->size())});
         xmpChange.data = packet;
         return true;
     }
 
-    // A page may take its resources, boxes and rotation from the page tree's
-    // nodes above it, which do not come along: it gets its own. What the
-    // root node has is copied into the new root.
-    bool inherit() {
+    // The pages kept become children of the new root; their parents are not
+    // followed, or the whole tree would come along. A page may take its
+    // resources, boxes and rotation from the nodes above it, which stay
+    // behind: it gets its own. What the old root has goes into the new one.
+    bool adoptPages() {
         static const QByteArrayView inheritable[] = {"/Resources", "/MediaBox", "/CropBox",
                                                      "/Rotate"};
         for (const qint64 page : std::as_const(m_keptPages)) {
             const Object* object = m_document.object(page);
             if (!object)
                 return false;
+            Change& change = m_changes[page];
+            if (const Node* parent = m_document.entry(object->value, "/Parent"))
+                change.replaced.insert(parent, {{}, m_pageRoot});
+            else
+                change.added.append({"/Parent", nullptr, {{}, m_pageRoot}});
             for (const QByteArrayView key : inheritable) {
                 if (m_document.entry(object->value, key))
                     continue;
@@ -559,7 +572,7 @@ private:
                     const Object* ancestor = m_document.object(node);
                     if (const Node* value =
                             ancestor ? m_document.entry(ancestor->value, key) : nullptr) {
-                        m_changes[page].added.append({key.toByteArray(), value, {}});
+                        change.added.append({key.toByteArray(), value, {}});
                         break;
                     }
                 }
@@ -645,11 +658,15 @@ private:
         return QByteArray::number(renumbered) + " 0 R";
     }
 
+    void put(const Written& written, QByteArray& out) const {
+        out += written.reference ? referenceTo(written.reference) : written.text;
+    }
+
     void render(const Node& node, const Change* change, bool outermost, QByteArray& out) const {
         if (change)
             if (const auto replaced = change->replaced.constFind(&node);
                 replaced != change->replaced.cend()) {
-                out += *replaced;
+                put(*replaced, out);
                 return;
             }
         if (node.kind == Node::Kind::Reference) {
@@ -674,7 +691,7 @@ private:
                 if (entry.value)
                     render(*entry.value, nullptr, false, out);
                 else
-                    out += entry.text;
+                    put(entry.written, out);
                 out += '\n';
             }
             at = closing;
