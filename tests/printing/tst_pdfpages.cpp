@@ -238,6 +238,7 @@ private:
     QString saved(const QByteArray& pdf, const QString& name);
     QStringList pageTexts(const QString& path);
     QString info(const QString& path, const QString& key);
+    QString complaints(const QString& path);
 
     QTemporaryDir m_dir;
     QByteArray m_whole;
@@ -272,6 +273,24 @@ QString TestPdfPages::info(const QString& path, const QString& key) {
     return {};
 }
 
+// What the readers say on their error output when they load every object of
+// a file: a table that does not add up is repaired with a warning.
+QString TestPdfPages::complaints(const QString& path) {
+    QList<QStringList> readers{{pdfprobe::tool(QStringLiteral("pdfinfo")), path}};
+    if (const QString mutool = pdfprobe::tool(QStringLiteral("mutool")); !mutool.isEmpty())
+        readers.append({mutool, QStringLiteral("clean"), QStringLiteral("-gggg"), path,
+                        m_dir.filePath(QStringLiteral("clean.pdf"))});
+    QString said;
+    for (const QStringList& reader : std::as_const(readers)) {
+        QProcess process;
+        process.start(reader.first(), reader.mid(1));
+        if (!process.waitForFinished(30000) || process.exitCode() != 0)
+            said += reader.first() + QStringLiteral(" failed\n");
+        said += QString::fromUtf8(process.readAllStandardError());
+    }
+    return said;
+}
+
 void TestPdfPages::initTestCase() {
     for (const char* name : {"pdftotext", "pdfinfo", "pdffonts"})
         if (pdfprobe::tool(QString::fromLatin1(name)).isEmpty())
@@ -302,6 +321,7 @@ void TestPdfPages::cutsThePagesAskedAndNothingElse() {
     QVERIFY2(structureProblem(cut).isEmpty(), qPrintable(structureProblem(cut)));
     QVERIFY(cut.startsWith("%PDF-1.4\n%\xc3\xa2\xc3\xa3\n")); // Qt's header, binary mark and all
     const QString path = saved(cut, QStringLiteral("cut.pdf"));
+    QCOMPARE(complaints(path), QString());
 
     QStringList expected;
     for (int page = first; page <= last; ++page)
@@ -345,6 +365,7 @@ void TestPdfPages::followsAPageTreeOfAnyShape() {
     const QByteArray cut = pdfPages(handMade(handMadeObjects()), first, last, "Copia");
     QVERIFY2(structureProblem(cut).isEmpty(), qPrintable(structureProblem(cut)));
     const QString path = saved(cut, QStringLiteral("tree.pdf"));
+    QCOMPARE(complaints(path), QString());
     QCOMPARE(pageTexts(path), texts);
     // The size the root gave and the resources the node gave stay with the
     // pages.
