@@ -229,6 +229,7 @@ private slots:
     void everyCutIsADocumentOfItsOwn();
     void theWholeRangeGivesTheSameObjects();
     void metadataCanBeAddedToACut();
+    void readsTheNewestObjectsOfAnUpdatedFile();
     void qpdfFindsNothingWrong();
     void badInputGivesNothing_data();
     void badInputGivesNothing();
@@ -499,6 +500,28 @@ void TestPdfPages::metadataCanBeAddedToACut() {
     QVERIFY(xmp.contains(QStringLiteral(">Modello A3</rdf:li>")));
 }
 
+// Adding metadata appends new versions of the catalog, the information and
+// the XMP packet: a cut takes those, not the ones they replace.
+void TestPdfPages::readsTheNewestObjectsOfAnUpdatedFile() {
+    const QString whole = saved(m_whole, QStringLiteral("updated.pdf"));
+    PdfMetadata metadata;
+    metadata.author = QStringLiteral("Amato Lucia, Russo Paolo");
+    QCOMPARE(addPdfMetadata(whole, metadata), QString());
+    QFile file(whole);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray cut = pdfPages(file.readAll(), 2, 3, QStringLiteral("Modello A5"));
+    QVERIFY2(structureProblem(cut).isEmpty(), qPrintable(structureProblem(cut)));
+    const QString path = saved(cut, QStringLiteral("fromupdated.pdf"));
+    QCOMPARE(pageTexts(path), QStringList({wholePageText(2), wholePageText(3)}));
+    QCOMPARE(info(path, QStringLiteral("Title")), QStringLiteral("Modello A5"));
+    QCOMPARE(info(path, QStringLiteral("Author")), metadata.author);
+    QVERIFY(cut.contains("/Lang <FEFF"));
+    const QString xmp =
+        pdfprobe::run(pdfprobe::tool(QStringLiteral("pdfinfo")), {QStringLiteral("-meta"), path});
+    QVERIFY(xmp.contains(QStringLiteral(">Modello A5</rdf:li>")));
+    QVERIFY(xmp.contains(QStringLiteral("<rdf:li>Amato Lucia, Russo Paolo</rdf:li>")));
+}
+
 void TestPdfPages::qpdfFindsNothingWrong() {
     const QString qpdf = pdfprobe::tool(QStringLiteral("qpdf"));
     if (qpdf.isEmpty())
@@ -561,6 +584,8 @@ void TestPdfPages::badInputGivesNothing_data() {
     QTest::newRow("no catalog") << handMadeWith(1,
                                                 "<< /Type /Pages /Kids [5 0 R 8 0 R] /Count 3 >>")
                                 << 1 << 1;
+    QTest::newRow("pages that are a page")
+        << handMadeWith(1, "<< /Type /Catalog /Pages 6 0 R /Metadata 3 0 R >>") << 1 << 1;
     QTest::newRow("no document information")
         << handMade(handMadeObjects(), "/Root 1 0 R") << 1 << 1;
     QTest::newRow("encrypted") << handMade(handMadeObjects(),

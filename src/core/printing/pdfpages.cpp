@@ -483,8 +483,9 @@ public:
         if (!pages || pages->kind != Node::Kind::Reference)
             return {};
         m_pageRoot = pages->number;
-        if (!collectPages(m_pageRoot, 0, 0) || m_first < 1 || m_first > m_last ||
-            m_last > m_pages.size())
+        // The root's place is the new root's: it cannot be a page kept too.
+        if (!collectPages(m_pageRoot, 0, 0) || !m_pageNodes.contains(m_pageRoot) || m_first < 1 ||
+            m_first > m_last || m_last > m_pages.size())
             return {};
         for (qsizetype i = 0; i < m_pages.size(); ++i)
             (i + 1 >= m_first && i + 1 <= m_last ? m_keptPages : m_droppedPages).insert(m_pages[i]);
