@@ -3,15 +3,17 @@
 #include "core/forms/formcatalog.h"
 #include "core/printing/paintersheet.h"
 #include "core/printing/pdfmetadata.h"
+#include "core/printing/pdfpages.h"
 #include "core/printing/printjob.h"
 #include "core/printing/recordingsheet.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include <cstdio>
-#include <limits>
 
 namespace {
 
@@ -23,14 +25,23 @@ QString notWritten(const QString& reason) {
     return reason + QStringLiteral(": il fascicolo non è stato scritto.");
 }
 
-// One file of the dossier: a copy of a form, or every form.
-struct DossierDocument {
+// One copy of a form signed on its own: pages first to last of the whole
+// dossier.
+struct DossierCopy {
     QString fileName;
     QString title;
     PdfMetadata metadata;
-    QList<PrintRoutine> routines;
     int firstPage = 1;
-    int lastPage = std::numeric_limits<int>::max();
+    int lastPage = 1;
+};
+
+// The whole dossier, printed once, and the copies cut out of it.
+struct DossierPlan {
+    QList<PrintRoutine> routines;
+    QList<DossierCopy> copies;
+    QString title;
+    PdfMetadata metadata;
+    int pages = 0;
 };
 
 QString clientsOf(const PrintableWork& work) {
@@ -47,7 +58,8 @@ QString titleFor(const QString& form, const CommonData& common) {
     return comune.isEmpty() ? form : form % QStringLiteral(" - Comune di ") % comune;
 }
 
-// The page image of each page a form prints, from a dry run over the form.
+// The page image of each page a form prints, from a dry run of its layout
+// (no painting, no fonts).
 QStringList printedImages(const PrintableForm& printable, const PrintableWork& work) {
     RecordingSheet dryRun;
     printForm(*printable.form, dryRun, PrintModeWithForm, printable.values, work.common,
@@ -60,18 +72,17 @@ QStringList printedImages(const PrintableForm& printable, const PrintableWork& w
     return images;
 }
 
-QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
-                                   const PrintOffsets& offsets) {
-    QList<DossierDocument> documents;
+DossierPlan planOf(const PrintableWork& work, int printMode, const PrintOffsets& offsets) {
+    DossierPlan plan;
     const QString subject = work.common.txtoggetto.simplified();
     const QString clients = clientsOf(work);
     QStringList everyone;
-    DossierDocument whole;
     for (const PrintableForm& printable : work.forms) {
         const FormEntry& form = *printable.form;
-        const PrintRoutine routine = formPrintRoutine(printable, work, printMode, offsets);
-        whole.routines << routine;
+        plan.routines << formPrintRoutine(printable, work, printMode, offsets);
         const QStringList images = printedImages(printable, work);
+        const int firstPage = plan.pages + 1;
+        plan.pages += int(images.size());
         const QList<int> starts = copyStartPages(images, form.pageImages, form.copyFirstPages);
         QStringList signers = form.copySigners
                                   ? form.copySigners(printable.values, work.common, work.memory)
@@ -81,42 +92,62 @@ QList<DossierDocument> documentsOf(const PrintableWork& work, int printMode,
         if (!split)
             signers = QStringList{signers.join(QStringLiteral(", "))};
         for (qsizetype i = 0; i < signers.size(); ++i) {
-            DossierDocument document;
-            document.fileName =
-                dossierFileName(int(documents.size()) + 1, form.documentTitle, signers[i]);
-            document.title = titleFor(form.documentTitle, work.common);
-            document.metadata.author = signers[i];
-            document.metadata.subject = subject;
-            document.routines = {routine};
-            if (split) {
-                document.firstPage = starts[i];
-                document.lastPage =
-                    i + 1 < starts.size() ? starts[i + 1] - 1 : std::numeric_limits<int>::max();
-            }
+            DossierCopy copy;
+            copy.fileName =
+                dossierFileName(int(plan.copies.size()) + 1, form.documentTitle, signers[i]);
+            copy.title = titleFor(form.documentTitle, work.common);
+            copy.metadata.author = signers[i];
+            copy.metadata.subject = subject;
+            copy.firstPage = firstPage + (split ? starts[i] - 1 : 0);
+            copy.lastPage =
+                split && i + 1 < starts.size() ? firstPage + starts[i + 1] - 2 : plan.pages;
             for (const QString& name : signers[i].split(QStringLiteral(", ")))
                 if (!name.isEmpty() && !everyone.contains(name))
                     everyone << name;
-            documents << document;
+            plan.copies << copy;
         }
     }
-    whole.fileName = WholeDossierFileName;
-    whole.title = titleFor(QStringLiteral("Fascicolo"), work.common);
-    whole.metadata.author = everyone.join(QStringLiteral(", "));
-    whole.metadata.subject = subject;
-    documents << whole;
-    return documents;
+    plan.title = titleFor(QStringLiteral("Fascicolo"), work.common);
+    plan.metadata.author = everyone.join(QStringLiteral(", "));
+    plan.metadata.subject = subject;
+    return plan;
 }
 
-QString writeDocument(const DossierDocument& document, const QString& path, int crossLineWidth) {
-    PdfSheet pdf(path, document.title);
-    pdf.setCrossLineWidth(crossLineWidth);
-    pdf.keepPages(document.firstPage, document.lastPage);
-    runPrintAll(pdf, document.routines);
-    if (pdf.failed() || !pdf.written())
-        return pdf.failed() ? pdf.failure()
-                            : QStringLiteral("Non è stato possibile scrivere il file \"%1\".")
-                                  .arg(document.fileName);
-    return addPdfMetadata(path, document.metadata);
+QString notWrittenFile(const QString& fileName) {
+    return QStringLiteral("Non è stato possibile scrivere il file \"%1\".").arg(fileName);
+}
+
+// Writes the whole dossier, painted once, then each copy cut out of it: the
+// copies' pages are the very pages of the whole.
+QString writeDossier(const DossierPlan& plan, const QDir& scratch, int crossLineWidth) {
+    const QString wholePath = scratch.filePath(WholeDossierFileName);
+    {
+        PdfSheet pdf(wholePath, plan.title);
+        pdf.setCrossLineWidth(crossLineWidth);
+        runPrintAll(pdf, plan.routines);
+        if (pdf.failed() || !pdf.written())
+            return pdf.failed() ? pdf.failure() : notWrittenFile(WholeDossierFileName);
+        if (pdf.pagesStarted() != plan.pages)
+            return notWrittenFile(WholeDossierFileName);
+    }
+    QFile wholeFile(wholePath);
+    if (!wholeFile.open(QIODevice::ReadOnly))
+        return notWrittenFile(WholeDossierFileName);
+    const QByteArray whole = wholeFile.readAll();
+    wholeFile.close();
+
+    for (const DossierCopy& copy : plan.copies) {
+        const QByteArray pages = pdfPages(whole, copy.firstPage, copy.lastPage, copy.title);
+        QSaveFile file(scratch.filePath(copy.fileName));
+        if (pages.isEmpty() || !file.open(QIODevice::WriteOnly) ||
+            file.write(pages) != pages.size() || !file.commit())
+            return notWrittenFile(copy.fileName);
+        if (const QString problem = addPdfMetadata(file.fileName(), copy.metadata);
+            !problem.isEmpty())
+            return problem;
+    }
+    // Only now: each copy cut before would carry the whole's author.
+    return addPdfMetadata(wholePath, plan.metadata);
 }
 
 // The highest folder of `path` that does not exist yet; "" when it exists.
@@ -240,21 +271,20 @@ DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work
         return undo(notWritten(QStringLiteral("Impossibile scrivere nella cartella \"%1\"")
                                    .arg(destination.absolutePath())));
 
-    const QList<DossierDocument> documents =
-        documentsOf(*printable, options.printMode, options.offsets);
-
+    const DossierPlan plan = planOf(*printable, options.printMode, options.offsets);
     QStringList names;
-    for (const DossierDocument& document : documents) {
-        const QFileInfo existing(destination.absoluteFilePath(document.fileName));
+    for (const DossierCopy& copy : plan.copies)
+        names << copy.fileName;
+    names << WholeDossierFileName;
+    for (const QString& name : names) {
+        const QFileInfo existing(destination.absoluteFilePath(name));
         if (existing.exists() && !existing.isFile())
             return undo(notWritten(
                 QStringLiteral("\"%1\" non è un file ordinario").arg(existing.absoluteFilePath())));
-        if (const QString problem = writeDocument(document, scratch.filePath(document.fileName),
-                                                  options.crossLineWidth);
-            !problem.isEmpty())
-            return undo(problem);
-        names << document.fileName;
     }
+    if (const QString problem = writeDossier(plan, QDir(scratch.path()), options.crossLineWidth);
+        !problem.isEmpty())
+        return undo(problem);
     if (!moveIntoPlace(QDir(scratch.path()), destination, names))
         return undo(notWritten(QStringLiteral("Impossibile spostare i file nella cartella \"%1\"")
                                    .arg(destination.absolutePath())));
