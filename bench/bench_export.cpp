@@ -1,9 +1,12 @@
-// Exports the sample practice to PDF with the command line, as a whole
-// process, several times, and as many times runs bench_pdffloor, the bare Qt
-// program that writes as many pages of text and lines to PDF/A. Prints the
-// median wall time, processor time and peak memory of each, the ratios, and
-// whether the export is within its goals: at most 1.5 times the floor's time
-// and 30 MiB. Missing a goal is reported, not failed: this is a measurement.
+// Exports the sample practice with the command line, as whole processes, in
+// turn with bench_pdffloor, the bare Qt program that writes twelve pages of
+// text and lines to PDF/A: pratelia-cli --export-pdf (goals: at most 1.1
+// times the floor's time and 25 MiB), pratelia --export-pdf, the program with
+// its widgets (at most 1.5 times and 30 MiB), and pratelia-cli
+// --export-dossier (at most 1.3 times the time of the same work's
+// --export-pdf). Prints the median wall time, processor time and peak memory
+// of each, the ratios, and whether each goal is met. Missing a goal is
+// reported, not failed: this is a measurement.
 
 #include <QFileInfo>
 #include <QString>
@@ -97,30 +100,32 @@ void printErrorLog(const std::string& path) {
 int main() {
     QTemporaryDir folder;
     const std::string dir = folder.path().toStdString();
-    const std::string exportPdf = dir + "/esempio.pdf";
-    const std::string floorPdf = dir + "/floor.pdf";
+    const std::string sample = PRATELIA_SOURCE_DIR "/examples/esempio.pratelia";
     const std::string errorLog = dir + "/stderr.txt";
-    const std::vector<std::string> exportCommand = {
-        PRATELIA_BINARY_DIR "/pratelia", "--export-pdf", exportPdf,
-        PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"};
+    const std::vector<std::string> cliCommand = {PRATELIA_BINARY_DIR "/pratelia-cli",
+                                                 "--export-pdf", dir + "/cli.pdf", sample};
+    const std::vector<std::string> programCommand = {PRATELIA_BINARY_DIR "/pratelia",
+                                                     "--export-pdf", dir + "/program.pdf", sample};
+    const std::vector<std::string> dossierCommand = {
+        PRATELIA_BINARY_DIR "/pratelia-cli", "--export-dossier", dir + "/fascicolo", sample};
     const std::vector<std::string> floorCommand = {PRATELIA_BINARY_DIR "/bench/bench_pdffloor",
-                                                   floorPdf};
-    // Both without a display, whatever the shell running the benchmark has.
+                                                   dir + "/floor.pdf"};
+    // Every one without a display, whatever the shell running the benchmark has.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    Figures exported;
-    Figures floor;
     struct Program {
         const std::vector<std::string>& command;
-        Figures& figures;
         const char* name;
+        Figures figures;
     };
-    const Program programs[] = {{exportCommand, exported, "export"},
-                                {floorCommand, floor, "floor"}};
+    Program programs[] = {{cliCommand, "pratelia-cli --export-pdf", {}},
+                          {programCommand, "pratelia --export-pdf", {}},
+                          {dossierCommand, "pratelia-cli --export-dossier", {}},
+                          {floorCommand, "floor", {}}};
     // The first, unmeasured, run of each loads libraries and fonts into the
-    // page cache; then the two alternate, so that a busy machine slows both.
+    // page cache; then they alternate, so that a busy machine slows them all.
     for (int run = 0; run <= Runs; ++run) {
-        for (const Program& program : programs) {
+        for (Program& program : programs) {
             const Run result = runProcess(program.command, dir, errorLog);
             if (!result.ok) {
                 std::fprintf(stderr, "%s failed:\n", program.name);
@@ -135,25 +140,30 @@ int main() {
         }
     }
 
-    const double exportMs = median(exported.ms);
-    const double floorMs = median(floor.ms);
-    const double exportPeak = median(exported.peakMiB);
-    const double floorPeak = median(floor.peakMiB);
-    const double timeRatio = exportMs / floorMs;
-    const auto kilobytes = [](const std::string& path) {
-        return QFileInfo(QString::fromStdString(path)).size() / 1024.0;
-    };
     // Processor time besides wall time: on a shared machine it moves less.
-    std::printf("export of the sample practice (12 pages), whole process, median of %d:\n", Runs);
-    std::printf("  export %6.0f ms (processor %4.0f ms)  peak %5.1f MiB  PDF %.1f KB\n", exportMs,
-                median(exported.cpuMs), exportPeak, kilobytes(exportPdf));
-    std::printf("  floor  %6.0f ms (processor %4.0f ms)  peak %5.1f MiB  PDF %.1f KB\n", floorMs,
-                median(floor.cpuMs), floorPeak, kilobytes(floorPdf));
-    std::printf("  export / floor: time %.2f, processor %.2f, peak %.2f\n", timeRatio,
-                median(exported.cpuMs) / median(floor.cpuMs), exportPeak / floorPeak);
-    std::printf("  goal time <= %.1f x floor: %s\n", TimeGoal,
-                timeRatio <= TimeGoal ? "met" : "NOT met");
-    std::printf("  goal peak <= %.0f MiB: %s\n", PeakGoalMiB,
-                exportPeak <= PeakGoalMiB ? "met" : "NOT met");
+    std::printf("export of the sample practice, whole processes, median of %d:\n", Runs);
+    for (const Program& program : programs)
+        std::printf("  %-30s %6.0f ms (processor %4.0f ms)  peak %5.1f MiB\n", program.name,
+                    median(program.figures.ms), median(program.figures.cpuMs),
+                    median(program.figures.peakMiB));
+    const Figures& floor = programs[3].figures;
+    const auto goal = [](const char* what, double ratio, double limit) {
+        std::printf("  %-44s %5.2f  goal <= %.1f: %s\n", what, ratio, limit,
+                    ratio <= limit ? "met" : "NOT met");
+    };
+    const auto peak = [](const char* what, const Figures& figures, double limit) {
+        const double mib = median(figures.peakMiB);
+        std::printf("  %-44s %5.1f  goal <= %.0f MiB: %s\n", what, mib, limit,
+                    mib <= limit ? "met" : "NOT met");
+    };
+    const auto ratio = [](const Figures& a, const Figures& b) {
+        return median(a.ms) / median(b.ms);
+    };
+    goal("pratelia-cli --export-pdf / floor, time", ratio(programs[0].figures, floor), 1.1);
+    peak("pratelia-cli --export-pdf, peak", programs[0].figures, 25);
+    goal("pratelia --export-pdf / floor, time", ratio(programs[1].figures, floor), 1.5);
+    peak("pratelia --export-pdf, peak", programs[1].figures, 30);
+    goal("--export-dossier / --export-pdf, time", ratio(programs[2].figures, programs[0].figures),
+         1.3);
     return 0;
 }
