@@ -19,7 +19,7 @@ class QRadioButton;
 // to G; the window derives the class and amount of codes A and B from the
 // volume, the amounts of codes C, D, E and G from their ticks, adds the seven
 // amounts and doubles the total for works already carried out (the rules are
-// in models/contribution.h). A field set from code raises the same rules as
+// in forms/shared/fee.h). A field set from code raises the same rules as
 // the user's typing or clicking; restore() sets the values as stored.
 class ModelA9Window : public FormWindow {
     Q_OBJECT
