@@ -338,12 +338,15 @@ void TestModelA3Window::printButtonPrintsByMode_data() {
     QTest::addColumn<int>("printMode");
     QTest::addColumn<QStringList>("images");
     QTest::addColumn<QStringList>("placed");
-    // The user's offsets move the data on pre-printed paper only: the town in
-    // the top third, the date in the bottom one.
-    QTest::newRow("with the form") << 2 << QStringList{"ModA31.jpg", "ModA32.jpg"}
-                                   << QStringList{"1 T 27,74 10 Bacoli", "2 T 30,205 10 5-3-2024"};
+    // The user's offsets move the data on pre-printed paper only, each third
+    // of the page by its own: the town at the top, the thirtieth drawing in
+    // the middle, the date at the bottom.
+    QTest::newRow("with the form")
+        << 2 << QStringList{"ModA31.jpg", "ModA32.jpg"}
+        << QStringList{"1 T 27,74 10 Bacoli", "2 T 115,132 10 Prospetti", "2 T 30,205 10 5-3-2024"};
     QTest::newRow("pre-printed, moved by the user's offsets")
-        << 1 << QStringList{} << QStringList{"1 T 30,76 10 Bacoli", "2 T 33,201 10 5-3-2024"};
+        << 1 << QStringList{}
+        << QStringList{"1 T 30,76 10 Bacoli", "2 T 118,133 10 Prospetti", "2 T 33,201 10 5-3-2024"};
 }
 
 void TestModelA3Window::printButtonPrintsByMode() {
@@ -353,6 +356,7 @@ void TestModelA3Window::printButtonPrintsByMode() {
     Fixture f;
     programValues().printOffsets.textX = 3;
     programValues().printOffsets.textYTop = 2;
+    programValues().printOffsets.textYMiddle = 1;
     programValues().printOffsets.textYBottom = -4;
     f.window.setPrintMode(printMode);
     ModelA3Window* w = f.open();
