@@ -11,7 +11,9 @@
 // every word (data and form text) and every stroke of the data is compared
 // with what the program printed when the file under golden/ was recorded.
 // PRATELIA_RECORD_PRINTS=1 records the files anew, after a change that is
-// meant to alter a print.
+// meant to alter a print. A recording run compares nothing, so it names the
+// files it wrote and fails: a variable left set can never pass for a
+// comparison.
 
 namespace {
 
@@ -67,6 +69,7 @@ void TestPrintedOutput::printsAsRecorded_data() {
     const QStringList works{
         SourceDir + QStringLiteral("/examples/esempio.pratelia"),
         SourceDir + QStringLiteral("/examples/variante.pratelia"),
+        SourceDir + QStringLiteral("/examples/lavori-minori.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/variants.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/empty.pratelia"),
     };
@@ -95,9 +98,16 @@ void TestPrintedOutput::printsAsRecorded() {
     QFile file(golden);
     if (qEnvironmentVariableIntValue("PRATELIA_RECORD_PRINTS") == 1) {
         QDir().mkpath(QFileInfo(golden).path());
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write((printed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
-        return;
+        QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(golden));
+        const QByteArray bytes = (printed.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8();
+        QCOMPARE(file.write(bytes), bytes.size());
+        file.close();
+        qInfo("PRATELIA_RECORD_PRINTS=1: wrote %s (%lld lines)", qPrintable(golden),
+              static_cast<long long>(printed.size()));
+        QFAIL(qPrintable(QStringLiteral("%1 was recorded anew from this run's print and nothing "
+                                        "was compared; look at the changes, then run again "
+                                        "without PRATELIA_RECORD_PRINTS")
+                             .arg(QFileInfo(golden).fileName())));
     }
     QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(golden));
     const QStringList recorded =

@@ -287,6 +287,9 @@ void TestFormContract::printsInBothModes() {
     QVERIFY(prePrinted.pageImages().isEmpty());
 
     // The same items, each shifted by the offsets of the third it stands in.
+    // The expected shift is the pre-printed sheet's own: this catches an item
+    // left unshifted or moved by another third's offsets, not a wrong shift
+    // rule, which tst_sheet pins to fixed places.
     QList<RecordingSheet::Step> expected;
     for (const RecordingSheet::Step& step : withForm.steps())
         if (step.kind == Kind::Text || step.kind == Kind::CrossMark)

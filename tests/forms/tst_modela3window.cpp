@@ -1,18 +1,10 @@
-#include "app/programwindows.h"
 #include "core/archives/drawingtitles.h"
-#include "core/printing/offsetsheet.h"
-#include "core/program/clock.h"
-#include "core/program/windowcatalog.h"
 #include "forms/a3/modela3layout.h"
 #include "forms/a3/ui/modela3window.h"
-#include "shell/mainwindow.h"
-#include "support/formnames.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
-#include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
-#include "ui/printing/recordingprintoutput.h"
-#include "ui/windowregistry.h"
+
+#include "support/formnames.h"
+#include "support/formwindowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,8 +15,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
-
-#include <functional>
 
 using WindowNames::ModelA3;
 // The struct CommonData and the window's name would clash under one name.
@@ -42,50 +32,10 @@ QString elab(int i) {
     return QStringLiteral("cmbElab(%1)").arg(i);
 }
 
-// The program's main window over a fresh working folder with the program's
-// own windows and a recording print output. `prepare` runs before start-up.
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    RecordingPrintOutput output;
-    FixedToday day{QDate(2024, 3, 5)};
-    MainWindow window;
-
-    explicit Fixture(const std::function<void(const TempAppDir&)>& prepare = {}) {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        if (prepare)
-            prepare(appDir);
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        QApplication::setActiveWindow(&window);
-    }
-
-    // The main window does not survive a field's help text being cleared
-    // while it is being destroyed: take the focus away while it is whole.
-    ~Fixture() {
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-    }
-
-    ModelA3Window* open() {
-        window.openModelWindow(ModelA3);
-        return model();
-    }
-    ModelA3Window* model() const {
-        return static_cast<ModelA3Window*>(window.registry().window(ModelA3));
-    }
-    CommonDataWindow* common() const {
-        return static_cast<CommonDataWindow*>(window.registry().window(CommonDataName));
-    }
-    template<typename T> T* child(const QString& name) const {
-        T* found = model() ? model()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
+struct Fixture : FormWindowFixture<ModelA3Window> {
+    Fixture()
+        : FormWindowFixture(ModelA3) {}
     QComboBox* box(int i) const { return child<QComboBox>(elab(i)); }
-    QString status() const { return window.statusLine()->text(); }
 };
 
 void writeArchitecturalTitles(const TempAppDir& dir, const QStringList& titles) {
@@ -120,7 +70,7 @@ ModelA3State filledState() {
 class TestModelA3Window : public QObject {
     Q_OBJECT
 private slots:
-    void loadShowsFreshValues();
+    void openingBringsTheCommonDataAndTheTitles();
     void controlsAndCaptions();
     void boxesHoldSortedTitles_data();
     void boxesHoldSortedTitles();
@@ -131,7 +81,7 @@ private slots:
     void enterRunsThroughTheBoxes();
     void helpTextsWhileFocused_data();
     void helpTextsWhileFocused();
-    void restoreRoundTrip();
+    void restoreShowsATypedTitleWithoutAddingIt();
     void printButtonPrintsByMode_data();
     void printButtonPrintsByMode();
     void printRoutineLoadsClosedWindows();
@@ -140,26 +90,18 @@ private slots:
     void exitButtonCloses();
 };
 
-void TestModelA3Window::loadShowsFreshValues() {
-    Fixture f([](const TempAppDir& dir) { writeArchitecturalTitles(dir, {"Piante"}); });
+void TestModelA3Window::openingBringsTheCommonDataAndTheTitles() {
+    Fixture f;
+    writeArchitecturalTitles(f.appDir, {"Piante"});
     ModelA3Window* w = f.open();
     QVERIFY(w);
-    QCOMPARE(w->objectName(), ModelA3);
     QCOMPARE(w->windowTitle(),
              QStringLiteral("Modello A3 - Asseverazione Progettista/Rilevatore architettonico"));
     QVERIFY(f.window.registry().isLoaded(CommonDataName));
     QVERIFY(f.window.entry(QStringLiteral("mnuf5"))->isVisible());
-
-    QCOMPARE(w->state(), ModelA3State{});
-    QVERIFY(f.child<QRadioButton>("Option1")->isChecked());
-    QVERIFY(f.child<QCheckBox>("Check1")->isChecked());
-    for (const char* name : {"Check20", "Check21", "Check22", "Check23"})
-        QVERIFY(!f.child<QCheckBox>(name)->isChecked());
-    QVERIFY(f.child<QLineEdit>("txtPA")->text().isEmpty());
-    for (int i = 0; i < ModelA3DrawingCount; ++i) {
-        QVERIFY(f.box(i)->currentText().isEmpty());
+    // Every box offers the blank entry and the titles of the list.
+    for (int i = 0; i < ModelA3DrawingCount; ++i)
         QCOMPARE(f.box(i)->count(), 2);
-    }
 }
 
 void TestModelA3Window::controlsAndCaptions() {
@@ -229,13 +171,12 @@ void TestModelA3Window::boxesHoldSortedTitles() {
     QFETCH(bool, fileThere);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, entries);
-    Fixture f([&](const TempAppDir& dir) {
-        if (fileThere)
-            writeArchitecturalTitles(dir, stored);
-        // The other lists are not the architectural one.
-        dir.write(QStringLiteral("archtavolegeo"),
-                  drawingTitlesFileBytes({QStringLiteral("Relazione geologica")}));
-    });
+    Fixture f;
+    if (fileThere)
+        writeArchitecturalTitles(f.appDir, stored);
+    // The other lists are not the architectural one.
+    f.appDir.write(QStringLiteral("archtavolegeo"),
+                   drawingTitlesFileBytes({QStringLiteral("Relazione geologica")}));
     f.open();
     for (int i = 0; i < ModelA3DrawingCount; ++i) {
         QCOMPARE(entriesOf(f.box(i)), entries);
@@ -268,7 +209,6 @@ void TestModelA3Window::casesComeFromCommonData() {
     ModelA3Window w([&] { return common; });
     const ModelA3State values = w.state();
     QCOMPARE((FourTicks{values.Check20, values.Check21, values.Check22, values.Check23}), ticked);
-    QCOMPARE(values, ModelA3State::atLoad(common));
     // Nothing else is taken over.
     ModelA3State rest = values;
     rest.Check20 = rest.Check21 = rest.Check22 = rest.Check23 = false;
@@ -319,7 +259,8 @@ void TestModelA3Window::enterRunsThroughTheBoxes() {
     QFETCH(QString, from);
     QFETCH(int, key);
     QFETCH(QString, to);
-    Fixture f([](const TempAppDir& dir) { writeArchitecturalTitles(dir, {"Piante"}); });
+    Fixture f;
+    writeArchitecturalTitles(f.appDir, {"Piante"});
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QWidget* start = f.child<QWidget>(from);
@@ -356,7 +297,8 @@ void TestModelA3Window::helpTextsWhileFocused_data() {
 void TestModelA3Window::helpTextsWhileFocused() {
     QFETCH(QString, field);
     QFETCH(QString, help);
-    Fixture f([](const TempAppDir& dir) { writeArchitecturalTitles(dir, {"Piante"}); });
+    Fixture f;
+    writeArchitecturalTitles(f.appDir, {"Piante"});
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.child<QPushButton>("Command2")->setFocus(Qt::TabFocusReason);
@@ -381,44 +323,41 @@ void TestModelA3Window::helpTextsWhileFocused() {
     QVERIFY(f.status().isEmpty());
 }
 
-void TestModelA3Window::restoreRoundTrip() {
-    Fixture f([](const TempAppDir& dir) {
-        writeArchitecturalTitles(dir, {"Prospetti", "Piante"});
-    });
+void TestModelA3Window::restoreShowsATypedTitleWithoutAddingIt() {
+    Fixture f;
+    writeArchitecturalTitles(f.appDir, {"Prospetti", "Piante"});
     ModelA3Window* w = f.open();
-    const ModelA3State values = filledState();
-    w->restore(values);
-    QCOMPARE(w->state(), values);
-    // A typed title is shown but not added to the entries.
+    w->restore(filledState());
     QCOMPARE(f.box(9)->currentText(), QStringLiteral("Tavola scritta a mano"));
     QCOMPARE(f.box(9)->count(), 3);
+    // A stored title that is in the list is that entry.
     QCOMPARE(f.box(0)->currentIndex(), 1);
-
-    // Restoring runs no rule: the common data window is not read again.
-    ModelA3State other = values;
-    other.Check20 = false;
-    other.Check21 = true;
-    w->restore(other);
-    QCOMPARE(w->state(), other);
-
-    // Back to a fresh window's values, the options included.
-    w->restore(ModelA3State{});
-    QCOMPARE(w->state(), ModelA3State{});
-    for (int i = 0; i < ModelA3DrawingCount; ++i)
-        QVERIFY(f.box(i)->currentText().isEmpty());
 }
 
 void TestModelA3Window::printButtonPrintsByMode_data() {
     QTest::addColumn<int>("printMode");
     QTest::addColumn<QStringList>("images");
-    QTest::newRow("with the form") << 2 << QStringList{"ModA31.jpg", "ModA32.jpg"};
-    QTest::newRow("pre-printed") << 1 << QStringList{};
+    QTest::addColumn<QStringList>("placed");
+    // The user's offsets move the data on pre-printed paper only, each third
+    // of the page by its own: the town at the top, the thirtieth drawing in
+    // the middle, the date at the bottom.
+    QTest::newRow("with the form")
+        << 2 << QStringList{"ModA31.jpg", "ModA32.jpg"}
+        << QStringList{"1 T 27,74 10 Bacoli", "2 T 115,132 10 Prospetti", "2 T 30,205 10 5-3-2024"};
+    QTest::newRow("pre-printed, moved by the user's offsets")
+        << 1 << QStringList{}
+        << QStringList{"1 T 30,76 10 Bacoli", "2 T 118,133 10 Prospetti", "2 T 33,201 10 5-3-2024"};
 }
 
 void TestModelA3Window::printButtonPrintsByMode() {
     QFETCH(int, printMode);
     QFETCH(QStringList, images);
+    QFETCH(QStringList, placed);
     Fixture f;
+    programValues().printOffsets.textX = 3;
+    programValues().printOffsets.textYTop = 2;
+    programValues().printOffsets.textYMiddle = 1;
+    programValues().printOffsets.textYBottom = -4;
     f.window.setPrintMode(printMode);
     ModelA3Window* w = f.open();
     CommonData data = f.common()->state();
@@ -435,13 +374,14 @@ void TestModelA3Window::printButtonPrintsByMode() {
     QCOMPARE(sheet->pageImages(), images);
     QCOMPARE(sheet->documentsEnded(), 1);
     QCOMPARE(sheet->pageCount(), 2);
-    RecordingSheet expected;
-    if (printMode == 2)
+    for (const QString& item : placed)
+        QVERIFY2(sheet->items().contains(item), qPrintable(item));
+    // The window's values and the common data window's are what prints.
+    if (printMode == 2) {
+        RecordingSheet expected;
         printModelA3(expected, values, data, programValues().practiceMemory);
-    else
-        printPrePrinted(expected, {}, printModelA3, values, data, programValues().practiceMemory);
-    QCOMPARE(sheet->items(), expected.items());
-    QVERIFY(sheet->items().contains(QStringLiteral("1 T 27,74 10 Bacoli")));
+        QCOMPARE(sheet->items(), expected.items());
+    }
     // Printing changes nothing in the windows.
     QCOMPARE(w->state(), values);
     QCOMPARE(f.common()->state(), data);

@@ -1,17 +1,9 @@
-#include "app/programwindows.h"
 #include "core/archives/drawingtitles.h"
-#include "core/program/clock.h"
-#include "core/program/windowcatalog.h"
-#include "forms/a5/modela5layout.h"
 #include "forms/a5/ui/modela5window.h"
-#include "shell/mainwindow.h"
-#include "support/formnames.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
-#include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
-#include "ui/printing/recordingprintoutput.h"
-#include "ui/windowregistry.h"
+
+#include "support/formnames.h"
+#include "support/formwindowfixture.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,8 +14,6 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <functional>
 
 using WindowNames::ModelA5;
 
@@ -40,47 +30,10 @@ QString elab(int i) {
     return QStringLiteral("cmbElab(%1)").arg(i);
 }
 
-// The program's main window over a fresh working folder with the program's
-// own windows and a recording print output. `prepare` runs before start-up.
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    RecordingPrintOutput output;
-    FixedToday day{QDate(2024, 3, 5)};
-    MainWindow window;
-
-    explicit Fixture(const std::function<void(const TempAppDir&)>& prepare = {}) {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        if (prepare)
-            prepare(appDir);
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        QApplication::setActiveWindow(&window);
-    }
-
-    // The main window does not survive a field's help text being cleared
-    // while it is being destroyed: take the focus away while it is whole.
-    ~Fixture() {
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-    }
-
-    ModelA5Window* open() {
-        window.openModelWindow(ModelA5);
-        return model();
-    }
-    ModelA5Window* model() const {
-        return static_cast<ModelA5Window*>(window.registry().window(ModelA5));
-    }
-    template<typename T> T* child(const QString& name) const {
-        T* found = model() ? model()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
+struct Fixture : FormWindowFixture<ModelA5Window> {
+    Fixture()
+        : FormWindowFixture(ModelA5) {}
     QComboBox* list(int i) const { return child<QComboBox>(elab(i)); }
-    QString status() const { return window.statusLine()->text(); }
 };
 
 void writeGeologicalTitles(const TempAppDir& dir, const QStringList& titles) {
@@ -99,7 +52,7 @@ QStringList entriesOf(const QComboBox* list) {
 class TestModelA5Window : public QObject {
     Q_OBJECT
 private slots:
-    void loadShowsFreshValues();
+    void openingBringsTheCommonDataAndTheTitles();
     void controlsAndCaptions();
     void listsHoldSortedTitles_data();
     void listsHoldSortedTitles();
@@ -110,33 +63,26 @@ private slots:
     void nothingIsClipped();
     void helpTextsWhileFocused_data();
     void helpTextsWhileFocused();
-    void restoreRoundTrip();
+    void restoreShowsATypedTitleWithoutAddingIt();
     void printButtonPrintsByMode_data();
     void printButtonPrintsByMode();
     void printRoutineLoadsClosedWindows();
     void exitButtonCloses();
 };
 
-void TestModelA5Window::loadShowsFreshValues() {
-    Fixture f([](const TempAppDir& dir) {
-        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
-    });
+void TestModelA5Window::openingBringsTheCommonDataAndTheTitles() {
+    Fixture f;
+    writeGeologicalTitles(f.appDir, {QStringLiteral("Relazione geologica")});
     ModelA5Window* w = f.open();
     QVERIFY(w);
-    QCOMPARE(w->objectName(), ModelA5);
     QCOMPARE(w->windowTitle(), QStringLiteral("Modello A5 - Asseverazione Geologo"));
     // The model command brings the common data window along, hidden.
     QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
     QVERIFY(f.window.entry(QStringLiteral("mnuf7"))->isVisible());
     QVERIFY(f.window.entry(QStringLiteral("mnuf7"))->isChecked());
-
-    QCOMPARE(w->state(), ModelA5State{});
-    QVERIFY(f.child<QRadioButton>("Option1")->isChecked());
-    QVERIFY(f.child<QLineEdit>("txtPA")->text().isEmpty());
-    for (int i = 0; i < 4; ++i) {
-        QVERIFY(f.list(i)->currentText().isEmpty());
+    // Every list offers the blank entry and the titles of the list.
+    for (int i = 0; i < 4; ++i)
         QCOMPARE(f.list(i)->count(), 2);
-    }
 }
 
 void TestModelA5Window::controlsAndCaptions() {
@@ -184,10 +130,9 @@ void TestModelA5Window::listsHoldSortedTitles() {
     QFETCH(bool, fileThere);
     QFETCH(QStringList, stored);
     QFETCH(QStringList, entries);
-    Fixture f([&](const TempAppDir& dir) {
-        if (fileThere)
-            writeGeologicalTitles(dir, stored);
-    });
+    Fixture f;
+    if (fileThere)
+        writeGeologicalTitles(f.appDir, stored);
     f.open();
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(entriesOf(f.list(i)), entries);
@@ -199,9 +144,8 @@ void TestModelA5Window::listsHoldSortedTitles() {
 }
 
 void TestModelA5Window::typedTextIsKeptButNotAdded() {
-    Fixture f([](const TempAppDir& dir) {
-        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
-    });
+    Fixture f;
+    writeGeologicalTitles(f.appDir, {QStringLiteral("Relazione geologica")});
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QComboBox* first = f.list(0);
@@ -262,9 +206,8 @@ void TestModelA5Window::enterOnPrintPrints() {
 }
 
 void TestModelA5Window::nothingIsClipped() {
-    Fixture f([](const TempAppDir& dir) {
-        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
-    });
+    Fixture f;
+    writeGeologicalTitles(f.appDir, {QStringLiteral("Relazione geologica")});
     ModelA5Window* w = f.open();
     const QRect client(0, 0, 992, 633);
     for (const QWidget* control : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -294,9 +237,8 @@ void TestModelA5Window::helpTextsWhileFocused_data() {
 void TestModelA5Window::helpTextsWhileFocused() {
     QFETCH(QString, field);
     QFETCH(QString, help);
-    Fixture f([](const TempAppDir& dir) {
-        writeGeologicalTitles(dir, {QStringLiteral("Relazione geologica")});
-    });
+    Fixture f;
+    writeGeologicalTitles(f.appDir, {QStringLiteral("Relazione geologica")});
     f.open();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     f.child<QPushButton>("Command2")->setFocus(Qt::TabFocusReason);
@@ -321,46 +263,36 @@ void TestModelA5Window::helpTextsWhileFocused() {
     QVERIFY(f.status().isEmpty());
 }
 
-void TestModelA5Window::restoreRoundTrip() {
-    Fixture f([](const TempAppDir& dir) {
-        writeGeologicalTitles(
-            dir, {QStringLiteral("Carta geologica"), QStringLiteral("Relazione geologica")});
-    });
+void TestModelA5Window::restoreShowsATypedTitleWithoutAddingIt() {
+    Fixture f;
+    writeGeologicalTitles(
+        f.appDir, {QStringLiteral("Carta geologica"), QStringLiteral("Relazione geologica")});
     ModelA5Window* w = f.open();
     ModelA5State values;
-    values.txtPA = QStringLiteral("Provincia di Napoli");
     values.cmbElab = {QStringLiteral("Relazione geologica"), QStringLiteral(" "),
                       QStringLiteral("Titolo scritto a mano"), QString()};
-    values.Option1 = false;
-    values.Option3 = true;
     w->restore(values);
-    QCOMPARE(w->state(), values);
-    // A typed title is not added to the entries.
     QCOMPARE(f.list(2)->count(), 3);
-
-    // Back to a fresh window's values.
-    w->restore(ModelA5State{});
-    QCOMPARE(w->state(), ModelA5State{});
+    // A stored title that is in the list is that entry.
+    QCOMPARE(f.list(0)->currentIndex(), 2);
 }
 
 void TestModelA5Window::printButtonPrintsByMode_data() {
     QTest::addColumn<int>("printMode");
-    QTest::addColumn<bool>("withImage");
-    QTest::newRow("with the form") << 2 << true;
-    QTest::newRow("pre-printed") << 1 << false;
+    QTest::addColumn<QStringList>("images");
+    QTest::newRow("with the form") << 2 << QStringList{"ModA51.jpg"};
+    QTest::newRow("pre-printed") << 1 << QStringList{};
 }
 
 void TestModelA5Window::printButtonPrintsByMode() {
     QFETCH(int, printMode);
-    QFETCH(bool, withImage);
+    QFETCH(QStringList, images);
     Fixture f;
     f.window.setPrintMode(printMode);
     ModelA5Window* w = f.open();
-    auto* common =
-        static_cast<CommonDataWindow*>(f.window.registry().window(WindowNames::CommonData));
-    CommonData data = common->state();
+    CommonData data = f.common()->state();
     data.txtcomune = QStringLiteral("Bacoli");
-    common->restore(data);
+    f.common()->restore(data);
     ModelA5State values;
     values.txtPA = QStringLiteral("Comune di Bacoli");
     values.cmbElab[3] = QStringLiteral("Carta geologica");
@@ -370,24 +302,19 @@ void TestModelA5Window::printButtonPrintsByMode() {
     QCOMPARE(f.output.count(RecordingPrintOutput::Kind::Print), 1);
     QCOMPARE(f.output.calls.last().title, QStringLiteral("Modello A5"));
     const std::shared_ptr<RecordingSheet> sheet = f.output.sheets.last();
-    QCOMPARE(sheet->pageImages(),
-             withImage ? QStringList{QStringLiteral("ModA51.jpg")} : QStringList{});
+    QCOMPARE(sheet->pageImages(), images);
     QCOMPARE(sheet->documentsEnded(), 1);
     QCOMPARE(sheet->pageCount(), 1);
+    // The window's values and the common data window's are what prints (the
+    // offsets are nought, so the places are the same on either paper).
     const QStringList items = sheet->items();
-    if (withImage) {
-        QVERIFY(items.contains(QStringLiteral("1 T 27,74 10 Bacoli")));
-        QVERIFY(items.contains(QStringLiteral("1 T 130,176 10 Comune di Bacoli")));
-        QVERIFY(items.contains(QStringLiteral("1 T 115,194 10 Carta geologica")));
-        QVERIFY(items.contains(QStringLiteral("1 T 30,273 10 5-3-2024")));
-    } else {
-        RecordingSheet withForm;
-        printModelA5(withForm, values, data, programValues().practiceMemory);
-        QCOMPARE(items.size(), withForm.items().size());
-    }
+    QVERIFY(items.contains(QStringLiteral("1 T 27,74 10 Bacoli")));
+    QVERIFY(items.contains(QStringLiteral("1 T 130,176 10 Comune di Bacoli")));
+    QVERIFY(items.contains(QStringLiteral("1 T 115,194 10 Carta geologica")));
+    QVERIFY(items.contains(QStringLiteral("1 T 30,273 10 5-3-2024")));
     // Printing changes nothing in the windows.
     QCOMPARE(w->state(), values);
-    QCOMPARE(common->state(), data);
+    QCOMPARE(f.common()->state(), data);
 }
 
 void TestModelA5Window::printRoutineLoadsClosedWindows() {

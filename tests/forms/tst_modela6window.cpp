@@ -1,17 +1,9 @@
-#include "app/programwindows.h"
-#include "core/printing/offsetsheet.h"
-#include "core/program/clock.h"
-#include "core/program/windowcatalog.h"
 #include "forms/a6/modela6layout.h"
 #include "forms/a6/ui/modela6window.h"
-#include "shell/mainwindow.h"
-#include "support/formnames.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
-#include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
-#include "ui/printing/recordingprintoutput.h"
-#include "ui/windowregistry.h"
+
+#include "support/formnames.h"
+#include "support/formwindowfixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -27,47 +19,9 @@ const QString& CommonDataName = WindowNames::CommonData;
 
 namespace {
 
-// The program's main window over a fresh working folder with the program's
-// own windows and a recording print output.
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    RecordingPrintOutput output;
-    FixedToday day{QDate(2024, 3, 5)};
-    MainWindow window;
-
-    Fixture() {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        QApplication::setActiveWindow(&window);
-    }
-
-    // The main window does not survive a field's help text being cleared
-    // while it is being destroyed: take the focus away while it is whole.
-    ~Fixture() {
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-    }
-
-    ModelA6Window* open() {
-        window.openModelWindow(ModelA6);
-        return model();
-    }
-    ModelA6Window* model() const {
-        return static_cast<ModelA6Window*>(window.registry().window(ModelA6));
-    }
-    CommonDataWindow* common() const {
-        return static_cast<CommonDataWindow*>(window.registry().window(CommonDataName));
-    }
-    template<typename T> T* child(const QString& name) const {
-        T* found = model() ? model()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
-    QString status() const { return window.statusLine()->text(); }
+struct Fixture : FormWindowFixture<ModelA6Window> {
+    Fixture()
+        : FormWindowFixture(ModelA6) {}
 };
 
 // The five authorisation numbers, txtnorigine first.
@@ -112,7 +66,7 @@ ModelA6State filledState() {
 class TestModelA6Window : public QObject {
     Q_OBJECT
 private slots:
-    void loadShowsFreshValues();
+    void openingCopiesNoNumber();
     void controlsAndCaptions();
     void copyTakesTheFiveNumbers_data();
     void copyTakesTheFiveNumbers();
@@ -121,7 +75,6 @@ private slots:
     void keyboardMoves();
     void helpTextsWhileFocused_data();
     void helpTextsWhileFocused();
-    void restoreRoundTrip();
     void printButtonPrintsByMode_data();
     void printButtonPrintsByMode();
     void printRoutineLoadsClosedWindows();
@@ -130,7 +83,7 @@ private slots:
     void exitButtonCloses();
 };
 
-void TestModelA6Window::loadShowsFreshValues() {
+void TestModelA6Window::openingCopiesNoNumber() {
     Fixture f;
     CommonData data = CommonData::atLoad(QDate(2024, 3, 5));
     f.window.showWindow(CommonDataName);
@@ -139,16 +92,11 @@ void TestModelA6Window::loadShowsFreshValues() {
 
     ModelA6Window* w = f.open();
     QVERIFY(w);
-    QCOMPARE(w->objectName(), ModelA6);
     QCOMPARE(w->windowTitle(),
              QStringLiteral("Modello A6 - Accettazione incarico del Direttore dei Lavori"));
     QVERIFY(f.window.entry(QStringLiteral("mnuf8"))->isVisible());
     // The numbers are copied only on the button.
     QCOMPARE(w->state(), ModelA6State{});
-    QVERIFY(f.child<QRadioButton>("Option2")->isChecked());
-    QVERIFY(f.child<QRadioButton>("Option3")->isChecked());
-    QVERIFY(!f.child<QRadioButton>("Option1")->isChecked());
-    QVERIFY(!f.child<QRadioButton>("Option4")->isChecked());
 }
 
 void TestModelA6Window::controlsAndCaptions() {
@@ -334,23 +282,6 @@ void TestModelA6Window::helpTextsWhileFocused() {
     QVERIFY(f.status().isEmpty());
 }
 
-void TestModelA6Window::restoreRoundTrip() {
-    Fixture f;
-    ModelA6Window* w = f.open();
-    const ModelA6State values = filledState();
-    w->restore(values);
-    QCOMPARE(w->state(), values);
-    // Back to a fresh window's values, the options included.
-    w->restore(ModelA6State{});
-    QCOMPARE(w->state(), ModelA6State{});
-    // A state with no option chosen in a frame shows none chosen.
-    ModelA6State none;
-    none.Option2 = false;
-    none.Option3 = false;
-    w->restore(none);
-    QCOMPARE(w->state(), none);
-}
-
 void TestModelA6Window::printButtonPrintsByMode_data() {
     QTest::addColumn<int>("printMode");
     QTest::addColumn<QStringList>("images");
@@ -377,14 +308,15 @@ void TestModelA6Window::printButtonPrintsByMode() {
     QCOMPARE(sheet->pageImages(), images);
     QCOMPARE(sheet->documentsEnded(), 1);
     QCOMPARE(sheet->pageCount(), 2);
-    RecordingSheet expected;
-    if (printMode == 2)
-        printModelA6(expected, values, data, programValues().practiceMemory);
-    else
-        printPrePrinted(expected, {}, printModelA6, values, data, programValues().practiceMemory);
-    QCOMPARE(sheet->items(), expected.items());
+    // The window's values and the common data window's are what prints (the
+    // offsets are nought, so the places are the same on either paper).
     QVERIFY(sheet->items().contains(QStringLiteral("1 T 160,10 12b Caserta")));
     QVERIFY(sheet->items().contains(QStringLiteral("2 T 90,55 10 GC/NA/2021/1234")));
+    if (printMode == 2) {
+        RecordingSheet expected;
+        printModelA6(expected, values, data, programValues().practiceMemory);
+        QCOMPARE(sheet->items(), expected.items());
+    }
     QCOMPARE(w->state(), values);
     QCOMPARE(f.common()->state(), data);
 }

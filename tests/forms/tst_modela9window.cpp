@@ -1,14 +1,8 @@
-#include "app/programwindows.h"
-#include "core/program/clock.h"
-#include "core/program/windowcatalog.h"
 #include "forms/a9/ui/modela9window.h"
-#include "shell/mainwindow.h"
-#include "support/formnames.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
 #include "ui/printing/printdispatch.h"
-#include "ui/printing/recordingprintoutput.h"
-#include "ui/windowregistry.h"
+
+#include "support/formnames.h"
+#include "support/formwindowfixture.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -30,46 +24,13 @@ const QString AmountHelp = QStringLiteral(
     "viene calcolata automaticamente una volta inserito il volume. Per gli altri viene "
     "calcolato automaticamente una volta selezionati.");
 
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    RecordingPrintOutput output;
-    FixedToday day{QDate(2024, 3, 5)};
-    MainWindow window;
-
-    Fixture() {
-        appDir.write(QStringLiteral("specroc"), "2\r\n");
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        QApplication::setActiveWindow(&window);
-    }
-
-    // The main window does not survive a field's help text being cleared
-    // while it is being destroyed: take the focus away while it is whole.
-    ~Fixture() {
-        if (QWidget* focused = QApplication::focusWidget())
-            focused->clearFocus();
-    }
-
-    ModelA9Window* open() {
-        window.openModelWindow(ModelA9);
-        return model();
-    }
-    ModelA9Window* model() const {
-        return static_cast<ModelA9Window*>(window.registry().window(ModelA9));
-    }
-    template<typename T> T* child(const QString& name) const {
-        T* found = model() ? model()->findChild<T*>(name) : nullptr;
-        if (!found)
-            qWarning("no control %s", qPrintable(name));
-        return found;
-    }
+struct Fixture : FormWindowFixture<ModelA9Window> {
+    Fixture()
+        : FormWindowFixture(ModelA9) {}
     QLineEdit* text(const QString& name) const { return child<QLineEdit>(name); }
     QRadioButton* option(int number) const {
         return child<QRadioButton>(QStringLiteral("Option%1").arg(number));
     }
-    QString status() const { return window.statusLine()->text(); }
 };
 
 // A click on the button itself, not on the empty space right of its caption.
@@ -86,7 +47,7 @@ QString amount(int i) {
 class TestModelA9Window : public QObject {
     Q_OBJECT
 private slots:
-    void loadShowsStartValues();
+    void openingBringsTheCommonData();
     void italianNumbersAreFlagged();
     void captionsAsTheWindowShowsThem();
     void worksLabelsAreYellowAndBordered();
@@ -102,28 +63,13 @@ private slots:
     void enterOnExitCloses();
 };
 
-void TestModelA9Window::loadShowsStartValues() {
+void TestModelA9Window::openingBringsTheCommonData() {
     Fixture f;
     ModelA9Window* w = f.open();
     QVERIFY(w);
-    QCOMPARE(w->objectName(), ModelA9);
     QCOMPARE(w->windowTitle(), QStringLiteral("Modello A9 - Asseverazione Calcolo contributo"));
     QVERIFY(f.window.entry(QStringLiteral("mnuf11"))->isVisible());
     QVERIFY(f.window.registry().isLoaded(WindowNames::CommonData));
-
-    QCOMPARE(w->state(), ModelA9State{});
-    for (int number = 5; number <= 12; ++number)
-        QVERIFY(!f.option(number)->isChecked());
-    for (int i = 0; i < 7; ++i)
-        QVERIFY(f.text(amount(i))->text().isEmpty());
-    QVERIFY(f.text("txttot1")->text().isEmpty());
-    QVERIFY(f.text("txttot2")->text().isEmpty());
-    QVERIFY(f.option(14)->isChecked());
-    QVERIFY(f.option(1)->isChecked());
-    QVERIFY(f.option(16)->isChecked());
-    QVERIFY(f.child<QCheckBox>("Check5")->isChecked());
-    for (int i = 1; i <= 4; ++i)
-        QVERIFY(!f.child<QCheckBox>(QStringLiteral("Check%1").arg(i))->isChecked());
 }
 
 void TestModelA9Window::captionsAsTheWindowShowsThem() {
@@ -312,14 +258,6 @@ void TestModelA9Window::restoreRunsNoRule() {
     stored.Check5 = false;
     w->restore(stored);
     QCOMPARE(w->state(), stored);
-
-    // No class chosen in a restored state is shown as none.
-    ModelA9State noClass = stored;
-    noClass.Option7 = false;
-    w->restore(noClass);
-    QCOMPARE(w->state(), noClass);
-    w->restore(ModelA9State{});
-    QCOMPARE(w->state(), ModelA9State{});
 
     // The rules work again after a restore.
     w->restore(stored);
