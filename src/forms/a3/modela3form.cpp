@@ -46,9 +46,11 @@ FormEntry ModelA3Form::entry() {
                     QStringLiteral("Modello A3"),
                     900,
                     QStringLiteral("A3")};
-    form.printAll = {
-        {6, QStringLiteral("Mod. A3 - Asseverazione del Progettista/rilevatore architettonico"), 0,
-         assemblyLine, unsignedRole}};
+    form.printAll = {printAllRow(
+        6, QStringLiteral("Mod. A3 - Asseverazione del Progettista/rilevatore architettonico"),
+        QStringLiteral("A3"), 2)};
+    form.printAll[0].assembly = assemblyLine;
+    form.printAll[0].unsignedRole = unsignedRole;
     form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
     defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);
     defineCopySigners<ModelA3State>(form, modelA3Fields(), declarants);

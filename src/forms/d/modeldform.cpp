@@ -35,10 +35,9 @@ FormEntry ModelDForm::entry() {
                     900,
                     QStringLiteral("D")};
     form.printsFromFileMenu = true;
-    form.printAll = {{1, QStringLiteral("Mod. D - Denuncia lavori"), 0, assemblyLine,
-                      [](const FormValues&, const CommonData& common, const PracticeMemory&) {
-                          return unsignedList(common, QStringLiteral("Combo1"));
-                      }}};
+    form.printAll = {printAllRow(1, QStringLiteral("Mod. D - Denuncia lavori"), QStringLiteral("D"),
+                                 ModelDPageCount - 1, QStringLiteral("Combo1"))};
+    form.printAll[0].assembly = assemblyLine;
     for (int page = 1; page <= ModelDPageCount; ++page)
         form.pageImages << modelDPageImage(page);
     defineForm<ModelDState>(form, modelDFields(), &ModelDState::atLoad, printModelD);
