@@ -1,7 +1,7 @@
 #include "ui/formwidgets.h"
 
 #include "ui/twips.h"
-#include "ui/wrappingcheckbox.h"
+#include "ui/wrappingbuttons.h"
 
 #include <QComboBox>
 #include <QFontInfo>

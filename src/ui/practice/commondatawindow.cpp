@@ -11,7 +11,7 @@
 #include "ui/fieldconventions.h"
 #include "ui/practice/choicelist.h"
 #include "ui/twips.h"
-#include "ui/wrappingcheckbox.h"
+#include "ui/wrappingbuttons.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "ui/formwidgets.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/twips.h"
-#include "ui/wrappingcheckbox.h"
+#include "ui/wrappingbuttons.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -8,7 +8,7 @@
 #include "ui/practice/choicelist.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/twips.h"
-#include "ui/wrappingcheckbox.h"
+#include "ui/wrappingbuttons.h"
 
 #include <QButtonGroup>
 #include <QFontInfo>
@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <functional>
@@ -49,41 +47,6 @@ const QFont& regularFont() {
     static const QFont font = narrowFormFont(11, false); // 8.25 points
     return font;
 }
-
-// An option button whose caption wraps onto a second line when the button is
-// too narrow for it, as the captions of the program's forms do.
-class WrappingRadioButton final : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        constexpr int TextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-        QStylePainter painter(this);
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        option.text.clear();
-
-        QStyleOptionButton indicator = option;
-        indicator.rect = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, this);
-        painter.drawPrimitive(QStyle::PE_IndicatorRadioButton, indicator);
-
-        const QRect contents =
-            style()->subElementRect(QStyle::SE_RadioButtonContents, &option, this);
-        painter.drawItemText(contents, TextFlags, palette(), isEnabled(), text(),
-                             QPalette::WindowText);
-        if (hasFocus()) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = fontMetrics()
-                             .boundingRect(contents, TextFlags, text())
-                             .adjusted(-1, 0, 1, 0)
-                             .intersected(rect());
-            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
-        }
-    }
-    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
-};
 
 QGroupBox* addNarrowFrame(QWidget* parent, const QString& caption, const QRect& rect) {
     auto* frame = new QGroupBox(caption, parent);
