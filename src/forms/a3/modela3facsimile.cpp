@@ -3,6 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a3/modela3layout.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 
@@ -35,15 +36,14 @@ Facsimile page1() {
         formLine(10, 258,
                  "Le caselle dei casi di sopraelevazione e di ampliamento si barrano solo "
                  "quando l'intervento riguarda un edificio esistente."),
-        formLine(10, 281, "Modello A3 - pagina 1 di 2", 7),
     });
     form.rules({
         QLineF(10, 59, 190, 59),
         QLineF(10, 114.5, 190, 114.5),
         QLineF(10, 185, 190, 185),
         QLineF(10, 205, 190, 205),
-        QLineF(10, 279, 190, 279),
     });
+    statementFooter(form, "Modello A3", 1, 2);
     return form.finish();
 }
 
@@ -75,15 +75,14 @@ Facsimile page2() {
         formLine(10, 175, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
         formLine(125, 198, "Il Progettista / Rilevatore architettonico", 9),
         formLine(143, 217, "(timbro e firma)", 7),
-        formLine(10, 281, "Modello A3 - pagina 2 di 2", 7),
     });
     form.rules({
         QLineF(10, 38, 190, 38),
         QLineF(10, 139, 190, 139),
         QLineF(10, 172, 190, 172),
         QLineF(125, 215, 190, 215),
-        QLineF(10, 279, 190, 279),
     });
+    statementFooter(form, "Modello A3", 2, 2);
     return form.finish();
 }
 

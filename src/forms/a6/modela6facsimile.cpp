@@ -3,6 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a6/modela6layout.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 
@@ -33,15 +34,14 @@ Facsimile page1() {
                  "che alla data di accettazione dell'incarico i lavori strutturali "
                  "risultano:"),
         formLine(10, 210, "di ritenere realizzabili:"),
-        formLine(10, 281, "Modello A6 - pagina 1 di 2", 7),
     });
     form.rules({
         QLineF(10, 59, 190, 59),
         QLineF(10, 114.5, 190, 114.5),
         QLineF(10, 163, 190, 163),
         QLineF(10, 184, 190, 184),
-        QLineF(10, 279, 190, 279),
     });
+    statementFooter(form, "Modello A6", 1, 2);
     return form.finish();
 }
 
@@ -74,7 +74,6 @@ Facsimile page2() {
         formLine(143, 152, "(timbro e firma)", 7),
         formLine(20, 165, "Il Committente, per presa d'atto", 9),
         formLine(33, 182, "(firma)", 7),
-        formLine(10, 281, "Modello A6 - pagina 2 di 2", 7),
     });
     form.rules({
         QLineF(10, 38, 190, 38),
@@ -82,8 +81,8 @@ Facsimile page2() {
         QLineF(10, 106, 190, 106),
         QLineF(125, 150, 190, 150),
         QLineF(15, 180, 80, 180),
-        QLineF(10, 279, 190, 279),
     });
+    statementFooter(form, "Modello A6", 2, 2);
     return form.finish();
 }
 
