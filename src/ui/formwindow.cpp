@@ -45,7 +45,12 @@ FormWindow::FormWindow(const QString& windowName, QList<FormField> fields, QWidg
     : ChildWindow(windowName, parent)
     , m_fields(std::move(fields)) {}
 
-FormWindow::~FormWindow() = default;
+FormWindow::~FormWindow() {
+    // The boxes outlive this part of the window while the widget deletes
+    // them: none may reach the line through a window half gone.
+    for (const QMetaObject::Connection& connection : m_missingFollows)
+        disconnect(connection);
+}
 
 QWidget* FormWindow::control(const QString& name) const {
     return findChild<QWidget*>(name);
@@ -128,12 +133,15 @@ void FormWindow::addMissingDataLine(FormRule rule, CommonDataSource commonData,
     // What is missing may follow from any box of the window: the line follows
     // every change, typed or made by the window's rules.
     for (QLineEdit* box : findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::textChanged, this, &FormWindow::refreshMissing);
+        m_missingFollows << connect(box, &QLineEdit::textChanged, this,
+                                    &FormWindow::refreshMissing);
     for (QComboBox* list : findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentTextChanged, this, &FormWindow::refreshMissing);
+        m_missingFollows << connect(list, &QComboBox::currentTextChanged, this,
+                                    &FormWindow::refreshMissing);
     for (QAbstractButton* button : findChildren<QAbstractButton*>())
         if (button->isCheckable())
-            connect(button, &QAbstractButton::toggled, this, &FormWindow::refreshMissing);
+            m_missingFollows << connect(button, &QAbstractButton::toggled, this,
+                                        &FormWindow::refreshMissing);
     refreshMissing();
 }
 

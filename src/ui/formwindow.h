@@ -69,4 +69,5 @@ private:
     FormRule m_missingRule;
     CommonDataSource m_missingCommonData;
     MissingDataLine* m_missingLine = nullptr;
+    QList<QMetaObject::Connection> m_missingFollows;
 };
