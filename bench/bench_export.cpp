@@ -1,5 +1,5 @@
 // Exports the sample practice with the command line, as whole processes, in
-// turn with bench_pdffloor, the bare Qt program that writes twelve pages of
+// turn with bench_pdffloor, the bare Qt program that writes as many pages of
 // text and lines to PDF/A: pratelia-cli --export-pdf (goals: at most 1.1
 // times the floor's time and 25 MiB), pratelia --export-pdf, the program with
 // its widgets (at most 1.5 times and 30 MiB), and pratelia-cli
@@ -8,7 +8,9 @@
 // of each, the ratios, and whether each goal is met. Missing a goal is
 // reported, not failed: this is a measurement.
 
+#include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -95,6 +97,19 @@ void printErrorLog(const std::string& path) {
     }
 }
 
+// The pages of a PDF the program wrote: its page objects.
+int pageCount(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    int pages = 0;
+    for (auto match = page.globalMatch(QString::fromLatin1(file.readAll())); match.hasNext();
+         match.next())
+        ++pages;
+    return pages;
+}
+
 } // namespace
 
 int main() {
@@ -108,8 +123,17 @@ int main() {
                                                      "--export-pdf", dir + "/program.pdf", sample};
     const std::vector<std::string> dossierCommand = {
         PRATELIA_BINARY_DIR "/pratelia-cli", "--export-dossier", dir + "/fascicolo", sample};
+    // The floor paints as many pages as the export prints.
+    const std::vector<std::string> firstRun = {PRATELIA_BINARY_DIR "/pratelia-cli", "--export-pdf",
+                                               dir + "/pages.pdf", sample};
+    if (!runProcess(firstRun, dir, errorLog).ok) {
+        std::fprintf(stderr, "pratelia-cli failed:\n");
+        printErrorLog(errorLog);
+        return 1;
+    }
+    const int pages = pageCount(dir + "/pages.pdf");
     const std::vector<std::string> floorCommand = {PRATELIA_BINARY_DIR "/bench/bench_pdffloor",
-                                                   dir + "/floor.pdf"};
+                                                   dir + "/floor.pdf", std::to_string(pages)};
     // Every one without a display, whatever the shell running the benchmark has.
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
@@ -141,7 +165,8 @@ int main() {
     }
 
     // Processor time besides wall time: on a shared machine it moves less.
-    std::printf("export of the sample practice, whole processes, median of %d:\n", Runs);
+    std::printf("export of the sample practice (%d pages), whole processes, median of %d:\n", pages,
+                Runs);
     for (const Program& program : programs)
         std::printf("  %-30s %6.0f ms (processor %4.0f ms)  peak %5.1f MiB\n", program.name,
                     median(program.figures.ms), median(program.figures.cpuMs),

@@ -1,6 +1,7 @@
 // The least any PDF export of the sample practice has to do, with no Pratelia
 // code: start a Qt GUI application without a display, open a PDF/A-1b writer
-// set up as the program sets up its own, and paint twelve A4 pages of serif
+// set up as the program sets up its own, and paint twelve (or as many as the
+// second argument asks) A4 pages of serif
 // text and thin lines at 600 dots to the inch. bench_export times the
 // program's export against this program run as a whole process.
 //
@@ -18,6 +19,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -28,7 +30,7 @@ namespace {
 // A page of the sample export carries some 230 words in about a hundred short
 // runs; its rules, frames and boxes come to fewer strokes than this, so the
 // floor errs on the busy side.
-constexpr int Pages = 12;
+constexpr int DefaultPages = 12; // bench_pdffloor [FILE.pdf [PAGES]]
 constexpr int WordsPerPage = 230;
 constexpr int LinesPerPage = 150;
 constexpr int Resolution = 600;
@@ -105,7 +107,7 @@ void paintText(QPainter& painter, Dice& dice) {
     }
 }
 
-bool writePdf(const QString& path) {
+bool writePdf(const QString& path, int pages) {
     QPdfWriter writer(path);
     writer.setPdfVersion(QPagedPaintDevice::PdfVersion_A1b);
     writer.setResolution(Resolution);
@@ -119,7 +121,7 @@ bool writePdf(const QString& path) {
         return false;
     painter.setRenderHint(QPainter::Antialiasing);
     Dice dice;
-    for (int page = 0; page < Pages; ++page) {
+    for (int page = 0; page < pages; ++page) {
         if (page > 0 && !writer.newPage())
             return false;
         paintLines(painter, dice);
@@ -140,11 +142,12 @@ int main(int argc, char* argv[]) {
     QTemporaryDir folder;
     const QString path =
         argc > 1 ? QString::fromLocal8Bit(argv[1]) : folder.filePath(QStringLiteral("floor.pdf"));
-    if (!writePdf(path)) {
+    const int pages = argc > 2 ? std::max(1, std::atoi(argv[2])) : DefaultPages;
+    if (!writePdf(path, pages)) {
         std::fprintf(stderr, "bench_pdffloor: cannot write %s\n", qPrintable(path));
         return 1;
     }
-    std::printf("PDF floor: %d pages in %.0f ms from main(); PDF %.1f KB\n", Pages,
+    std::printf("PDF floor: %d pages in %.0f ms from main(); PDF %.1f KB\n", pages,
                 timer.nsecsElapsed() / 1e6, QFileInfo(path).size() / 1024.0);
     return 0;
 }
