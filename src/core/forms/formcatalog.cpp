@@ -15,7 +15,10 @@ FormCatalog::FormCatalog(QList<FormEntry> entries)
     for (const FormEntry& form : m_entries) {
         if (form.facsimile)
             for (qsizetype page = 0; page < form.pageImages.size(); ++page)
-                registerFacsimile(form.pageImages.at(page), form.facsimile(int(page) + 1));
+                registerFacsimile(form.pageImages.at(page),
+                                  std::function<Facsimile()>([draw = form.facsimile, page] {
+                                      return draw(int(page) + 1);
+                                  }));
         for (const PrintAllPart& part : form.printAll)
             m_rows.append({part, &form});
     }

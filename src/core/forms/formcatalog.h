@@ -13,7 +13,8 @@
 // rather than reaching for the forms, so that the core names none of them.
 class FormCatalog {
 public:
-    // Registers the built-in facsimile of every page of every form.
+    // Registers the built-in facsimile of every page of every form, each
+    // drawn when a print first asks for it.
     explicit FormCatalog(QList<FormEntry> entries);
 
     const QList<FormEntry>& entries() const { return m_entries; }

@@ -21,7 +21,10 @@ QString printAllCopies(int count, const QString& model, int pagesEach) {
 
 PrintAllPart printAllRow(int row, const QString& caption, const QString& model, int pages,
                          const QString& roleList, int group) {
-    PrintAllPart part{row, caption, group, {}, {}};
+    PrintAllPart part;
+    part.row = row;
+    part.caption = caption;
+    part.group = group;
     part.assembly = [model, pages](const FormValues&, const CommonData&, const PracticeMemory&) {
         return printAllCopies(1, model, pages);
     };

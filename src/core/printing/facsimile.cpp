@@ -50,6 +50,13 @@ QHash<QString, Facsimile>& registry() {
     return facsimiles;
 }
 
+// Pages not drawn yet: most runs print a few forms of the many known, and
+// describing a page measures its texts.
+QHash<QString, std::function<Facsimile()>>& sources() {
+    static QHash<QString, std::function<Facsimile()>> makers;
+    return makers;
+}
+
 } // namespace
 
 void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm) {
@@ -101,12 +108,22 @@ void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPe
 }
 
 void registerFacsimile(const QString& pageName, const Facsimile& facsimile) {
+    sources().remove(pageName);
     registry().insert(pageName, facsimile);
 }
 
+void registerFacsimile(const QString& pageName, std::function<Facsimile()> make) {
+    registry().remove(pageName);
+    sources().insert(pageName, std::move(make));
+}
+
 std::optional<Facsimile> findFacsimile(const QString& pageName) {
-    const auto it = registry().constFind(pageName);
-    if (it == registry().cend())
+    if (const auto it = registry().constFind(pageName); it != registry().cend())
+        return *it;
+    const auto source = sources().constFind(pageName);
+    if (source == sources().cend())
         return std::nullopt;
-    return *it;
+    const Facsimile made = (*source)();
+    registry().insert(pageName, made);
+    return made;
 }

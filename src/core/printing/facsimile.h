@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class QPainter;
@@ -57,5 +58,7 @@ void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPe
 // The facsimiles the program knows, by page image name ("ModD1.jpg"); the
 // forms register theirs when their catalog is made.
 void registerFacsimile(const QString& pageName, const Facsimile& facsimile);
+// The same, drawn on the first look-up of the page.
+void registerFacsimile(const QString& pageName, std::function<Facsimile()> make);
 // Empty when there is none for that page.
 std::optional<Facsimile> findFacsimile(const QString& pageName);
