@@ -19,21 +19,29 @@ QString printAllCopies(int count, const QString& model, int pagesEach) {
         .arg(QString::number(count), model, QString::number(count * pagesEach));
 }
 
-PrintAllPart printAllRow(int row, const QString& caption, const QString& model, int pages,
+PrintAllPart printAllRow(int row, const QString& caption, FormRule assembly,
                          const QString& roleList, int group) {
     PrintAllPart part;
     part.row = row;
     part.caption = caption;
     part.group = group;
-    part.assembly = [model, pages](const FormValues&, const CommonData&, const PracticeMemory&) {
-        return printAllCopies(1, model, pages);
-    };
+    part.assembly = std::move(assembly);
     if (!roleList.isEmpty())
         part.unsignedRole = [roleList](const FormValues&, const CommonData& common,
                                        const PracticeMemory&) {
             return unsignedList(common, roleList);
         };
     return part;
+}
+
+PrintAllPart printAllRow(int row, const QString& caption, const QString& model, int pages,
+                         const QString& roleList, int group) {
+    return printAllRow(
+        row, caption,
+        [model, pages](const FormValues&, const CommonData&, const PracticeMemory&) {
+            return printAllCopies(1, model, pages);
+        },
+        roleList, group);
 }
 
 QString unsignedList(const CommonData& common, const QString& list) {

@@ -185,6 +185,9 @@ void defineCopySigners(FormEntry& entry, const FormFields<State>& fields,
 // "1 Modello A3 (2 pagine)", "2 Modelli A3 (tutto 4 pagine)".
 QString printAllCopies(int count, const QString& model, int pagesEach);
 
+// A print-all row whose line the form computes itself (`assembly`).
+PrintAllPart printAllRow(int row, const QString& caption, FormRule assembly,
+                         const QString& roleList = QString(), int group = 0);
 // A print-all row of a form printed once, `pages` long.
 PrintAllPart printAllRow(int row, const QString& caption, const QString& model, int pages,
                          const QString& roleList = QString(), int group = 0);

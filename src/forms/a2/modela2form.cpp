@@ -36,13 +36,13 @@ FormEntry ModelA2Form::entry() {
         QStringLiteral("Modello A2"),
         900,
         QStringLiteral("A2")};
-    form.printAll = {printAllRow(5, QStringLiteral("Mod. A2 - Dichiarazione del Costruttore"),
-                                 QStringLiteral("A2"), 2, QStringLiteral("cmb10"))};
     // One declaration a firm.
-    form.printAll[0].assembly = [](const FormValues&, const CommonData& common,
-                                   const PracticeMemory&) {
+    const FormRule declarations = [](const FormValues&, const CommonData& common,
+                                     const PracticeMemory&) {
         return printAllCopies(int(modelA2Firms(common).size()), QStringLiteral("A2"), 2);
     };
+    form.printAll = {printAllRow(5, QStringLiteral("Mod. A2 - Dichiarazione del Costruttore"),
+                                 declarations, QStringLiteral("cmb10"))};
     form.pageImages = {ModelA2Page1Image, ModelA2Page2Image};
     defineForm<ModelA2State>(form, modelA2Fields(), nullptr, printModelA2);
     defineCopySigners<ModelA2State>(form, modelA2Fields(), representatives);

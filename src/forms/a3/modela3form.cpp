@@ -48,8 +48,7 @@ FormEntry ModelA3Form::entry() {
                     QStringLiteral("A3")};
     form.printAll = {printAllRow(
         6, QStringLiteral("Mod. A3 - Asseverazione del Progettista/rilevatore architettonico"),
-        QStringLiteral("A3"), 2)};
-    form.printAll[0].assembly = assemblyLine;
+        assemblyLine)};
     form.printAll[0].unsignedRole = unsignedRole;
     form.pageImages = {ModelA3Page1Image, ModelA3Page2Image};
     defineForm<ModelA3State>(form, modelA3Fields(), &ModelA3State::atLoad, printModelA3);

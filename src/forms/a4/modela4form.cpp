@@ -74,15 +74,12 @@ FormEntry ModelA4Form::entry() {
         QStringLiteral("A4")};
     form.printAll = {
         printAllRow(7, QStringLiteral("Mod. A4.1 - Asseverazione del Progettista strutturale"),
-                    QStringLiteral("A4.1"), ModelA4PageCount, QString(), 2),
+                    assemblyLine(QStringLiteral("A4.1")), QString(), 2),
         printAllRow(8, QStringLiteral("Mod. A4.1 - Asseverazione del Verificatore strutturale"),
-                    QStringLiteral("A4.2"), ModelA4PageCount, QString(), 2),
+                    assemblyLine(QStringLiteral("A4.2")), QString(), 2),
     };
-    for (PrintAllPart& part : form.printAll) {
-        part.assembly =
-            assemblyLine(part.row == 7 ? QStringLiteral("A4.1") : QStringLiteral("A4.2"));
+    for (PrintAllPart& part : form.printAll)
         part.unsignedRole = unsignedRole(part.row);
-    }
     // The statements of the roles the common data window names.
     form.printAll[0].tickedAtOpen = [](const QMap<QString, FormValues>&,
                                        const CommonDataSource& common) {

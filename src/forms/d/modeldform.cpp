@@ -35,9 +35,8 @@ FormEntry ModelDForm::entry() {
                     900,
                     QStringLiteral("D")};
     form.printsFromFileMenu = true;
-    form.printAll = {printAllRow(1, QStringLiteral("Mod. D - Denuncia lavori"), QStringLiteral("D"),
-                                 ModelDPageCount - 1, QStringLiteral("Combo1"))};
-    form.printAll[0].assembly = assemblyLine;
+    form.printAll = {printAllRow(1, QStringLiteral("Mod. D - Denuncia lavori"), assemblyLine,
+                                 QStringLiteral("Combo1"))};
     for (int page = 1; page <= ModelDPageCount; ++page)
         form.pageImages << modelDPageImage(page);
     defineForm<ModelDState>(form, modelDFields(), &ModelDState::atLoad, printModelD);
