@@ -73,15 +73,15 @@ Facsimile page2() {
                  "dei lavori, nel rispetto della normativa per le costruzioni in zona "
                  "sismica."),
         formLine(10, 175, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
-        formLine(125, 198, "Il Progettista / Rilevatore architettonico", 9),
-        formLine(143, 217, "(timbro e firma)", 7),
     });
     form.rules({
         QLineF(10, 38, 190, 38),
         QLineF(10, 139, 190, 139),
         QLineF(10, 172, 190, 172),
-        QLineF(125, 215, 190, 215),
     });
+    // The role is long: it starts at the line's left end.
+    statementSignature(form, {QPointF(125, 198), QLineF(125, 215, 190, 215), QPointF(143, 217)},
+                       "Il Progettista / Rilevatore architettonico", "(timbro e firma)");
     statementFooter(form, "Modello A3", 2, 2);
     return form.finish();
 }

@@ -3,6 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a5/modela5layout.h"
+#include "forms/shared/statementfacsimile.h"
 
 Facsimile modelA5Facsimile() {
     FacsimileBuilder form(FormRightMargin);
@@ -42,14 +43,14 @@ Facsimile modelA5Facsimile() {
         formLine(10, 226, "e sono stati redatti in conformità alle norme tecniche di cui al:"),
         formLine(10, 236, "(barrare la casella che interessa)", 7.5),
         formLine(10, 254, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
-        formLine(150, 270, "Il Geologo", 9),
-        formLine(148, 285, "(timbro e firma)", 7),
     });
     form.rules({
         QLineF(10, 59, 190, 59),
         QLineF(10, 201, 190, 201),
         QLineF(10, 252, 190, 252),
-        QLineF(130, 283.5, 190, 283.5),
     });
+    // The page is full: the signature sits lower and tighter than on the other statements.
+    statementSignature(form, {QPointF(150, 270), QLineF(130, 283.5, 190, 283.5), QPointF(148, 285)},
+                       "Il Geologo", "(timbro e firma)");
     return form.finish();
 }

@@ -70,18 +70,15 @@ Facsimile page2() {
                  "a redigere, a strutture ultimate, la relazione prevista dalla normativa "
                  "vigente per le costruzioni in zona sismica."),
         formLine(10, 109, "Documento di riconoscimento del sottoscritto, di cui si allega copia:"),
-        formLine(135, 133, "Il Direttore dei Lavori", 9),
-        formLine(143, 152, "(timbro e firma)", 7),
-        formLine(20, 165, "Il Committente, per presa d'atto", 9),
-        formLine(33, 182, "(firma)", 7),
     });
     form.rules({
         QLineF(10, 38, 190, 38),
         QLineF(10, 75, 190, 75),
         QLineF(10, 106, 190, 106),
-        QLineF(125, 150, 190, 150),
-        QLineF(15, 180, 80, 180),
     });
+    statementSignature(form, QPointF(135, 133), "Il Direttore dei Lavori", "(timbro e firma)");
+    statementSignature(form, {QPointF(20, 165), QLineF(15, 180, 80, 180), QPointF(33, 182)},
+                       "Il Committente, per presa d'atto", "(firma)");
     statementFooter(form, "Modello A6", 2, 2);
     return form.finish();
 }

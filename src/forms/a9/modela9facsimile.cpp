@@ -3,6 +3,7 @@
 #include "core/printing/facsimilebuilder.h"
 #include "core/printing/formblocks.h"
 #include "forms/a9/modela9layout.h"
+#include "forms/shared/statementfacsimile.h"
 
 namespace {
 
@@ -55,12 +56,12 @@ Facsimile secondPage() {
         formLine(21.5, 107.9, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
         formLine(10, 174,
                  "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
-        formLine(140, 184, "Il tecnico asseverante", 9),
-        formLine(146, 217, "(timbro e firma)", 7),
     });
     form.rules({QLineF(10, 28, 190, 28), QLineF(10, 52, 190, 52), QLineF(10, 80, 190, 80),
-                QLineF(10, 125.5, 190, 125.5), QLineF(10, 180, 190, 180),
-                QLineF(125, 215, 190, 215)});
+                QLineF(10, 125.5, 190, 125.5), QLineF(10, 180, 190, 180)});
+    // The signature leaves room for the stamp between the role and the line.
+    statementSignature(form, {QPointF(140, 184), QLineF(125, 215, 190, 215), QPointF(146, 217)},
+                       "Il tecnico asseverante", "(timbro e firma)");
     return form.finish();
 }
 

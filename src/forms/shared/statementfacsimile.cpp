@@ -32,9 +32,15 @@ void statementFooter(FacsimileBuilder& form, const char* model, int page, int pa
     form.rules({QLineF(10, 279, FormRightMargin, 279)});
 }
 
-void statementSignature(FacsimileBuilder& form, QPointF at, const char* role, const char* note) {
-    const double line = at.y() + 17;
-    form.texts({formLine(at.x(), at.y(), role, 9)});
-    form.rule(QLineF(at.x() - 10, line, at.x() + 55, line));
-    form.texts({formLine(at.x() + 8, line + 2, note, 7)});
+SignaturePlace SignaturePlace::under(QPointF role) {
+    const double line = role.y() + 17;
+    return {role, QLineF(role.x() - 10, line, role.x() + 55, line),
+            QPointF(role.x() + 8, line + 2)};
+}
+
+void statementSignature(FacsimileBuilder& form, const SignaturePlace& place, const char* role,
+                        const char* note) {
+    form.texts({formLine(place.role.x(), place.role.y(), role, 9)});
+    form.rule(place.line);
+    form.texts({formLine(place.note.x(), place.note.y(), note, 7)});
 }

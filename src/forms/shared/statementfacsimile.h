@@ -2,6 +2,8 @@
 
 #include "core/printing/facsimilebuilder.h"
 
+#include <QLineF>
+#include <QPointF>
 #include <QString>
 
 // The parts of the blank forms that the annexed statements of the clients
@@ -23,7 +25,22 @@ void statementLaterPage(FacsimileBuilder& form, const char* title);
 // "Modello A1.1 - pagina 2 di 3" below the bottom rule.
 void statementFooter(FacsimileBuilder& form, const char* model, int page, int pages);
 
-// A signature: the signer's role at `at`, the line to sign on 17 mm lower
-// (from 10 mm before the role to 55 mm after its start), and the note below
-// that line ("(timbro e firma)").
-void statementSignature(FacsimileBuilder& form, QPointF at, const char* role, const char* note);
+// Where the three parts of a signature stand: the signer's role, the line to
+// sign on and the note under it ("(timbro e firma)").
+struct SignaturePlace {
+    QPointF role;
+    QLineF line;
+    QPointF note;
+
+    // The usual place: the line 17 mm under the role, from 10 mm before the
+    // role to 55 mm after its start, the note just under the line.
+    static SignaturePlace under(QPointF role);
+};
+
+// A signature in the statements' faces: the role in 9 points, the note in 7.
+void statementSignature(FacsimileBuilder& form, const SignaturePlace& place, const char* role,
+                        const char* note);
+inline void statementSignature(FacsimileBuilder& form, QPointF at, const char* role,
+                               const char* note) {
+    statementSignature(form, SignaturePlace::under(at), role, note);
+}
