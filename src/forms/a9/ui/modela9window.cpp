@@ -1,18 +1,10 @@
 #include "forms/a9/ui/modela9window.h"
 
-#include "core/program/windowcatalog.h"
 #include "forms/a9/modela9form.h"
-#include "ui/fieldconventions.h"
-#include "ui/formwidgets.h"
-#include "ui/printing/printdispatch.h"
-#include "ui/twips.h"
-#include "ui/wrappingbuttons.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 namespace {
@@ -28,28 +20,6 @@ constexpr int FrameGap = 90;
 constexpr int AmountLabelX = 4920;
 constexpr int AmountX = 6960;
 constexpr int AmountWidth = 1200;
-
-// A label taller than a row wraps its caption.
-QLabel* addWrappingLabel(QWidget* frame, const QString& text, const QRect& rect,
-                         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel* label = addLabel(frame, text, rect, alignment);
-    label->setWordWrap(rect.height() > twipsToPixels(RowHeight));
-    return label;
-}
-
-// The label naming the works of a code: light yellow, with a single border.
-QLabel* addWorksLabel(QWidget* frame, const QString& text, const QRect& rect) {
-    QLabel* label = addWrappingLabel(frame, text, rect, Qt::AlignLeft | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-    label->setIndent(3);
-    label->setAutoFillBackground(true);
-    QPalette yellow = label->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 192));
-    label->setPalette(yellow);
-    return label;
-}
 
 QString option(int number) {
     return QStringLiteral("Option%1").arg(number);
@@ -68,22 +38,17 @@ const QString AmountHelp = QStringLiteral(
 
 const QString AmountCaption = QStringLiteral("Valore del contributo [€]");
 
-} // namespace
-
-ModelA9Window::ModelA9Window(QWidget* parent)
-    : FormWindow(ModelA9Form::WindowName, modelA9Fields().controls(), parent) {
-    setFont(formFont(11, false));
-    resize(twipsToPixels(14880), twipsToPixels(9495));
-    buildCodeFrames();
-    buildSideFrames();
-    setUpHelp();
-    restore(ModelA9State{});
-    connectRules();
+// A label taller than a row wraps its caption.
+FormControl label(const QString& caption, const QRect& place, const QString& frame,
+                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+    return FormControl::label(caption, place, frame, alignment, place.height() > RowHeight);
 }
 
-ModelA9Window::~ModelA9Window() = default;
+const std::array<TickedCode, 4> TickedCodes{TickedCode::C, TickedCode::D, TickedCode::E,
+                                            TickedCode::G};
 
-void ModelA9Window::buildCodeFrames() {
+void addCodeFrames(FormWindowDescription& window) {
+    using C = FormControl;
     enum class Row { Volume, Tick, Typed };
     struct CodeFrame {
         const char* caption;
@@ -114,136 +79,144 @@ void ModelA9Window::buildCodeFrames() {
          Row::Typed, 5, nullptr},
         {"Codice identificatigo G", "Altro", 1, Row::Tick, 3, "Seleziona"},
     };
-    static const std::array<TickedCode, 4> tickedCodes{TickedCode::C, TickedCode::D, TickedCode::E,
-                                                       TickedCode::G};
 
     int top = 120;
     for (const CodeFrame& codeFrame : frames) {
+        const QString frame = QString::fromUtf8(codeFrame.caption);
         const int worksHeight = codeFrame.worksLines * RowHeight;
         const int row = 270 + worksHeight + 120;
         const int height = row + RowHeight + 150;
-        QGroupBox* frame = addFrame(this, QString::fromUtf8(codeFrame.caption),
-                                    twips(CodeFrameX, top, CodeFrameWidth, height));
-        addWorksLabel(frame, QString::fromUtf8(codeFrame.works),
-                      twips(120, 270, CodeFrameWidth - 240, worksHeight));
+        window.controls << C::frame(frame, QRect(CodeFrameX, top, CodeFrameWidth, height))
+                        << C::boxedLabel(QString::fromUtf8(codeFrame.works),
+                                         QRect(120, 270, CodeFrameWidth - 240, worksHeight), frame);
 
         int amount = 0;
         switch (codeFrame.row) {
         case Row::Volume: {
             const auto code = codeFrame.index == 0 ? VolumeCode::A : VolumeCode::B;
             amount = amountIndex(code);
-            addWrappingLabel(frame, QStringLiteral("Volume [mc]"),
-                             twips(120, row, 1050, RowHeight));
-            m_volumes[std::size_t(codeFrame.index)] =
-                addTextBox(frame, QStringLiteral("txtvolume%1").arg(codeFrame.index + 1),
-                           twips(1200, row, 900, RowHeight), 0);
-            auto* group = new QButtonGroup(frame);
-            m_classGroups[std::size_t(codeFrame.index)] = group;
+            window.controls << label(QStringLiteral("Volume [mc]"),
+                                     QRect(120, row, 1050, RowHeight), frame)
+                            << C::text(QStringLiteral("txtvolume%1").arg(codeFrame.index + 1),
+                                       QRect(1200, row, 900, RowHeight), frame, 0, VolumeHelp);
             const QChar letter = code == VolumeCode::A ? u'A' : u'B';
+            QStringList classes;
             for (int k = 0; k < VolumeClassCount; ++k) {
-                QRadioButton* button = addOption(frame, option(5 + 4 * codeFrame.index + k),
-                                                 letter + QString::number(k + 1),
-                                                 twips(2220 + 660 * k, row, 600, RowHeight));
-                group->addButton(button);
-                m_classes[std::size_t(codeFrame.index)][std::size_t(k)] = button;
+                const QString name = option(5 + 4 * codeFrame.index + k);
+                window.controls << C::option(name, letter + QString::number(k + 1),
+                                             QRect(2220 + 660 * k, row, 600, RowHeight), frame);
+                classes << name;
             }
+            window.exclusiveGroups << classes;
             break;
         }
         case Row::Tick:
-            amount = amountIndex(tickedCodes[std::size_t(codeFrame.index)]);
-            m_ticks[std::size_t(codeFrame.index)] = addCheck(
-                frame, check(codeFrame.index + 1), QString::fromUtf8(codeFrame.tickCaption),
-                twips(120, row, 1500, RowHeight));
+            amount = amountIndex(TickedCodes[std::size_t(codeFrame.index)]);
+            window.controls << C::check(check(codeFrame.index + 1),
+                                        QString::fromUtf8(codeFrame.tickCaption),
+                                        QRect(120, row, 1500, RowHeight), frame);
             break;
         case Row::Typed:
             amount = codeFrame.index;
-            addWrappingLabel(
-                frame,
-                QStringLiteral("50% del contributo versato in occasione dell'originaria "
-                               "denuncia dei lavori"),
-                twips(120, row, 6360, RowHeight));
+            window.controls << label(QStringLiteral("50% del contributo versato in occasione "
+                                                    "dell'originaria denuncia dei lavori"),
+                                     QRect(120, row, 6360, RowHeight), frame);
             break;
         }
         if (codeFrame.row == Row::Typed)
-            addWrappingLabel(frame, QStringLiteral("[€]"), twips(6480, row, 420, RowHeight),
-                             Qt::AlignRight | Qt::AlignVCenter);
+            window.controls << label(QStringLiteral("[€]"), QRect(6480, row, 420, RowHeight), frame,
+                                     Qt::AlignRight | Qt::AlignVCenter);
         else
-            addWrappingLabel(frame, AmountCaption,
-                             twips(AmountLabelX, row, AmountX - AmountLabelX - 90, RowHeight),
-                             Qt::AlignRight | Qt::AlignVCenter);
-        m_amounts[std::size_t(amount)] =
-            addTextBox(frame, QStringLiteral("txtcontr(%1)").arg(amount),
-                       twips(AmountX, row, AmountWidth, RowHeight), 0);
+            window.controls << label(
+                AmountCaption, QRect(AmountLabelX, row, AmountX - AmountLabelX - 90, RowHeight),
+                frame, Qt::AlignRight | Qt::AlignVCenter);
+        window.controls << C::text(QStringLiteral("txtcontr(%1)").arg(amount),
+                                   QRect(AmountX, row, AmountWidth, RowHeight), frame, 0,
+                                   AmountHelp);
         top += height + FrameGap;
     }
 }
 
-void ModelA9Window::buildSideFrames() {
+void addSideFrames(FormWindowDescription& window) {
+    using C = FormControl;
     const auto optionRow = [](int line) { return 300 + 330 * line; };
 
-    QGroupBox* category = addFrame(this, QStringLiteral("Categoria lavori"),
-                                   twips(SideFrameX, 120, SideFrameWidth, 1740));
+    const QString category = QStringLiteral("Categoria lavori");
+    window.controls << C::frame(category, QRect(SideFrameX, 120, SideFrameWidth, 1740));
     const char* categories[] = {"Lavori quantificabili in volumetria",
                                 "Lavori NON quantificabili per volumetria",
                                 "Varianti senza incremento di volumetria", "Altro"};
     for (int i = 0; i < 4; ++i)
-        m_category[std::size_t(i)] =
-            addOption(category, option(i + 1), QString::fromUtf8(categories[i]),
-                      twips(240, optionRow(i), SideFrameWidth - 480, LineHeight));
+        window.controls << C::option(option(i + 1), QString::fromUtf8(categories[i]),
+                                     QRect(240, optionRow(i), SideFrameWidth - 480, LineHeight),
+                                     category);
 
-    QGroupBox* doubling = addFrame(this, QStringLiteral("Raddoppio importo"),
-                                   twips(SideFrameX, 1980, SideFrameWidth, 1020));
-    m_doubling[0] =
-        addOption(doubling, option(13),
-                  QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
-                  twips(240, optionRow(0), SideFrameWidth - 480, LineHeight));
-    m_doubling[1] = addOption(doubling, option(14), QStringLiteral("L'importo NON va raddoppiato"),
-                              twips(240, optionRow(1), SideFrameWidth - 480, LineHeight));
+    const QString doubling = QStringLiteral("Raddoppio importo");
+    window.controls
+        << C::frame(doubling, QRect(SideFrameX, 1980, SideFrameWidth, 1020))
+        << C::option(option(13),
+                     QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
+                     QRect(240, optionRow(0), SideFrameWidth - 480, LineHeight), doubling)
+        << C::option(option(14), QStringLiteral("L'importo NON va raddoppiato"),
+                     QRect(240, optionRow(1), SideFrameWidth - 480, LineHeight), doubling);
 
-    QGroupBox* totals = addFrame(this, QStringLiteral("Contributi totali"),
-                                 twips(SideFrameX, 3120, SideFrameWidth, 1380));
-    addWrappingLabel(totals, QStringLiteral("Somma totale delle caselle dei contributi"),
-                     twips(240, 330, 3900, RowHeight));
-    m_sum = addTextBox(totals, QStringLiteral("txttot1"), twips(4320, 330, 1500, RowHeight), 0);
-    addWrappingLabel(totals,
-                     QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
-                     twips(240, 720, 3900, 480));
-    m_due = addTextBox(totals, QStringLiteral("txttot2"), twips(4320, 810, 1500, RowHeight), 0);
+    const QString totals = QStringLiteral("Contributi totali");
+    window.controls
+        << C::frame(totals, QRect(SideFrameX, 3120, SideFrameWidth, 1380))
+        << label(QStringLiteral("Somma totale delle caselle dei contributi"),
+                 QRect(240, 330, 3900, RowHeight), totals)
+        << C::text(QStringLiteral("txttot1"), QRect(4320, 330, 1500, RowHeight), totals, 0)
+        << label(QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
+                 QRect(240, 720, 3900, 480), totals)
+        << C::text(QStringLiteral("txttot2"), QRect(4320, 810, 1500, RowHeight), totals, 0);
 
-    QGroupBox* signer = addFrame(this, QStringLiteral("Chi fa l'asseverazione"),
-                                 twips(SideFrameX, 4620, SideFrameWidth, 1020));
+    const QString signer = QStringLiteral("Chi fa l'asseverazione");
+    window.controls << C::frame(signer, QRect(SideFrameX, 4620, SideFrameWidth, 1020));
     const char* signers[] = {"Progettista architettonico", "Progettista strutturale",
                              "Rilevatore architettonico", "Verificatore strutturale"};
     for (int i = 0; i < 4; ++i)
-        m_signer[std::size_t(i)] =
-            addOption(signer, option(15 + i), QString::fromUtf8(signers[i]),
-                      twips(i % 2 == 0 ? 240 : 3120, optionRow(i / 2), 2760, LineHeight));
+        window.controls << C::option(
+            option(15 + i), QString::fromUtf8(signers[i]),
+            QRect(i % 2 == 0 ? 240 : 3120, optionRow(i / 2), 2760, LineHeight), signer);
 
-    m_attached = addCheck(this, check(5), QStringLiteral("Si allega calcolo delle volumetrie"),
-                          twips(SideFrameX + 120, 5790, SideFrameWidth - 240, RowHeight));
-
-    addPrintAndExit(twips(10080, 6360, 1215, 615), twips(12000, 6360, 1215, 615));
-
-    m_numberWarnings = addLabel(this, QString(), twips(SideFrameX, 7140, SideFrameWidth, 1200),
-                                Qt::AlignLeft | Qt::AlignTop);
-    m_numberWarnings->setObjectName(QStringLiteral("lblAvviso"));
-    m_numberWarnings->setWordWrap(true);
-    QPalette red = m_numberWarnings->palette();
-    red.setColor(QPalette::WindowText, QColor(176, 0, 0));
-    m_numberWarnings->setPalette(red);
-    m_numberWarnings->hide();
+    window.controls << C::check(check(5), QStringLiteral("Si allega calcolo delle volumetrie"),
+                                QRect(SideFrameX + 120, 5790, SideFrameWidth - 240, RowHeight), {});
+    window.print = QRect(10080, 6360, 1215, 615);
+    window.exit = QRect(12000, 6360, 1215, 615);
+    window.controls << C::warningLine(QStringLiteral("lblAvviso"),
+                                      QRect(SideFrameX, 7140, SideFrameWidth, 1200));
 }
 
-void ModelA9Window::setUpHelp() {
-    FieldConventions& conventions = fields();
-    for (QLineEdit* volume : m_volumes)
-        conventions.setHelp(volume, VolumeHelp);
-    for (QLineEdit* amount : m_amounts)
-        conventions.setHelp(amount, AmountHelp);
-    // The totals select their text but leave the status line as it is.
-    conventions.watch(m_sum);
-    conventions.watch(m_due);
+FormWindowDescription description() {
+    FormWindowDescription window;
+    addCodeFrames(window);
+    addSideFrames(window);
+    window.initialFocus = QStringLiteral("txtvolume1");
+    return window;
 }
+
+} // namespace
+
+ModelA9Window::ModelA9Window(QWidget* parent)
+    : DescribedFormWindow(ModelA9Form::WindowName, modelA9Fields().controls(), description(),
+                          modelA9Fields().toValues(ModelA9State{}), {}, parent) {
+    for (std::size_t c = 0; c < m_volumes.size(); ++c) {
+        m_volumes[c] = findChild<QLineEdit*>(QStringLiteral("txtvolume%1").arg(c + 1));
+        for (std::size_t k = 0; k < m_classes[c].size(); ++k)
+            m_classes[c][k] = findChild<QRadioButton*>(option(int(5 + 4 * c + k)));
+    }
+    for (std::size_t i = 0; i < m_ticks.size(); ++i)
+        m_ticks[i] = findChild<QCheckBox*>(check(int(i + 1)));
+    for (std::size_t i = 0; i < m_amounts.size(); ++i)
+        m_amounts[i] = findChild<QLineEdit*>(QStringLiteral("txtcontr(%1)").arg(i));
+    for (std::size_t i = 0; i < m_doubling.size(); ++i)
+        m_doubling[i] = findChild<QRadioButton*>(option(int(13 + i)));
+    m_numberWarnings = findChild<QLabel*>(QStringLiteral("lblAvviso"));
+    connectRules();
+    valuesShown();
+}
+
+ModelA9Window::~ModelA9Window() = default;
 
 void ModelA9Window::checkNumber(QLineEdit* field) {
     const QString warning = italianNumberWarning(field->text());
@@ -298,10 +271,8 @@ void ModelA9Window::connectRules() {
         }
     }
 
-    static const std::array<TickedCode, 4> tickedCodes{TickedCode::C, TickedCode::D, TickedCode::E,
-                                                       TickedCode::G};
     for (std::size_t i = 0; i < m_ticks.size(); ++i) {
-        const TickedCode code = tickedCodes[i];
+        const TickedCode code = TickedCodes[i];
         connect(m_ticks[i], &QCheckBox::toggled, this, [this, code](bool ticked) {
             runRule([&](ModelA9State& values) { tickCode(values, code, ticked); });
         });
@@ -332,10 +303,6 @@ void ModelA9Window::runRule(const std::function<void(ModelA9State&)>& rule) {
     ModelA9State values = state();
     rule(values);
     restore(values);
-}
-
-QWidget* ModelA9Window::initialFocus() const {
-    return m_volumes[0];
 }
 
 FormWindow* ModelA9Form::createWindow(const CommonDataSource&) {

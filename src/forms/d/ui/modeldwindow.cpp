@@ -1,27 +1,13 @@
 #include "forms/d/ui/modeldwindow.h"
 
-#include "core/program/windowcatalog.h"
 #include "forms/d/modeldform.h"
 #include "forms/d/modeldrules.h"
-#include "ui/fieldconventions.h"
-#include "ui/formwidgets.h"
-#include "ui/practice/choicelist.h"
-#include "ui/printing/printdispatch.h"
-#include "ui/twips.h"
-#include "ui/wrappingbuttons.h"
 
-#include <QButtonGroup>
-#include <QFontInfo>
-#include <QGroupBox>
-#include <QLabel>
+#include <QAbstractButton>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 #include <algorithm>
-#include <functional>
 #include <map>
-#include <vector>
 
 namespace {
 
@@ -35,45 +21,6 @@ constexpr int OptionHeight = 285;
 constexpr int TwoLineHeight = 405;
 // Space between a label and the field it names.
 constexpr int LabelGap = 60;
-
-// The frames carry their caption on the top border, so that controls placed
-// close under it (240 twips) lie inside the frame.
-const char* const FrameStyle = "QGroupBox { border: 1px solid palette(mid); border-radius: 2px;"
-                               " margin-top: 7px; padding-top: 0px; }"
-                               "QGroupBox::title { subcontrol-origin: margin;"
-                               " subcontrol-position: top left; left: 6px; padding: 0px 2px; }";
-
-const QFont& regularFont() {
-    static const QFont font = narrowFormFont(11, false); // 8.25 points
-    return font;
-}
-
-QGroupBox* addNarrowFrame(QWidget* parent, const QString& caption, const QRect& rect) {
-    auto* frame = new QGroupBox(caption, parent);
-    frame->setFont(narrowFormFont(13, true)); // bold 9.75 points
-    frame->setGeometry(rect);
-    return frame;
-}
-
-QLabel* addTrackedLabel(QWidget* frame, const QString& text, const QRect& rect,
-                        Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* label = new QLabel(text, frame);
-    label->setFont(regularFont());
-    label->setGeometry(rect);
-    label->setAlignment(alignment);
-    label->setMouseTracking(true);
-    return label;
-}
-
-// A label from `left` to just before the field it names.
-QLabel* addLabelBefore(QWidget* frame, const QString& text, const QRect& field, int left) {
-    QRect rect = field;
-    rect.setLeft(twipsToPixels(left));
-    rect.setRight(field.left() - twipsToPixels(LabelGap) - 1);
-    QLabel* label = addTrackedLabel(frame, text, rect, Qt::AlignRight | Qt::AlignVCenter);
-    label->setWordWrap(true);
-    return label;
-}
 
 // ---- The controls, as data ---------------------------------------------------------
 
@@ -282,34 +229,74 @@ const std::map<QString, QString>& helpTexts() {
     return help;
 }
 
-} // namespace
-
-ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
-    : FormWindow(ModelDForm::WindowName, modelDFields().controls(), parent) {
-    setFont(regularFont());
-    setStyleSheet(QString::fromLatin1(FrameStyle));
-    resize(twipsToPixels(14880), twipsToPixels(9495));
-
-    buildFrames();
-    buildDelegatesAndButtons();
-    setUpHelp();
-    // Typing another structure deselects the structure options. restore()
-    // sets the box without signals, so only the user's changes get here.
-    connect(findChild<QLineEdit*>(QStringLiteral("Text14")), &QLineEdit::textChanged, this,
-            &ModelDWindow::text14Changed);
-
-    restore(ModelDState::atLoad(commonData ? commonData() : CommonData()));
+// The frames in the order the user goes through them, each with its
+// controls row by row and from left to right, so that Tab goes through them as
+// they are read.
+void addControls(FormWindowDescription& window, Frame which, const QString& frame) {
+    using C = FormControl;
+    struct Control {
+        int y, x;
+        QList<FormControl> rows;
+    };
+    QList<Control> controls;
+    const auto help = [](const QString& name) {
+        const auto text = helpTexts().find(name);
+        return text == helpTexts().end() ? QString() : text->second;
+    };
+    for (int number = 1; number <= int(std::size(OptionPlaces)); ++number) {
+        const FlagPlace& place = OptionPlaces[number - 1];
+        if (place.frame != which)
+            continue;
+        const QString name = QStringLiteral("Option%1").arg(number);
+        controls.append(
+            {place.y,
+             place.x,
+             {C::option(name, QString::fromUtf8(place.caption),
+                        QRect(place.x, place.y, place.width, place.height), frame, help(name))
+                  .wrapping()}});
+    }
+    for (const ModelDFlag& flag : modelDChecks()) {
+        const QString name = QString::fromLatin1(flag.name);
+        const FlagPlace& place = checkPlaces().at(name);
+        if (place.frame != which)
+            continue;
+        controls.append(
+            {place.y,
+             place.x,
+             {C::check(name, QString::fromUtf8(place.caption),
+                       QRect(place.x, place.y, place.width, place.height), frame, help(name))}});
+    }
+    for (int number = 1; number <= int(std::size(TextPlaces)); ++number) {
+        const TextPlace& place = TextPlaces[number - 1];
+        if (place.frame != which)
+            continue;
+        const QString name = QStringLiteral("Text%1").arg(number);
+        Control control{place.y,
+                        place.x,
+                        {C::text(name, QRect(place.x, place.y, place.width, TextHeight), frame,
+                                 place.maxLength, help(name))}};
+        // The label stands from its left edge to just before the box it names.
+        if (place.label)
+            control.rows << C::label(
+                QString::fromUtf8(place.label),
+                QRect(place.labelLeft, place.y, place.x - LabelGap - place.labelLeft, TextHeight),
+                frame, Qt::AlignRight | Qt::AlignVCenter, true);
+        controls.append(control);
+    }
+    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
+        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
+    });
+    for (const Control& control : controls)
+        window.controls << control.rows;
 }
 
-ModelDWindow::~ModelDWindow() = default;
-
-void ModelDWindow::buildFrames() {
+FormWindowDescription description() {
+    using C = FormControl;
     struct FramePlace {
         Frame which;
         const char* caption; // nullptr: a frame without caption inside the one before
         int x, y, width, height;
     };
-    // In the order the user goes through them.
     static const FramePlace frames[] = {
         {Frame::Procedure, "Tipo di procedimento", 240, 120, 6375, 975},
         {Frame::Amnesty, "Per le sanatorie", 240, 1200, 6375, 2175},
@@ -326,124 +313,74 @@ void ModelDWindow::buildFrames() {
         {Frame::Annexes, "Allegati", 6720, 5040, 7695, 1935},
     };
 
-    QWidget* previous = nullptr;
+    FormWindowDescription window;
+    window.face = FormFace::Compact;
+    QString previous;
     for (const FramePlace& place : frames) {
-        const QRect rect = twips(place.x, place.y, place.width, place.height);
-        QGroupBox* frame = place.caption
-                               ? addNarrowFrame(this, QString::fromUtf8(place.caption), rect)
-                               : addNarrowFrame(previous, QString(), rect);
+        const QRect rect(place.x, place.y, place.width, place.height);
+        QString frame;
+        if (place.caption) {
+            frame = QString::fromUtf8(place.caption);
+            window.controls << C::frame(frame, rect);
+        } else {
+            frame = QStringLiteral("notification");
+            window.controls << C::innerFrame(frame, rect, previous);
+        }
+        addControls(window, place.which, frame);
         previous = frame;
-        buildControls(frame, int(place.which));
     }
 
-    // One exclusive group per set of options that exclude each other.
-    for (int option = 1; option <= int(m_options.size());) {
-        const OptionGroup range = modelDOptionGroup(option);
-        auto* group = new QButtonGroup(this);
-        for (int number = range.first; number <= range.last; ++number)
-            group->addButton(m_options[std::size_t(number - 1)], number);
-        option = range.last + 1;
-    }
-}
-
-void ModelDWindow::buildControls(QWidget* frame, int which) {
-    // The controls of one frame, row by row and from left to right, so that
-    // Tab goes through them as they are read.
-    struct Control {
-        int y, x;
-        std::function<void()> create;
-    };
-    std::vector<Control> controls;
-    for (int number = 1; number <= int(std::size(OptionPlaces)); ++number) {
-        const FlagPlace& place = OptionPlaces[number - 1];
-        if (int(place.frame) != which)
-            continue;
-        controls.push_back(
-            {place.y, place.x, [this, frame, number, &place] {
-                 auto* button = new WrappingRadioButton(QString::fromUtf8(place.caption), frame);
-                 button->setObjectName(QStringLiteral("Option%1").arg(number));
-                 button->setFont(regularFont());
-                 button->setGeometry(twips(place.x, place.y, place.width, place.height));
-                 m_options[std::size_t(number - 1)] = button;
-                 m_flags.append({modelDOptions()[std::size_t(number - 1)].value, button});
-                 connect(button, &QAbstractButton::clicked, this,
-                         [this, number] { optionClicked(number); });
-             }});
-    }
-    for (const ModelDFlag& flag : modelDChecks()) {
-        const QString name = QString::fromLatin1(flag.name);
-        const FlagPlace& place = checkPlaces().at(name);
-        if (int(place.frame) != which)
-            continue;
-        controls.push_back(
-            {place.y, place.x, [this, frame, name, &place, &flag] {
-                 auto* box = new WrappingCheckBox(QString::fromUtf8(place.caption), frame);
-                 box->setObjectName(name);
-                 box->setFont(regularFont());
-                 box->setGeometry(twips(place.x, place.y, place.width, place.height));
-                 m_flags.append({flag.value, box});
-             }});
-    }
-    for (int number = 1; number <= int(std::size(TextPlaces)); ++number) {
-        const TextPlace& place = TextPlaces[number - 1];
-        if (int(place.frame) != which)
-            continue;
-        controls.push_back(
-            {place.y, place.x, [this, frame, number, &place] {
-                 auto* edit = new QLineEdit(frame);
-                 edit->setObjectName(QStringLiteral("Text%1").arg(number));
-                 edit->setFont(regularFont());
-                 const QRect rect = twips(place.x, place.y, place.width, TextHeight);
-                 edit->setGeometry(rect);
-                 if (place.maxLength > 0)
-                     edit->setMaxLength(place.maxLength);
-                 if (place.label)
-                     addLabelBefore(frame, QString::fromUtf8(place.label), rect, place.labelLeft);
-                 m_texts.append({modelDTexts()[std::size_t(number - 1)].value, edit});
-             }});
-    }
-    std::stable_sort(controls.begin(), controls.end(), [](const Control& a, const Control& b) {
-        return std::pair(a.y, a.x) < std::pair(b.y, b.x);
-    });
-    for (const Control& control : controls)
-        control.create();
-}
-
-void ModelDWindow::buildDelegatesAndButtons() {
-    QGroupBox* frame =
-        addNarrowFrame(this, QStringLiteral("Deleghe"), twips(6720, 7080, 4815, 1815));
+    const QString delegates = QStringLiteral("Deleghe");
+    window.controls << C::frame(delegates, QRect(6720, 7080, 4815, 1815));
     QStringList entries{BlankEntry};
     entries << modelDDelegates();
     const std::pair<const char*, const char*> lists[] = {{"Combo1", "Per consegna"},
                                                          {"Combo2", "Per ritiro"}};
     int y = 360;
     for (const auto& [name, label] : lists) {
-        auto* list = new ChoiceList(frame);
-        list->setObjectName(QString::fromLatin1(name));
-        list->setFont(regularFont());
-        list->setGeometry(twips(1440, y, 3135, ListHeight));
-        list->setEntries(entries);
-        addTrackedLabel(frame, QString::fromUtf8(label),
-                        twips(240, y, 1440 - 240 - LabelGap, ListHeight));
+        window.controls << C::choiceList(QString::fromLatin1(name),
+                                         QRect(1440, y, 3135, ListHeight), delegates, entries)
+                        << C::label(QString::fromUtf8(label),
+                                    QRect(240, y, 1440 - 240 - LabelGap, ListHeight), delegates);
         y += 360;
     }
 
-    addPrintAndExit(twips(12360, 7440, 1215, 615), twips(12360, 8160, 1215, 615));
-    for (QPushButton* button : {printButton(), exitButton()}) {
-        button->setFont(regularFont());
-        // This window has always left Enter on its buttons to the chain.
-        button->setAutoDefault(false);
+    // One exclusive group per set of options that exclude each other.
+    for (int option = 1; option <= int(std::size(OptionPlaces));) {
+        const OptionGroup range = modelDOptionGroup(option);
+        QStringList group;
+        for (int number = range.first; number <= range.last; ++number)
+            group << QStringLiteral("Option%1").arg(number);
+        window.exclusiveGroups << group;
+        option = range.last + 1;
     }
+
+    window.print = QRect(12360, 7440, 1215, 615);
+    window.exit = QRect(12360, 8160, 1215, 615);
+    // This window has always left Enter on its buttons to the fields.
+    window.buttonsTakeEnter = false;
+    window.initialFocus = QStringLiteral("Option1");
+    return window;
 }
 
-void ModelDWindow::setUpHelp() {
-    FieldConventions& conventions = fields();
-    for (const auto& [name, text] : helpTexts())
-        conventions.setHelp(findChild<QWidget*>(name), text);
-    // The other boxes show no help but select their text like every text box.
-    for (const TextField& field : m_texts)
-        conventions.watch(field.edit);
+} // namespace
+
+ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
+    : DescribedFormWindow(
+          ModelDForm::WindowName, modelDFields().controls(), description(),
+          modelDFields().toValues(ModelDState::atLoad(commonData ? commonData() : CommonData())),
+          commonData, parent) {
+    for (int number = 1; number <= int(std::size(OptionPlaces)); ++number)
+        connect(findChild<QAbstractButton*>(QStringLiteral("Option%1").arg(number)),
+                &QAbstractButton::clicked, this, [this, number] { optionClicked(number); });
+    // Typing another structure deselects the structure options. restore()
+    // sets the box without signals, so only the user's changes get here.
+    connect(findChild<QLineEdit*>(QStringLiteral("Text14")), &QLineEdit::textChanged, this,
+            &ModelDWindow::text14Changed);
+    valuesShown();
 }
+
+ModelDWindow::~ModelDWindow() = default;
 
 void ModelDWindow::optionClicked(int option) {
     ModelDState values = state();
@@ -462,14 +399,9 @@ void ModelDWindow::valuesShown() {
 }
 
 void ModelDWindow::updateEnabled(const ModelDState& values) {
-    for (const FlagField& field : m_flags)
-        field.button->setEnabled(modelDControlEnabled(values, field.button->objectName()));
-    for (const TextField& field : m_texts)
-        field.edit->setEnabled(modelDControlEnabled(values, field.edit->objectName()));
-}
-
-QWidget* ModelDWindow::initialFocus() const {
-    return m_options[0];
+    for (const FormField& field : modelDFields().controls())
+        if (QWidget* control = findChild<QWidget*>(field.key))
+            control->setEnabled(modelDControlEnabled(values, field.key));
 }
 
 FormWindow* ModelDForm::createWindow(const CommonDataSource& commonData) {

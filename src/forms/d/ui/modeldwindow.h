@@ -1,19 +1,7 @@
 #pragma once
 
-#include "core/practice/commondata.h"
 #include "forms/d/modeldstate.h"
-#include "ui/formwindow.h"
-
-#include <QList>
-
-#include <array>
-#include <functional>
-
-class ChoiceList;
-class QAbstractButton;
-class QButtonGroup;
-class QLineEdit;
-class QPushButton;
+#include "ui/describedformwindow.h"
 
 // The Model D window "frmModDA": the data that belong to the works
 // notification alone (kind of procedure and of works, amnesty and variant
@@ -24,7 +12,7 @@ class QPushButton;
 //
 // "Stampa" prints the model with the routine of the current print mode
 // through the print dispatch; "Esci" asks to be closed.
-class ModelDWindow : public FormWindow {
+class ModelDWindow final : public DescribedFormWindow {
     Q_OBJECT
 public:
     explicit ModelDWindow(const CommonDataSource& commonData, QWidget* parent = nullptr);
@@ -37,29 +25,9 @@ public:
     // comes back as it was), then enables the controls as the values say.
     void restore(const ModelDState& state) { setValues(modelDFields().toValues(state)); }
 
-    QWidget* initialFocus() const override;
-
 private:
-    void buildFrames();
-    void buildControls(QWidget* frame, int which);
-    void buildDelegatesAndButtons();
-    void setUpHelp();
-
     void optionClicked(int option);
     void text14Changed(const QString& text);
     void updateEnabled(const ModelDState& values);
     void valuesShown() override;
-
-    struct FlagField {
-        bool ModelDState::*value;
-        QAbstractButton* button;
-    };
-    struct TextField {
-        QString ModelDState::*value;
-        QLineEdit* edit;
-    };
-
-    QList<FlagField> m_flags;
-    QList<TextField> m_texts;
-    std::array<QAbstractButton*, 35> m_options{};
 };
