@@ -1,7 +1,8 @@
 // Feeds arbitrary bytes to the work-file reader and, when it accepts them,
 // restores the work into the common data and every form's state as opening it
-// does: an accepted file must fit every window, and written again it must read
-// back the same.
+// does: an accepted file must fit every window, written again it must read
+// back the same, and what the program would save once it is open must open
+// again.
 
 #include "core/practice/commondata.h"
 #include "core/practice/rolelists.h"
@@ -28,17 +29,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(commonDataFields()
                    .apply(work.windows.value(QStringLiteral("frmAutComuni")), common)
                    .isEmpty());
+    // What the program saves once the work is open: the memory and every
+    // window's values as the windows took them.
+    WorkFile opened;
+    opened.memory = work.memory;
+    opened.windows.insert(QStringLiteral("frmAutComuni"), commonDataFields().toValues(common));
     for (const FormEntry& form : programForms().entries()) {
         const auto stored = work.windows.constFind(form.windowName);
         if (stored == work.windows.constEnd())
             continue;
-        const FormValues opened = openedValues(form, common, *stored);
-        FUZZ_CHECK(form.check(opened).isEmpty());
+        const FormValues values = openedValues(form, common, *stored);
+        FUZZ_CHECK(form.check(values).isEmpty());
+        opened.windows.insert(form.windowName, values);
     }
 
     const WorkFileResult again = parseWorkFile(workFileBytes(work));
     FUZZ_CHECK(again.work);
     FUZZ_CHECK(again.work->memory == work.memory);
     FUZZ_CHECK(again.work->windows == work.windows);
+
+    // Whatever the program saves, it opens again, unchanged.
+    const WorkFileResult reopened = parseWorkFile(workFileBytes(opened));
+    FUZZ_CHECK(reopened.work);
+    FUZZ_CHECK(reopened.work->memory == opened.memory);
+    FUZZ_CHECK(reopened.work->windows == opened.windows);
     return 0;
 }

@@ -78,6 +78,9 @@ void InfoWindow::loadCounts() {
     // next start-up finds it sound and says nothing.
     else if (loaded.rebuilt)
         warn(countsRebuiltMessage(loaded.counts));
+    // Records the counts left out were moved aside: say where they are.
+    for (const ArchiveExcess& excess : loaded.excess)
+        warn(archiveExcessMessage(excess));
 }
 
 void InfoWindow::activated() {

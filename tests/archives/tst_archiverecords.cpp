@@ -16,6 +16,8 @@ private slots:
     void textOutsideTheCodePage_data();
     void textOutsideTheCodePage();
     void everyByteReadsBackUnchanged();
+    void controlBytesOfOtherProgramsReadAsBlanks_data();
+    void controlBytesOfOtherProgramsReadAsBlanks();
     void shortOrOddBytesReadWithoutFault();
     void fieldsByNameAndNumber();
     void typedRecordsKeepTheirKind();
@@ -141,11 +143,14 @@ void TestArchiveRecords::textOutsideTheCodePage_data() {
         << QStringLiteral("a\U0001F600b") << QByteArray("a?b") << QStringLiteral("a?b");
     QTest::newRow("lone surrogate")
         << QString(QChar(0xD800)) + u'x' << QByteArray("?x") << QStringLiteral("?x");
-    QTest::newRow("control characters stay")
-        << QStringLiteral("a\tb\nc") + QChar(0) << QByteArray("a\tb\nc\0", 6)
-        << QStringLiteral("a\tb\nc") + QChar(0);
-    QTest::newRow("tab is not a blank")
-        << QStringLiteral("\tx\t") << QByteArray("\tx\t") << QStringLiteral("\tx\t");
+    // A one-line box holds no control character: one that reaches a record
+    // is stored as a blank, so that nothing the archive gives is refused
+    // later by the work file.
+    QTest::newRow("control characters become blanks")
+        << QStringLiteral("a\tb\nc") + QChar(0) + QChar(0x1B) + u'd' << QByteArray("a b c  d")
+        << QStringLiteral("a b c  d");
+    QTest::newRow("blanked controls at the ends are trimmed")
+        << QStringLiteral("\tx\r\n") << QByteArray("x") << QStringLiteral("x");
 }
 
 void TestArchiveRecords::textOutsideTheCodePage() {
@@ -165,6 +170,43 @@ void TestArchiveRecords::everyByteReadsBackUnchanged() {
     QCOMPARE(text.size(), 256);
     QCOMPARE(text.at(0x80), QChar(0x20AC));
     QCOMPARE(toWindows1252(text), all);
+}
+
+void TestArchiveRecords::controlBytesOfOtherProgramsReadAsBlanks_data() {
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<QString>("readBack");
+    QTest::newRow("NUL padding") << QByteArray("0811234\0\0\0\0", 11) << QStringLiteral("0811234");
+    QTest::newRow("escape inside") << QByteArray("Ros\x1Bsi") << QStringLiteral("Ros si");
+    QTest::newRow("DEL") << QByteArray("\x7FNapoli") << QStringLiteral("Napoli");
+    // The five bytes Windows-1252 leaves undefined decode to C1 controls.
+    QTest::newRow("undefined code page bytes") << QByteArray("A\x81"
+                                                             "B\x8D"
+                                                             "C\x8F"
+                                                             "D\x90"
+                                                             "E\x9D")
+                                               << QStringLiteral("A B C D E");
+    QTest::newRow("only controls") << QByteArray("\0\t\n", 3) << QString();
+}
+
+void TestArchiveRecords::controlBytesOfOtherProgramsReadAsBlanks() {
+    QFETCH(QByteArray, stored);
+    QFETCH(QString, readBack);
+    QCOMPARE(decodeField(stored), readBack);
+    QVERIFY(holdsControlCharacters(stored));
+
+    // The record says so, for the window that shows it, and compares equal to
+    // the same values typed.
+    QByteArray bytes = TechnicianRecord().toBytes();
+    const RecordFieldPlace& tel = recordLayout(ArchiveKind::Technicians).field(14);
+    QCOMPARE(QLatin1StringView(tel.name), QLatin1StringView("tel"));
+    bytes.replace(tel.offset, stored.size(), stored);
+    const TechnicianRecord record = TechnicianRecord::fromBytes(bytes);
+    QVERIFY(record.controlsBlanked());
+    QCOMPARE(record.field(u"tel"), readBack);
+    TechnicianRecord typed;
+    typed.setField(u"tel", readBack);
+    QCOMPARE(record, typed);
+    QVERIFY(!TechnicianRecord::fromBytes(typed.toBytes()).controlsBlanked());
 }
 
 void TestArchiveRecords::shortOrOddBytesReadWithoutFault() {

@@ -252,20 +252,27 @@ void TestDrawingTitles::readerForModelWindows() {
 }
 
 void TestDrawingTitles::readersStopAtWhatAListShows_data() {
-    QTest::addColumn<int>("records");
+    QTest::addColumn<QByteArray>("file");
     QTest::addColumn<int>("read");
     QTest::addColumn<bool>("cut");
-    QTest::newRow("as many as a list shows") << MaxDrawingTitles << MaxDrawingTitles << false;
-    QTest::newRow("one more") << MaxDrawingTitles + 1 << MaxDrawingTitles << true;
-    QTest::newRow("100,000") << 100000 << MaxDrawingTitles << true;
+    const QByteArray title = record("Tavola");
+    const QByteArray zeros(title.size(), '\0');
+    QTest::newRow("as many as a list shows")
+        << title.repeated(MaxDrawingTitles) << MaxDrawingTitles << false;
+    QTest::newRow("one more") << title.repeated(MaxDrawingTitles + 1) << MaxDrawingTitles << true;
+    QTest::newRow("100,000") << title.repeated(100000) << MaxDrawingTitles << true;
+    // Bytes that hold no title are no titles left out.
+    QTest::newRow("zeros past a list's size") << zeros.repeated(MaxDrawingTitles + 5) << 0 << false;
+    QTest::newRow("a full list, then zeros")
+        << title.repeated(MaxDrawingTitles) + zeros.repeated(3) << MaxDrawingTitles << false;
 }
 
 void TestDrawingTitles::readersStopAtWhatAListShows() {
-    QFETCH(int, records);
+    QFETCH(QByteArray, file);
     QFETCH(int, read);
     QFETCH(bool, cut);
     TempAppDir dir;
-    dir.write("archtavoleprog", record("Tavola").repeated(records));
+    dir.write("archtavoleprog", file);
     QCOMPARE(loadDrawingTitles(dir.filePath("archtavoleprog")).size(), read);
     const ArchiveResult<DrawingTitles> loaded =
         DrawingTitleStore(dir.path()).load(DrawingTitleList::Architectural);

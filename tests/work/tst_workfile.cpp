@@ -1,3 +1,4 @@
+#include "core/archives/records.h"
 #include "core/work/formfields.h"
 #include "core/work/workfile.h"
 
@@ -10,6 +11,8 @@
 #include <csignal>
 
 #include <sys/resource.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -45,6 +48,10 @@ private slots:
     void stateFieldsRefuseWrongTypes_data();
     void stateFieldsRefuseWrongTypes();
     void memoryRoundTripKeepsAnyText();
+    void archiveTextReachesTheWorkAndBack_data();
+    void archiveTextReachesTheWorkAndBack();
+    void controlsInAnEarlierMemoryReadAsBlanks();
+    void aFullBoxIsTypedText();
     void badFilesAreRefused_data();
     void badFilesAreRefused();
     void unknownKeysAreIgnored();
@@ -86,6 +93,14 @@ void TestWorkFile::stateFieldsRefuseWrongTypes_data() {
     QTest::newRow("escape in a row")
         << QByteArray(R"({"cmbElab": ["a", "\u001b[2J", "c"]})") << "cmbElab";
     QTest::newRow("DEL in a text") << QByteArray(R"({"txtnome": "a\u007f"})") << "txtnome";
+    // No box holds more: such a value would only make the print crawl.
+    QTest::newRow("longer than any box")
+        << QByteArray(R"({"txtnome": ")") + QByteArray(MaxTypedTextLength + 1, 'x') + "\"}"
+        << "txtnome";
+    QTest::newRow("row longer than any box")
+        << QByteArray(R"({"cmbElab": ["a", ")") + QByteArray(MaxTypedTextLength + 1, 'x') +
+               "\", \"c\"]}"
+        << "cmbElab";
 }
 
 void TestWorkFile::stateFieldsRefuseWrongTypes() {
@@ -110,6 +125,57 @@ void TestWorkFile::memoryRoundTripKeepsAnyText() {
     QCOMPARE(read.work->windows, work.windows);
 }
 
+void TestWorkFile::archiveTextReachesTheWorkAndBack_data() {
+    QTest::addColumn<QByteArray>("tel");
+    QTest::newRow("NUL padding") << QByteArray("0811234\0\0\0\0", 11);
+    QTest::newRow("escape and DEL") << QByteArray("\x1B[2J\x7F");
+    QTest::newRow("line breaks") << QByteArray("081\r\n123");
+    QTest::newRow("undefined code page byte") << QByteArray("081\x81"
+                                                            "1");
+    QTest::newRow("plain") << QByteArray("0811234567");
+}
+
+void TestWorkFile::archiveTextReachesTheWorkAndBack() {
+    // Whatever another program left in an archive, a work the person is
+    // copied into is a work the program opens again.
+    QFETCH(QByteArray, tel);
+    QByteArray bytes = TechnicianRecord().toBytes();
+    const RecordFieldPlace& place =
+        recordLayout(ArchiveKind::Technicians)
+            .field(recordLayout(ArchiveKind::Technicians).fieldNumber(u"tel"));
+    bytes.replace(place.offset, tel.size(), tel);
+    bytes.replace(recordLayout(ArchiveKind::Technicians).field(2).offset, 5, "Rossi");
+    WorkFile work;
+    work.memory.storeRecordInSlot(ArchiveKind::Technicians, 1,
+                                  ArchiveRecord::fromBytes(ArchiveKind::Technicians, bytes));
+    const WorkFileResult read = parseWorkFile(workFileBytes(work));
+    QVERIFY2(read.work, qPrintable(read.error));
+    QCOMPARE(read.work->memory, work.memory);
+    QVERIFY(isTypedText(read.work->memory.field(ArchiveKind::Technicians, 1, u"tel")));
+    QCOMPARE(read.work->memory.field(ArchiveKind::Technicians, 1, u"cognome"), u"Rossi"_s);
+}
+
+void TestWorkFile::controlsInAnEarlierMemoryReadAsBlanks() {
+    // Earlier versions copied an archive's control characters into the work
+    // and then refused to open it: such a work opens, with the blanks the
+    // archive now gives.
+    const WorkFileResult read = parseWorkFile(
+        withRoot(R"("memory": {"clients": [{"cognome": "Ros\u0000si", "tel": "081\u001b\u007f"}],)"
+                 R"( "firms": [{"denominazione": "Edil\u0085Sud"}]})"));
+    QVERIFY2(read.work, qPrintable(read.error));
+    QCOMPARE(read.work->memory.field(ArchiveKind::Clients, 1, u"cognome"), u"Ros si"_s);
+    QCOMPARE(read.work->memory.field(ArchiveKind::Clients, 1, u"tel"), u"081  "_s);
+    QCOMPARE(read.work->memory.field(ArchiveKind::Firms, 1, u"denominazione"), u"Edil Sud"_s);
+}
+
+void TestWorkFile::aFullBoxIsTypedText() {
+    Sample full;
+    full.txtnome = QString(MaxTypedTextLength, u'à');
+    Sample read;
+    QCOMPARE(sampleFields().apply(sampleFields().toValues(full), read), QString());
+    QCOMPARE(read, full);
+}
+
 void TestWorkFile::badFilesAreRefused_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("message");
@@ -129,10 +195,11 @@ void TestWorkFile::badFilesAreRefused_data() {
             << QByteArray(R"({"format": "pratelia-lavoro", "version": )") + version + "}"
             << notAWork;
     QTest::newRow("memory not object") << withRoot(R"("memory": [])") << notAWork;
-    QTest::newRow("NUL in a memory field")
-        << withRoot(R"("memory": {"clients": [{"cognome": "Ros\u0000si"}]})") << notAWork;
-    QTest::newRow("escape in a memory field")
-        << withRoot(R"("memory": {"firms": [{"denominazione": "\u001bEdil"}]})") << notAWork;
+    QTest::newRow("memory field longer than any box")
+        << withRoot(QByteArray(R"("memory": {"clients": [{"cognome": ")" + QByteArray(32768, 'x') +
+                               R"("}]})")
+                        .constData())
+        << notAWork;
     QTest::newRow("too many slots")
         << withRoot(R"("memory": {"firms": [{}, {}, {}, {}]})") << notAWork;
     QTest::newRow("field not text")

@@ -1,6 +1,8 @@
 #include "core/archives/archivestore.h"
 
+#include "core/archives/archiveexcess.h"
 #include "core/archives/windows1252.h"
+#include "core/program/clock.h"
 
 #include <QDir>
 #include <QRandomGenerator>
@@ -92,6 +94,17 @@ ArchiveStatus ArchiveStore::refreshCount(ArchiveKind kind) {
     if (!stored.ok())
         return ArchiveError::WriteFailed;
     m_counts.setCount(kind, stored->value_or(wholeRecordsOf(m_folder, kind)));
+    return {};
+}
+
+ArchiveStatus ArchiveStore::keepExcess(ArchiveKind kind) {
+    // Whatever lies past the count was put there behind the program's back
+    // (or by a run that died before counting it): a change must not destroy
+    // it unseen.
+    const std::optional<ArchiveExcess> excess =
+        keepArchiveExcess(m_folder, kind, m_counts.count(kind), today(), m_hook);
+    if (excess && !excess->kept())
+        return ArchiveError::WriteFailed;
     return {};
 }
 
@@ -234,6 +247,8 @@ ArchiveResult<int> ArchiveStore::appendRecord(const ArchiveRecord& record) {
         return ArchiveError::Busy;
     if (const ArchiveStatus refreshed = refreshCount(kind); !refreshed)
         return refreshed.error();
+    if (const ArchiveStatus kept = keepExcess(kind); !kept)
+        return kept.error();
     DataFile file(filePath(kind), m_hook);
     const bool existed = file.exists();
     if (existed) {
@@ -266,6 +281,11 @@ ArchiveResult<int> ArchiveStore::appendRecord(const ArchiveRecord& record) {
     if (!writeCountRecord(m_folder, kind, newCount, m_hook)) {
         // The count record may have reached the disk before the failure showed.
         writeCountRecord(m_folder, kind, qint16(count), m_hook);
+        // The record was never counted: take it back out, so that it is not
+        // found past the count later as something to keep.
+        DataFile undo(filePath(kind), m_hook);
+        if (undo.open(QIODevice::ReadWrite))
+            undo.resize(sizeBefore);
         return ArchiveError::WriteFailed;
     }
     m_counts.setCount(kind, newCount);
@@ -291,6 +311,8 @@ ArchiveStatus ArchiveStore::deleteRecord(ArchiveKind kind, int number) {
         return ArchiveError::Busy;
     if (const ArchiveStatus refreshed = refreshCount(kind); !refreshed)
         return refreshed.error();
+    if (const ArchiveStatus kept = keepExcess(kind); !kept)
+        return kept.error();
     removeLeftoverScratchFiles();
     const QString archivePath = filePath(kind);
     QString scratchPath;
@@ -378,6 +400,11 @@ ArchiveStatus ArchiveStore::deleteAllRecords(ArchiveKind kind) {
     const Hold hold(*this);
     if (!hold.held())
         return ArchiveError::Busy;
+    // Emptying the archive empties what the user saw of it.
+    if (const ArchiveStatus refreshed = refreshCount(kind); !refreshed)
+        return refreshed.error();
+    if (const ArchiveStatus kept = keepExcess(kind); !kept)
+        return kept.error();
     if (!removeFile(filePath(kind), m_hook))
         return ArchiveError::WriteFailed;
     m_counts.setCount(kind, 0);

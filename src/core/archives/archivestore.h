@@ -75,6 +75,9 @@ private:
     // Under the lock: takes the archive's count from the counts file (or, when
     // the file lacks it, from the archive's whole records).
     ArchiveStatus refreshCount(ArchiveKind kind);
+    // Under the lock, before a change: moves what lies past the count to a
+    // file of its own; an error when it could not be kept.
+    ArchiveStatus keepExcess(ArchiveKind kind);
     void removeLeftoverScratchFiles() const;
     // Calls `visit(number, recordBytes)` for records 1 to count, reading the
     // file in large blocks, until it returns true; gives the number it stopped

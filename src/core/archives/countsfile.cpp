@@ -1,6 +1,7 @@
 #include "core/archives/countsfile.h"
 
 #include "core/archives/archivelock.h"
+#include "core/program/clock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -160,6 +161,10 @@ LoadedCounts loadArchiveCounts(const QString& folder, const IoFailureHook& hook)
             rewrite = true;
         }
     }
+    for (const ArchiveKind kind : AllArchiveKinds)
+        if (const std::optional<ArchiveExcess> excess =
+                keepArchiveExcess(folder, kind, loaded.counts.count(kind), today(), hook))
+            loaded.excess.append(*excess);
     if (!rewrite)
         return loaded;
 

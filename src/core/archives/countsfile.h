@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/archives/archiveexcess.h"
 #include "core/archives/archiveresult.h"
 #include "core/archives/datafile.h"
 #include "core/archives/records.h"
@@ -58,10 +59,15 @@ qint16 wholeRecordsOf(const QString& folder, ArchiveKind kind);
 // word to the user; a new, empty folder rebuilds nothing. Only when the file
 // can be neither read nor rewritten is the result an error, which the caller
 // may report, with the counts still usable.
+//
+// Bytes an archive holds past its count (records the count leaves out, a
+// record cut short) are moved to a file of their own, as keepArchiveExcess
+// does, and listed in `excess` for the user to hear where they went.
 struct LoadedCounts {
     ArchiveCounts counts;
     ArchiveError error = ArchiveError::None;
     bool rebuilt = false;
+    QList<ArchiveExcess> excess;
 };
 LoadedCounts loadArchiveCounts(const QString& folder, const IoFailureHook& hook = {});
 

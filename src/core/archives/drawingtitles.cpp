@@ -38,11 +38,17 @@ std::optional<DrawingTitles> readTitleFile(const QString& path, const IoFailureH
     if (hook && hook(IoStep::Read, path))
         return std::nullopt;
     constexpr qint64 MostBytes = qint64(MaxDrawingTitles) * DrawingTitleRecord::Length;
-    const QByteArray bytes = file.read(MostBytes);
+    // One record more than a list shows, to tell whether a title is left out.
+    const QByteArray bytes = file.read(MostBytes + DrawingTitleRecord::Length);
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
-    return DrawingTitles{parseDrawingTitles(bytes),
-                         info.size() >= MostBytes + DrawingTitleRecord::Length};
+    const QByteArrayView shown =
+        QByteArrayView(bytes).first(qMin<qsizetype>(bytes.size(), MostBytes));
+    // Only a title past the list's end is cut: bytes that hold none (zeros,
+    // another file) are no titles lost.
+    const bool cut = bytes.size() > MostBytes &&
+                     !parseDrawingTitles(QByteArrayView(bytes).sliced(MostBytes)).isEmpty();
+    return DrawingTitles{parseDrawingTitles(shown), cut};
 }
 
 } // namespace

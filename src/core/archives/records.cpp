@@ -108,6 +108,8 @@ ArchiveRecord ArchiveRecord::fromBytes(ArchiveKind kind, QByteArrayView bytes) {
     const RecordLayout& layout = record.layout();
     for (int number = 1; number <= layout.fieldCount(); ++number)
         record.m_values[number - 1] = fieldFromBytes(layout, bytes, number);
+    record.m_controlsBlanked =
+        holdsControlCharacters(bytes.first(qMin<qsizetype>(bytes.size(), layout.length)));
     return record;
 }
 

@@ -68,11 +68,19 @@ public:
 
     const QStringList& values() const { return m_values; }
 
-    friend bool operator==(const ArchiveRecord&, const ArchiveRecord&) = default;
+    // Whether fromBytes turned control characters of the stored record into
+    // blanks, which the user should hear of where the record is shown.
+    bool controlsBlanked() const { return m_controlsBlanked; }
+
+    // The same kind and values.
+    friend bool operator==(const ArchiveRecord& a, const ArchiveRecord& b) {
+        return a.m_kind == b.m_kind && a.m_values == b.m_values;
+    }
 
 private:
     ArchiveKind m_kind;
     QStringList m_values;
+    bool m_controlsBlanked = false;
 };
 
 // A record tied to one archive, so that the type says which fields it has.

@@ -47,6 +47,10 @@ const CodePage& codePage() {
     return page;
 }
 
+bool isControl(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
 } // namespace
 
 QString trimBlanks(QStringView text) {
@@ -78,7 +82,7 @@ QString fromWindows1252(QByteArrayView bytes) {
 }
 
 QByteArray encodeField(QStringView text, int width) {
-    QByteArray bytes = toWindows1252(trimBlanks(text));
+    QByteArray bytes = toWindows1252(trimBlanks(blankControlCharacters(text.toString())));
     bytes.truncate(width);
     if (bytes.size() < width)
         bytes.append(width - bytes.size(), ' ');
@@ -92,5 +96,24 @@ QString decodeField(QByteArrayView bytes) {
         ++begin;
     while (end > begin && bytes[end - 1] == ' ')
         --end;
-    return fromWindows1252(bytes.sliced(begin, end - begin));
+    const QString text = fromWindows1252(bytes.sliced(begin, end - begin));
+    // Most fields hold none: only those that do pay for a second pass.
+    if (!holdsControlCharacters(bytes.sliced(begin, end - begin)))
+        return text;
+    return trimBlanks(blankControlCharacters(text));
+}
+
+QString blankControlCharacters(QString text) {
+    for (QChar& c : text)
+        if (isControl(c.unicode()))
+            c = u' ';
+    return text;
+}
+
+bool holdsControlCharacters(QByteArrayView bytes) {
+    const CodePage& page = codePage();
+    for (const char byte : bytes)
+        if (isControl(page.toUnicode[static_cast<unsigned char>(byte)]))
+            return true;
+    return false;
 }

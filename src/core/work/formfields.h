@@ -33,10 +33,17 @@ struct FormField {
     }
 };
 
-// Whether a stored text can be what a user typed: no control characters but
-// tab, line feed and carriage return. A NUL or an escape in a work file is
-// damage, not data.
+// The most characters a text box of the program holds (Qt's limit for any
+// line edit): a longer value was never typed, and printing one would take
+// the export minutes.
+inline constexpr qsizetype MaxTypedTextLength = 32767;
+
+// Whether a stored text can be what a user typed: no longer than a box holds,
+// no control characters but tab, line feed and carriage return. A NUL or an
+// escape in a work file is damage, not data.
 inline bool isTypedText(QStringView text) {
+    if (text.size() > MaxTypedTextLength)
+        return false;
     for (const QChar c : text) {
         const char16_t u = c.unicode();
         if ((u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0x7F)

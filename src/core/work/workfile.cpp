@@ -1,6 +1,7 @@
 #include "core/work/workfile.h"
 
 #include "core/archives/records.h"
+#include "core/archives/windows1252.h"
 #include "core/work/formfields.h"
 
 #include <QFile>
@@ -64,9 +65,15 @@ bool memoryFromJson(const QJsonObject& tables, PracticeMemory& memory) {
                 const int number = layout.fieldNumber(it.key());
                 if (number == 0)
                     continue; // a field of a later version: ignored
-                if (!it.value().isString() || !isTypedText(it.value().toString()))
+                if (!it.value().isString())
                     return false;
-                memory.setField(table.kind, slot, number, it.value().toString());
+                // The values came from the archives, and earlier versions
+                // copied control characters of a damaged record along: such a
+                // value is read as the archive gives it now, with blanks.
+                const QString value = it.value().toString();
+                if (value.size() > MaxTypedTextLength)
+                    return false;
+                memory.setField(table.kind, slot, number, blankControlCharacters(value));
             }
         }
     }

@@ -382,6 +382,11 @@ void ArchiveWindow::chooseLine(int row) {
         return;
     }
     showRecord(*record);
+    // Such characters come from other programs that wrote the archive; the
+    // boxes show blanks instead, and storing the record again keeps them so.
+    if (record->controlsBlanked())
+        emit statusText(QStringLiteral("Il nominativo conteneva caratteri di controllo non "
+                                       "stampabili: sono mostrati come spazi."));
 }
 
 // ---- the boxes --------------------------------------------------------------
