@@ -1,6 +1,7 @@
 #include "app/programwindows.h"
 #include "app/startoptions.h"
 #include "cli/commandline.h"
+#include "cli/output.h"
 #include "core/program/programvalues.h"
 #include "forms/forms.h"
 #include "shell/mainwindow.h"
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QStandardPaths>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 
@@ -28,6 +30,9 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write then fails and is reported like a full
+    // disk, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::optional<WindowedStart> windowed = windowedStart(argumentsOf(argc, argv));
     const bool unattended = !windowed;
     // The export needs no display at all.
@@ -47,6 +52,10 @@ int main(int argc, char* argv[]) {
         // The export runs on the core alone: fonts and PDF, no widgets.
         QGuiApplication app(argc, argv);
         identify();
+        if (const QString name = undecodableArgument(argc, argv); !name.isEmpty()) {
+            printLine(stderr, QStringLiteral("pratelia: ") + undecodableNameMessage(name));
+            return 2;
+        }
         return runCommandLine(programForms(), QCoreApplication::arguments());
     }
 
@@ -61,9 +70,16 @@ int main(int argc, char* argv[]) {
         warn(AlreadyOpenMessage);
         return 1;
     }
+    if (!workdir.otherMachine.isEmpty()) {
+        if (!dialogs().question(OtherMachineQuestion.arg(workdir.otherMachine), OtherMachineTitle))
+            return 1;
+        workdir.lock->takeOver();
+    }
     // Relative to where the program was started, not to the working folder.
-    const QString workPath =
-        windowed->workPath.isEmpty() ? QString() : QFileInfo(windowed->workPath).absoluteFilePath();
+    const QString undecodable = undecodableArgument(argc, argv);
+    const QString workPath = windowed->workPath.isEmpty() || !undecodable.isEmpty()
+                                 ? QString()
+                                 : QFileInfo(windowed->workPath).absoluteFilePath();
 
     MainWindow mainWindow;
     registerProgramWindows(mainWindow);
@@ -74,6 +90,11 @@ int main(int argc, char* argv[]) {
             recovery->setEnabled(false);
     }
     mainWindow.startUp();
+    if (!undecodable.isEmpty()) {
+        QString message = undecodableNameMessage(undecodable);
+        message[0] = message[0].toUpper();
+        warn(message);
+    }
     resumeWork(mainWindow, workPath);
     return QApplication::exec();
 }

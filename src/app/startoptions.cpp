@@ -49,15 +49,21 @@ Workdir openWorkdir(const QString& folder) {
     QDir().mkpath(path);
     programValues().appDir = path;
     Workdir workdir;
-    workdir.lock =
-        std::make_unique<QLockFile>(QDir(path).filePath(QStringLiteral("pratelia.lock")));
-    // A lock left by a copy that is no longer running is taken over at once,
-    // however recent; only a live copy keeps it.
-    workdir.lock->setStaleLockTime(0);
+    workdir.lock = std::make_unique<WorkdirLock>(path);
     workdir.writable = QFileInfo(path).isDir() && QFileInfo(path).isWritable();
-    if (!workdir.lock->tryLock(0)) {
-        workdir.alreadyOpen = workdir.lock->error() == QLockFile::LockFailedError;
+    switch (workdir.lock->tryLock()) {
+    case WorkdirLock::Outcome::Locked:
+        break;
+    case WorkdirLock::Outcome::OtherMachine:
+        workdir.otherMachine = workdir.lock->otherMachine();
+        break;
+    case WorkdirLock::Outcome::HeldByLiveCopy:
+        workdir.alreadyOpen = true;
         workdir.writable = false;
+        break;
+    case WorkdirLock::Outcome::Failed:
+        workdir.writable = false;
+        break;
     }
     return workdir;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QLockFile>
+#include "app/workdirlock.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,10 +28,13 @@ QString chooseWorkdir(const WindowedStart& start, const QString& fromEnvironment
 // The working folder made if needed, set as programValues().appDir and
 // locked against a second copy of the program.
 struct Workdir {
-    std::unique_ptr<QLockFile> lock;
+    std::unique_ptr<WorkdirLock> lock;
     // Another running copy holds the folder.
     bool alreadyOpen = false;
     bool writable = true;
+    // The lock names another machine of a shared folder: the user says
+    // whether to take it over (lock->takeOver()) or to leave.
+    QString otherMachine;
 };
 Workdir openWorkdir(const QString& folder);
 
@@ -42,6 +46,11 @@ bool loadQtTranslations(QCoreApplication& app, const QString& folder = {});
 
 inline const QString AlreadyOpenMessage =
     QStringLiteral("Pratelia è già aperto su questa cartella di lavoro.");
+inline const QString OtherMachineQuestion =
+    QStringLiteral("La cartella di lavoro risulta aperta da Pratelia sul computer \"%1\". Se su "
+                   "quel computer il programma non è aperto (per esempio dopo un'interruzione "
+                   "di corrente), si può continuare. Aprire comunque la cartella di lavoro?");
+inline const QString OtherMachineTitle = QStringLiteral("Cartella di lavoro in uso");
 inline const QString ReadOnlyFolderMessage =
     QStringLiteral("Non è possibile scrivere nella cartella di lavoro %1: il programma si apre "
                    "in sola lettura e non potrà salvare archivi, impostazioni né copie di "

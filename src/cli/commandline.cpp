@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 
 namespace {
 
@@ -35,13 +36,18 @@ int wrongArguments(const QString& what) {
     return 2;
 }
 
-// How the exports print: the mode asked for, the cross width the working
-// folder keeps (a missing "specroc" only means the usual width here).
+// How the exports print: the mode asked for, with the cross width and the
+// shifts for pre-printed forms that the working folder keeps, as the
+// window's "Stampa" would (a missing "specroc" only means the usual width
+// and no shifts here).
 PrintOptions printOptions(bool prePrinted) {
     PrintOptions options;
     options.printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
-    const int width = readCrossLineWidthFile(printSettingsFilePath()).value_or(0);
-    options.crossLineWidth = width == 0 ? DefaultCrossLineWidth : width;
+    const StoredPrintSettings stored =
+        readPrintSettingsFile(printSettingsFilePath()).value_or(StoredPrintSettings{});
+    options.crossLineWidth =
+        stored.crossLineWidth == 0 ? DefaultCrossLineWidth : stored.crossLineWidth;
+    options.offsets = stored.offsets;
     return options;
 }
 
@@ -117,4 +123,20 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
             QStringLiteral("indicare --export-pdf FILE.pdf e un solo file di lavoro"));
     return exportPdfCommand(forms, works.constFirst(), parser.value(exportPdf),
                             printOptions(parser.isSet(prePrinted)));
+}
+
+QString undecodableArgument(int argc, char* argv[]) {
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray bytes(argv[i]);
+        const QString text = QFile::decodeName(bytes);
+        if (QFile::encodeName(text) != bytes)
+            return text;
+    }
+    return {};
+}
+
+QString undecodableNameMessage(const QString& name) {
+    return QStringLiteral("il nome \"%1\" contiene caratteri che non sono testo UTF-8 e non può "
+                          "essere usato: rinominare il file o la cartella.")
+        .arg(name);
 }

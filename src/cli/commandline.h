@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 class FormCatalog;
@@ -10,3 +11,13 @@ class FormCatalog;
 // command failed, 2 the arguments are wrong (3 for --check that finds
 // something). `arguments` starts with the program's name.
 int runCommandLine(const FormCatalog& forms, const QStringList& arguments);
+
+// File names reach the program as bytes and are handled as text: bytes that
+// are no UTF-8 text would come back as other characters, so that the file
+// could not be found or would be written under another name. The first such
+// argument of argv (the program's name aside), as best it reads; empty when
+// there is none.
+QString undecodableArgument(int argc, char* argv[]);
+
+// The message for such a name, in Italian.
+QString undecodableNameMessage(const QString& name);

@@ -2,15 +2,20 @@
 // that loads neither the widgets nor the printers: a script that exports
 // many works starts it quickly.
 #include "cli/commandline.h"
+#include "cli/output.h"
 #include "core/program/programvalues.h"
 #include "forms/forms.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
+#include <csignal>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    // Past a file-size limit a write then fails and is reported like a full
+    // disk, instead of the signal ending the program without a word.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (!std::getenv("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // The only output is the command's own: one line.
@@ -19,5 +24,9 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("Pratelia"));
     QCoreApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
     programValues().appDir = QDir::currentPath();
+    if (const QString name = undecodableArgument(argc, argv); !name.isEmpty()) {
+        printLine(stderr, QStringLiteral("pratelia: ") + undecodableNameMessage(name));
+        return 2;
+    }
     return runCommandLine(programForms(), QCoreApplication::arguments());
 }

@@ -3,6 +3,7 @@
 #include "forms/forms.h"
 
 #include "core/program/programvalues.h"
+#include "core/program/regularfile.h"
 #include "core/program/windowcatalog.h"
 #include "shell/mainwindow.h"
 #include "shell/windowvalues.h"
@@ -26,14 +27,23 @@ QString withSuffix(const QString& path) {
                : path + QLatin1Char('.') + WorkFileSuffix;
 }
 
+// No path on this system is longer; a longer line is no work's path.
+constexpr qsizetype LongestPath = 4096;
+
 QStringList readRecentWorks() {
-    QFile file(dataFilePath(RecentWorksName));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    // The list keeps a few paths: only what they can take is read, however
+    // large the file has become.
+    const RegularFileBytes read =
+        readRegularFile(dataFilePath(RecentWorksName), RecentWorkCount * (LongestPath + 1));
+    QList<QByteArray> lines = read.bytes.split('\n');
+    if (!read.complete)
+        lines.removeLast(); // cut at the limit
     QStringList recent;
-    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
-        if (!line.trimmed().isEmpty() && !recent.contains(line.trimmed()))
-            recent << line.trimmed();
+    for (const QByteArray& line : std::as_const(lines)) {
+        const QString path = QString::fromUtf8(line).trimmed();
+        if (!path.isEmpty() && line.size() <= LongestPath && !recent.contains(path))
+            recent << path;
+    }
     return recent.mid(0, RecentWorkCount);
 }
 
@@ -171,12 +181,26 @@ void WorkSession::putInPlace(const WorkFile& work) {
 }
 
 bool WorkSession::save() {
-    return m_path.isEmpty() ? saveAs() : saveTo(m_path);
+    if (m_path.isEmpty())
+        return saveAs();
+    // A work brought back after a crash may come from a folder removed since
+    // (a USB stick, a network share).
+    if (const QFileInfo folder(QFileInfo(m_path).absolutePath()); !folder.isDir()) {
+        warn(QStringLiteral("La cartella \"%1\" del lavoro non esiste più: indicare dove "
+                            "salvarlo.")
+                 .arg(QDir::toNativeSeparators(folder.absoluteFilePath())));
+        return saveAs();
+    }
+    return saveTo(m_path);
 }
 
 bool WorkSession::saveAs() {
-    const QString suggested =
-        m_path.isEmpty() ? QDir(workFolder()).filePath(QStringLiteral("lavoro.pratelia")) : m_path;
+    const QString name =
+        m_path.isEmpty() ? QStringLiteral("lavoro.pratelia") : QFileInfo(m_path).fileName();
+    QString folder = m_path.isEmpty() ? workFolder() : QFileInfo(m_path).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        folder = QFileInfo(workFolder()).isDir() ? workFolder() : programValues().appDir;
+    const QString suggested = QDir(folder).filePath(name);
     const QString path =
         dialogs().saveFileName(QStringLiteral("Salva con nome"), suggested, WorkFileFilter);
     return !path.isEmpty() && saveTo(withSuffix(path));

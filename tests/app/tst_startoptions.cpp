@@ -1,9 +1,16 @@
 #include "app/startoptions.h"
 #include "support/tempappdir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
 #include <QTest>
+
+#include <csignal>
+#include <sys/stat.h>
 
 class TestStartOptions : public QObject {
     Q_OBJECT
@@ -12,6 +19,10 @@ private slots:
     void windowsOrCommandLine();
     void workdirChoice();
     void oneCopyPerWorkdir();
+    void whatNoLiveCopyLeftIsTakenOver_data();
+    void whatNoLiveCopyLeftIsTakenOver();
+    void anotherMachineIsAskedAbout();
+    void aLiveProcessKeepsTheFolder();
 };
 
 void TestStartOptions::windowsOrCommandLine_data() {
@@ -85,12 +96,134 @@ void TestStartOptions::oneCopyPerWorkdir() {
     // A lock left by a copy that was killed is taken over.
     const Workdir held = openWorkdir(appDir.filePath(QStringLiteral("altra")));
     QVERIFY(!held.alreadyOpen);
-    held.lock->unlock();
+    held.lock->release();
     QFile stale(appDir.filePath(QStringLiteral("altra/pratelia.lock")));
     QVERIFY(stale.open(QIODevice::WriteOnly));
     stale.write("999999\nPratelia\n" + QSysInfo::machineHostName().toUtf8() + "\n");
     stale.close();
     QVERIFY(!openWorkdir(appDir.filePath(QStringLiteral("altra"))).alreadyOpen);
+}
+
+// What a power cut, a killed copy or a careless hand may leave where the lock
+// is kept.
+enum class Leftover { Empty, Garbage, HalfLine, DeadProcess, EmptyFolder, Folder, Link, Pipe };
+Q_DECLARE_METATYPE(Leftover)
+
+void TestStartOptions::whatNoLiveCopyLeftIsTakenOver_data() {
+    QTest::addColumn<Leftover>("leftover");
+    QTest::newRow("empty file") << Leftover::Empty;
+    QTest::newRow("garbage") << Leftover::Garbage;
+    QTest::newRow("half a line") << Leftover::HalfLine;
+    QTest::newRow("a process that ended") << Leftover::DeadProcess;
+    QTest::newRow("an empty folder") << Leftover::EmptyFolder;
+    QTest::newRow("a folder with a file") << Leftover::Folder;
+    QTest::newRow("a link") << Leftover::Link;
+    QTest::newRow("a pipe") << Leftover::Pipe;
+}
+
+void TestStartOptions::whatNoLiveCopyLeftIsTakenOver() {
+    QFETCH(Leftover, leftover);
+    TempAppDir appDir;
+    const QString lockPath = appDir.filePath(QStringLiteral("pratelia.lock"));
+    const auto write = [&lockPath](const QByteArray& bytes) {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    switch (leftover) {
+    case Leftover::Empty:
+        write({});
+        break;
+    case Leftover::Garbage:
+        write(QByteArray("\x00\xff\x13 nonsense\n\n\n\n", 18));
+        break;
+    case Leftover::HalfLine:
+        write("48");
+        break;
+    case Leftover::DeadProcess:
+        write("999999\npratelia\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+        break;
+    case Leftover::EmptyFolder:
+        QVERIFY(QDir().mkdir(lockPath));
+        break;
+    case Leftover::Folder:
+        QVERIFY(QDir().mkdir(lockPath));
+        QVERIFY(QFile(lockPath + QStringLiteral("/nota")).open(QIODevice::WriteOnly));
+        break;
+    case Leftover::Link:
+        QVERIFY(QFile::link(appDir.filePath(QStringLiteral("altrove")), lockPath));
+        break;
+    case Leftover::Pipe:
+        QCOMPARE(::mkfifo(QFile::encodeName(lockPath).constData(), 0644), 0);
+        break;
+    }
+
+    const Workdir workdir = openWorkdir(appDir.path());
+    QVERIFY(!workdir.alreadyOpen);
+    QVERIFY(workdir.writable);
+    QVERIFY(workdir.otherMachine.isEmpty());
+    QVERIFY(QFileInfo(lockPath).isFile());
+    // A second copy is still kept out.
+    QVERIFY(openWorkdir(appDir.path()).alreadyOpen);
+    if (leftover == Leftover::Folder) {
+        // What the folder held is kept aside, not thrown away.
+        const QStringList aside =
+            QDir(appDir.path()).entryList({QStringLiteral("pratelia.lock-*")}, QDir::Dirs);
+        QCOMPARE(aside.size(), 1);
+        QVERIFY(QFileInfo::exists(appDir.filePath(aside.constFirst() + QStringLiteral("/nota"))));
+    }
+}
+
+void TestStartOptions::anotherMachineIsAskedAbout() {
+    TempAppDir appDir;
+    const QString lockPath = appDir.filePath(QStringLiteral("pratelia.lock"));
+    const QByteArray foreign = "4242\npratelia\nufficio-tecnico-2\n";
+    {
+        QFile file(lockPath);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(foreign);
+    }
+    {
+        // The user says no: the other machine's lock stays as it was.
+        const Workdir workdir = openWorkdir(appDir.path());
+        QVERIFY(!workdir.alreadyOpen);
+        QCOMPARE(workdir.otherMachine, QStringLiteral("ufficio-tecnico-2"));
+    }
+    QFile kept(lockPath);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), foreign);
+    kept.close();
+
+    // The user says yes: the lock is this process's from then on.
+    const Workdir workdir = openWorkdir(appDir.path());
+    QVERIFY(workdir.lock->takeOver());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QByteArray owner = '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
+    QVERIFY(kept.readAll().endsWith(owner));
+    QVERIFY(openWorkdir(appDir.path()).alreadyOpen);
+}
+
+void TestStartOptions::aLiveProcessKeepsTheFolder() {
+    // Another process, not this one's second open file, holds the lock.
+    if (QStandardPaths::findExecutable(QStringLiteral("flock")).isEmpty())
+        QSKIP("flock(1) is not installed");
+    TempAppDir appDir;
+    const QString lockPath = appDir.filePath(QStringLiteral("pratelia.lock"));
+    QProcess holder;
+    // -o: the lock is flock's own, so that killing flock frees it.
+    holder.start(QStringLiteral("flock"),
+                 {QStringLiteral("-o"), lockPath, QStringLiteral("sh"), QStringLiteral("-c"),
+                  QStringLiteral("echo $$; exec sleep 20")});
+    QVERIFY(holder.waitForReadyRead(10000));
+    const pid_t sleeper = holder.readAllStandardOutput().trimmed().toInt();
+    QVERIFY(openWorkdir(appDir.path()).alreadyOpen);
+    holder.kill();
+    QVERIFY(holder.waitForFinished(10000));
+    if (sleeper > 0)
+        ::kill(sleeper, SIGKILL);
+    // Killed, it leaves its file behind, and nothing else.
+    QVERIFY(QFileInfo(lockPath).isFile());
+    QVERIFY(!openWorkdir(appDir.path()).alreadyOpen);
 }
 
 QTEST_GUILESS_MAIN(TestStartOptions)

@@ -1,6 +1,7 @@
 #include "support/pdfprobe.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -35,6 +37,28 @@ Run pratelia(const QStringList& arguments, const QString& folder) {
 
 const QString Sample = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
 
+// The program run through the shell, for what QProcess cannot give: bytes
+// that are no text in a name, a limit on the size of files.
+Run prateliaThroughShell(const QString& script, const QString& folder) {
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.insert(QStringLiteral("PRATELIA"), QStringLiteral(PRATELIA_BINARY_DIR "/pratelia"));
+    environment.insert(QStringLiteral("SAMPLE"), Sample);
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral("sh"), {QStringLiteral("-c"), script});
+    process.waitForFinished(60000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestCommandLine : public QObject {
@@ -50,6 +74,13 @@ private slots:
     void theSuccessLineNamesTheFileAsTyped();
     void exportsTheDossierIntoAFolder();
     void crossesTakeTheWidthOfTheWorkingFolder();
+    void preprintedTakesTheShiftsOfTheWorkingFolder();
+    void theWorkAndOtherFilesAreNeverReplaced_data();
+    void theWorkAndOtherFilesAreNeverReplaced();
+    void aPipeGivenAsTheWorkIsNotWaitedOn_data();
+    void aPipeGivenAsTheWorkIsNotWaitedOn();
+    void namesThatAreNoTextAreRefused();
+    void aFileSizeLimitIsReportedNotDiedOf();
 };
 
 void TestCommandLine::exportsTheSamplePractice() {
@@ -225,6 +256,146 @@ void TestCommandLine::crossesTakeTheWidthOfTheWorkingFolder() {
     for (const pdfprobe::Segment& stroke : strokes)
         QVERIFY2(qAbs(stroke.widthMm - 12 * 25.4 / 600) < 0.01,
                  qPrintable(QString::number(stroke.widthMm)));
+}
+
+void TestCommandLine::preprintedTakesTheShiftsOfTheWorkingFolder() {
+    if (!pdfprobe::missingTools().isEmpty())
+        QSKIP("poppler-utils or mupdf-tools are not installed");
+    // Width, print mode, then the shifts in millimetres: crosses x, y top,
+    // middle, bottom; texts x, y top, middle, bottom.
+    const auto export_ = [](const QByteArray& specroc) {
+        QTemporaryDir folder;
+        QFile file(QDir(folder.path()).filePath(QStringLiteral("specroc")));
+        if (!file.open(QIODevice::WriteOnly))
+            return QList<pdfprobe::Word>();
+        file.write(specroc);
+        file.close();
+        const Run run =
+            pratelia({"--export-pdf", "esempio.pdf", Sample, "--preprinted"}, folder.path());
+        return run.exitCode == 0
+                   ? pdfprobe::wordsOf(QDir(folder.path()).filePath(QStringLiteral("esempio.pdf")))
+                   : QList<pdfprobe::Word>();
+    };
+    // The same shift everywhere keeps the order of words of the same text.
+    const auto inOrder = [](QList<pdfprobe::Word> words) {
+        std::sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.page, a.text, a.top, a.left) <
+                   std::tie(b.page, b.text, b.top, b.left);
+        });
+        return words;
+    };
+    const QList<pdfprobe::Word> plain = inOrder(export_("2\r\n"));
+    const QList<pdfprobe::Word> shifted =
+        inOrder(export_("2\r\n1\r\n0\r\n0\r\n0\r\n0\r\n7\r\n5\r\n5\r\n5\r\n"));
+    QVERIFY(!plain.isEmpty());
+    QCOMPARE(shifted.size(), plain.size());
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        QCOMPARE(shifted[i].text, plain[i].text);
+        QVERIFY2(qAbs(shifted[i].left - plain[i].left - 7) < 0.2 &&
+                     qAbs(shifted[i].top - plain[i].top - 5) < 0.2,
+                 qPrintable(plain[i].text));
+    }
+}
+
+void TestCommandLine::theWorkAndOtherFilesAreNeverReplaced_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("the work itself") << "lavoro.pratelia"
+                                     << "lavoro";
+    QTest::newRow("a link to the work") << "collegamento.pdf"
+                                        << "lavoro";
+    QTest::newRow("a second name of the work") << "secondo.pdf"
+                                               << "lavoro";
+    QTest::newRow("a letter") << "lettera.pdf"
+                              << "non è un PDF";
+    QTest::newRow("a protected PDF") << "protetto.pdf"
+                                     << "protetto da scrittura";
+}
+
+void TestCommandLine::theWorkAndOtherFilesAreNeverReplaced() {
+    QFETCH(QString, target);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const QDir dir(folder.path());
+    const QString work = dir.filePath(QStringLiteral("lavoro.pratelia"));
+    QVERIFY(QFile::copy(Sample, work));
+    QVERIFY(QFile::link(work, dir.filePath(QStringLiteral("collegamento.pdf"))));
+    QCOMPARE(::link(QFile::encodeName(work).constData(),
+                    QFile::encodeName(dir.filePath(QStringLiteral("secondo.pdf"))).constData()),
+             0);
+    QFile letter(dir.filePath(QStringLiteral("lettera.pdf")));
+    QVERIFY(letter.open(QIODevice::WriteOnly));
+    letter.write("Gentile ingegnere,\n");
+    letter.close();
+    QFile pdf(dir.filePath(QStringLiteral("protetto.pdf")));
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n%%EOF\n");
+    pdf.close();
+    QVERIFY(pdf.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+
+    const QString path = dir.filePath(target);
+    const QByteArray before = bytesOf(path);
+    const QFileDevice::Permissions permissions = QFileInfo(path).permissions();
+    const Run run = pratelia({"--export-pdf", target, work}, folder.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(says), qPrintable(run.err));
+    QCOMPARE(bytesOf(path), before);
+    QCOMPARE(QFileInfo(path).permissions(), permissions);
+    QCOMPARE(bytesOf(work), bytesOf(Sample));
+}
+
+void TestCommandLine::aPipeGivenAsTheWorkIsNotWaitedOn_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("check") << QStringList{"--check", "tubo.pratelia"};
+    QTest::newRow("PDF") << QStringList{"--export-pdf", "x.pdf", "tubo.pratelia"};
+    QTest::newRow("dossier") << QStringList{"--export-dossier", "fascicolo", "tubo.pratelia"};
+}
+
+void TestCommandLine::aPipeGivenAsTheWorkIsNotWaitedOn() {
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const QString pipe = QDir(folder.path()).filePath(QStringLiteral("tubo.pratelia"));
+    QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+    // Opening a pipe for reading waits for a writer: the run would never end.
+    const Run run = pratelia(arguments, folder.path());
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("Impossibile leggere il file del lavoro")),
+             qPrintable(run.err));
+}
+
+void TestCommandLine::namesThatAreNoTextAreRefused() {
+    QTemporaryDir folder;
+    // "\351" is "é" in Latin-1: not UTF-8, and read as text it would become
+    // another name.
+    const Run run = prateliaThroughShell(
+        QStringLiteral(
+            "exec \"$PRATELIA\" --export-pdf \"$(printf 'perizia\\351.pdf')\" \"$SAMPLE\""),
+        folder.path());
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err.count(u'\n'), 1);
+    QVERIFY2(run.err.contains(QStringLiteral("non sono testo UTF-8")), qPrintable(run.err));
+    QVERIFY(QDir(folder.path()).entryList(QDir::Files).isEmpty());
+}
+
+void TestCommandLine::aFileSizeLimitIsReportedNotDiedOf() {
+    QTemporaryDir folder;
+    // 20 blocks of 512 bytes: less than any PDF of the sample.
+    const Run pdf = prateliaThroughShell(
+        QStringLiteral("ulimit -f 20; exec \"$PRATELIA\" --export-pdf x.pdf \"$SAMPLE\""),
+        folder.path());
+    QCOMPARE(pdf.exitCode, 1);
+    QCOMPARE(pdf.err.count(u'\n'), 1);
+    QVERIFY(!QFile::exists(QDir(folder.path()).filePath(QStringLiteral("x.pdf"))));
+    const Run dossier = prateliaThroughShell(
+        QStringLiteral("ulimit -f 20; exec \"$PRATELIA\" --export-dossier . \"$SAMPLE\""),
+        folder.path());
+    QCOMPARE(dossier.exitCode, 1);
+    QCOMPARE(dossier.err.count(u'\n'), 1);
+    // Nothing half-written is left behind, not even the scratch folder.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

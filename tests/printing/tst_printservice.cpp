@@ -86,6 +86,8 @@ private slots:
     void failedPdfLeavesTheOldFile();
     void unwritablePdfIsReported();
     void exportPdfAddsTheSuffix();
+    void exportPdfAsksBeforeReplacingWhatIsNoPdf_data();
+    void exportPdfAsksBeforeReplacingWhatIsNoPdf();
     void printerIsKeptForTheRun();
     void printerPrintsTheJob();
     void previewRendersTheJob();
@@ -265,6 +267,48 @@ void TestPrintService::exportPdfAddsTheSuffix() {
         !service.exportPdf(pagesJob({QStringLiteral("Prova.jpg")}, QStringLiteral("Modello A5"))));
     QCOMPARE(scripted.shown.last().text,
              dir.filePath(QStringLiteral("pratiche/Villa Rossi - Modello A5.pdf")));
+}
+
+void TestPrintService::exportPdfAsksBeforeReplacingWhatIsNoPdf_data() {
+    QTest::addColumn<QString>("answer");   // the name the chooser gives
+    QTest::addColumn<QByteArray>("there"); // what the file ending in .pdf holds
+    QTest::addColumn<QString>("question"); // empty: none asked
+    QTest::addColumn<bool>("replace");     // the answer to it
+    const QString notPdf = QStringLiteral("Il file \"%1\" esiste e non è un PDF: il suo contenuto "
+                                          "andrà perso. Sostituirlo con il PDF?");
+    const QString exists = QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?");
+    QTest::newRow("an earlier PDF, chosen by its name")
+        << "vecchio.pdf" << QByteArray("%PDF-1.4") << "" << true;
+    QTest::newRow("a letter, kept")
+        << "vecchio.pdf" << QByteArray("Gentile ingegnere") << notPdf << false;
+    QTest::newRow("a letter, replaced")
+        << "vecchio.pdf" << QByteArray("Gentile ingegnere") << notPdf << true;
+    QTest::newRow("a PDF behind the suffix added, kept")
+        << "vecchio" << QByteArray("%PDF-1.4") << exists << false;
+    QTest::newRow("a PDF behind the suffix added, replaced")
+        << "vecchio" << QByteArray("%PDF-1.4") << exists << true;
+}
+
+void TestPrintService::exportPdfAsksBeforeReplacingWhatIsNoPdf() {
+    QFETCH(QString, answer);
+    QFETCH(QByteArray, there);
+    QFETCH(QString, question);
+    QFETCH(bool, replace);
+    TempAppDir dir;
+    ScriptedDialogs scripted;
+    FakePrinterDialogs printerDialogs;
+    PrintService service(&printerDialogs);
+    dir.write(QStringLiteral("vecchio.pdf"), there);
+    scripted.fileAnswers.enqueue(dir.filePath(answer));
+    scripted.questionAnswers.enqueue(replace);
+    QCOMPARE(service.exportPdf(pagesJob({QStringLiteral("Prova.jpg")})), replace);
+    const QString path = dir.filePath(QStringLiteral("vecchio.pdf"));
+    QCOMPARE(scripted.questions(),
+             question.isEmpty() ? QStringList() : QStringList{question.arg(path)});
+    if (replace)
+        QVERIFY(dir.read(QStringLiteral("vecchio.pdf")).size() > 1000);
+    else
+        QCOMPARE(dir.read(QStringLiteral("vecchio.pdf")), there);
 }
 
 void TestPrintService::printerIsKeptForTheRun() {

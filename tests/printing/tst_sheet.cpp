@@ -42,6 +42,7 @@ private slots:
     void beginLayoutSetsFontImageAndWidth();
     void textsAndCrossesKeepTheirArguments();
     void emptyTextPrintsNothing();
+    void nothingPastAPageWidthIsDrawn();
     void settingsPersistAcrossPagesAndModels();
     void aloneEndLayoutEndsTheDocument();
     void printAllRunKeepsOneJob();
@@ -108,6 +109,18 @@ void TestSheet::emptyTextPrintsNothing() {
     sheet.textAt(10, 10, QString());
     sheet.textAt(10, 14, QStringLiteral(" ")); // a blank is a text
     QCOMPARE(sheet.items(), QStringList{QStringLiteral("1 T 10,14 8  ")});
+}
+
+void TestSheet::nothingPastAPageWidthIsDrawn() {
+    // A box's whole content (up to 32,767 characters) would cost seconds of
+    // measuring and painting off the sheet.
+    RecordingSheet sheet;
+    sheet.beginLayout();
+    const QString line = QStringLiteral("abcdefghij").repeated(100);
+    sheet.textAt(10, 10, line);
+    sheet.textAt(10, 20, line + QStringLiteral("X").repeated(32000));
+    QCOMPARE(sheet.items(), (QStringList{QStringLiteral("1 T 10,10 8 ") + line,
+                                         QStringLiteral("1 T 10,20 8 ") + line}));
 }
 
 void TestSheet::settingsPersistAcrossPagesAndModels() {

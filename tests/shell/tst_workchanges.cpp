@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace W = WindowNames;
 using Choice = Dialogs::Choice;
 
@@ -55,6 +57,8 @@ private slots:
     void memorySlotsAreChangesToo();
     void titleFollowsTheWork();
     void recentWorksInTheFileMenu();
+    void theRecentListIsReadOnlyAsFarAsItNeeds_data();
+    void theRecentListIsReadOnlyAsFarAsItNeeds();
     void fileChoosersStartWhereTheLastWorkWas();
     void shortcutsOnTheFileEntries_data();
     void shortcutsOnTheFileEntries();
@@ -219,6 +223,36 @@ void TestWorkChanges::recentWorksInTheFileMenu() {
         QVERIFY(window.entry(QStringLiteral("mnufrecente6")));
     }
     QCOMPARE(withRecentWork({"a", "b", "c"}, "b"), (QStringList{"b", "a", "c"}));
+}
+
+void TestWorkChanges::theRecentListIsReadOnlyAsFarAsItNeeds_data() {
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<QStringList>("recent");
+    const QByteArray huge(20 * 1024 * 1024, 'x');
+    QTest::newRow("three works, then a line longer than any path")
+        << QByteArray("/a.pratelia\n/b.pratelia\n/c.pratelia\n") + huge
+        << QStringList{"/a.pratelia", "/b.pratelia", "/c.pratelia"};
+    QTest::newRow("a line longer than any path first") << huge + "\n/a.pratelia\n" << QStringList{};
+    QTest::newRow("many works, then more than any list keeps")
+        << QByteArray("/1\n/2\n\n/2\n/3\n/4\n/5\n/6\n/7\n").repeated(100000)
+        << QStringList{"/1", "/2", "/3", "/4", "/5", "/6"};
+    QTest::newRow("a pipe") << QByteArray("pipe") << QStringList{};
+}
+
+void TestWorkChanges::theRecentListIsReadOnlyAsFarAsItNeeds() {
+    QFETCH(QByteArray, list);
+    QFETCH(QStringList, recent);
+    TempAppDir appDir;
+    const QString path = appDir.filePath(QStringLiteral("recenti"));
+    // A pipe would be waited on for ever when the program starts.
+    if (list == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    else
+        appDir.write(QStringLiteral("recenti"), list);
+    ScriptedDialogs dialogs;
+    MainWindow window;
+    registerProgramWindows(window);
+    QCOMPARE(window.findChild<WorkSession*>()->recentWorks(), recent);
 }
 
 void TestWorkChanges::fileChoosersStartWhereTheLastWorkWas() {

@@ -2,6 +2,7 @@
 #include "shell/worksession.h"
 
 #include "core/program/windowcatalog.h"
+#include "core/work/workfile.h"
 #include "support/formnames.h"
 #include "support/programfixture.h"
 #include "ui/windowregistry.h"
@@ -39,6 +40,7 @@ private slots:
     void badFilesLeaveTheWorkAsItWas();
     void openAsksBeforeClosingTheWork();
     void saveWithoutNameAsksForOne();
+    void saveToAFolderThatIsGoneAsksWhere();
 };
 
 void TestWorkSession::everyStoredValueComesBack_data() {
@@ -206,6 +208,32 @@ void TestWorkSession::saveWithoutNameAsksForOne() {
     f.dialogs.clear();
     f.window.entry(QStringLiteral("mnufsalva"))->trigger();
     QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestWorkSession::saveToAFolderThatIsGoneAsksWhere() {
+    Fixture f;
+    f.window.showWindow(W::CommonData);
+    QVERIFY(QDir().mkdir(f.path(QStringLiteral("chiavetta"))));
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("chiavetta/l.pratelia"))));
+    // The stick is pulled out: "Salva lavoro" cannot blame a full disk.
+    QVERIFY(QDir(f.path(QStringLiteral("chiavetta"))).removeRecursively());
+    f.dialogs.clear();
+    f.dialogs.fileAnswers.enqueue(f.path(QStringLiteral("l.pratelia")));
+    f.window.entry(QStringLiteral("mnufsalva"))->trigger();
+    QCOMPARE(f.dialogs.messages(),
+             QStringList{QStringLiteral("La cartella \"%1\" del lavoro non esiste più: indicare "
+                                        "dove salvarlo.")
+                             .arg(f.path(QStringLiteral("chiavetta")))});
+    QCOMPARE(f.dialogs.shown.last().kind, ScriptedDialogs::Kind::SaveFile);
+    // The chooser starts in a folder that exists, with the work's name.
+    QCOMPARE(f.dialogs.shown.last().text, f.path(QStringLiteral("l.pratelia")));
+    QVERIFY(f.appDir.exists(QStringLiteral("l.pratelia")));
+    QCOMPARE(f.session->currentPath(), f.path(QStringLiteral("l.pratelia")));
+
+    // Writing there directly says what is wrong.
+    QCOMPARE(writeWorkFile(f.path(QStringLiteral("chiavetta/l.pratelia")), WorkFile{}),
+             QStringLiteral("Impossibile salvare il lavoro: la cartella \"%1\" non esiste.")
+                 .arg(f.path(QStringLiteral("chiavetta"))));
 }
 
 QTEST_MAIN(TestWorkSession)

@@ -259,6 +259,10 @@ void TestDossierExport::aFailedExportLeavesTheFolderAsItWas_data() {
                                        << "below file";
     QTest::newRow("a name is taken by a folder") << "dossier"
                                                  << "name taken";
+    // Even the administrator, who may write anything, keeps a protected
+    // earlier copy.
+    QTest::newRow("an earlier copy is protected") << "dossier"
+                                                  << "protected";
 }
 
 void TestDossierExport::aFailedExportLeavesTheFolderAsItWas() {
@@ -268,6 +272,11 @@ void TestDossierExport::aFailedExportLeavesTheFolderAsItWas() {
     if (blocker == QLatin1String("name taken")) {
         QVERIFY(QDir().mkpath(QDir(base).filePath(SampleFiles[2])));
         m_appDir->write(QStringLiteral("dossier/") + WholeDossierFileName, "vecchio");
+    } else if (blocker == QLatin1String("protected")) {
+        QVERIFY(QDir().mkpath(base));
+        m_appDir->write(QStringLiteral("dossier/") + WholeDossierFileName, "vecchio");
+        QVERIFY(QFile::setPermissions(QDir(base).filePath(WholeDossierFileName),
+                                      QFileDevice::ReadOwner));
     } else {
         m_appDir->write(QStringLiteral("dossier"), "un file");
     }

@@ -3,10 +3,10 @@
 #include "core/archives/archivelock.h"
 #include "core/archives/listorder.h"
 #include "core/archives/windows1252.h"
+#include "core/program/regularfile.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -29,11 +29,8 @@ void appendUInt16(QByteArray& bytes, quint16 value) {
 // The titles of the records a list can show. No value when the file cannot
 // be read; a pipe or a device in its place is no list file.
 std::optional<DrawingTitles> readTitleFile(const QString& path, const IoFailureHook& hook) {
-    const QFileInfo info(path);
-    if (!info.isFile())
-        return std::nullopt;
-    QFile file(path);
-    if ((hook && hook(IoStep::Open, path)) || !file.open(QIODevice::ReadOnly))
+    QFile file;
+    if ((hook && hook(IoStep::Open, path)) || !openRegularFile(file, path))
         return std::nullopt;
     if (hook && hook(IoStep::Read, path))
         return std::nullopt;

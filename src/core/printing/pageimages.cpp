@@ -1,6 +1,7 @@
 #include "core/printing/pageimages.h"
 
 #include "core/program/programvalues.h"
+#include "core/program/regularfile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -21,9 +22,8 @@ QString missingMessage(const QString& name) {
 // Whether a JPEG file runs to its end-of-image marker. The decoder fills the
 // missing part of a file cut short with grey and says nothing, so a scan cut
 // in half would print as half a form.
-bool jpegIsWhole(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() < 4 || !file.seek(file.size() - 2))
+bool jpegIsWhole(QFile& file) {
+    if (file.size() < 4 || !file.seek(file.size() - 2))
         return false;
     return file.read(2) == QByteArrayLiteral("\xFF\xD9");
 }
@@ -34,13 +34,18 @@ PageImageSource loadPageImage(const QString& name) {
     PageImageSource source;
     const QString path = dataFilePath(name);
     if (QFileInfo(path).isFile()) {
-        QImageReader reader(path);
+        QFile file;
+        if (!openRegularFile(file, path)) {
+            source.error = unreadableMessage(name);
+            return source;
+        }
+        QImageReader reader(&file);
         reader.setAutoTransform(true);
         // Asked before reading: once read, the reader no longer tells.
         const QByteArray format = reader.format();
         source.image = reader.read();
         const bool jpeg = format == "jpeg" || format == "jpg";
-        if (source.image.isNull() || (jpeg && !jpegIsWhole(path))) {
+        if (source.image.isNull() || (jpeg && !jpegIsWhole(file))) {
             source.image = QImage();
             source.error = unreadableMessage(name);
         }

@@ -1,6 +1,7 @@
 #include "core/printing/paintersheet.h"
 
 #include "core/printing/pageimages.h"
+#include "core/program/regularfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -176,11 +177,31 @@ void PdfSheet::drawText(QPointF topLeft, const QString& text, const SheetFont& f
         PainterSheet::drawText(topLeft, text, font);
 }
 
+bool isWriteProtected(const QFileInfo& file) {
+    // The owner's write bit too: the administrator may write anything, but a
+    // file its owner protected is not to be replaced behind their back.
+    return file.exists() &&
+           (!file.isWritable() || !file.permissions().testFlag(QFileDevice::WriteOwner));
+}
+
+bool holdsOtherThanPdf(const QString& path) {
+    QFile file;
+    if (!openRegularFile(file, path))
+        return false;
+    // A PDF says so within its first kilobyte; an empty file holds nothing
+    // that could be lost.
+    const QByteArray start = file.read(1024);
+    return !start.isEmpty() && !start.contains("%PDF-");
+}
+
 QString pdfTargetRefusal(const QString& path) {
     const QFileInfo target(path);
     if (target.exists()) {
         if (!target.isFile())
             return QStringLiteral("\"%1\" non è un file ordinario: il PDF non è stato scritto.")
+                .arg(target.absoluteFilePath());
+        if (isWriteProtected(target))
+            return QStringLiteral("\"%1\" è protetto da scrittura: il PDF non è stato scritto.")
                 .arg(target.absoluteFilePath());
         return {};
     }

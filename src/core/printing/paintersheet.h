@@ -8,6 +8,7 @@
 
 #include <limits>
 
+class QFileInfo;
 class QPagedPaintDevice;
 
 // A sheet that paints with QPainter on a paged device: a printer, a PDF writer
@@ -103,6 +104,15 @@ private:
 // regular file or to a new name in an existing folder: a device or a pipe in
 // its place would be replaced by the finished file, or never finish.
 QString pdfTargetRefusal(const QString& path);
+
+// A file that may be read but not replaced: no write right, or its owner took
+// the write bit away.
+bool isWriteProtected(const QFileInfo& file);
+
+// Whether a regular file holds something other than a PDF (a work, a
+// letter): replacing it with a PDF would lose it. False for a PDF, an empty
+// file and anything that is not there.
+bool holdsOtherThanPdf(const QString& path);
 
 // Sets a PDF writer up as the program's PDF files are: A4 portrait without
 // margins, PainterSheet::Resolution, PDF/A-1b, title and creator.

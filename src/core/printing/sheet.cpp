@@ -99,8 +99,14 @@ void Sheet::crossMarks(std::initializer_list<QPointF> anchors) {
 void Sheet::textAt(double x, double y, const QString& text) {
     if (text.isEmpty())
         return;
+    // No line of an A4 page shows more characters than this, even condensed
+    // in the smallest size the forms use; what lies past them is off the
+    // sheet, and measuring and painting it would only slow the print.
+    constexpr qsizetype MostCharactersOnALine = 1000;
+    const QString shown =
+        text.size() > MostCharactersOnALine ? text.first(MostCharactersOnALine) : text;
     if (ready())
-        drawText(QPointF(x, y), text, fontFitting(QPointF(x, y), text));
+        drawText(QPointF(x, y), shown, fontFitting(QPointF(x, y), shown));
 }
 
 void Sheet::texts(std::initializer_list<TextItem> items) {

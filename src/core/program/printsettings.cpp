@@ -2,9 +2,8 @@
 
 #include "core/program/numbertext.h"
 #include "core/program/programvalues.h"
+#include "core/program/regularfile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <algorithm>
@@ -83,13 +82,7 @@ bool writeCrossLineWidthFile(const QString& path, int width) {
 }
 
 std::optional<StoredPrintSettings> readPrintSettingsFile(const QString& path) {
-    // A pipe or a device in its place would be waited on or read for ever.
-    if (!QFileInfo(path).isFile())
-        return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    const QByteArray bytes = file.read(SpecrocReadLimit);
+    const QByteArray bytes = readRegularFile(path, SpecrocReadLimit).bytes;
     if (bytes.isEmpty())
         return std::nullopt;
     const QList<QByteArray> lines = bytes.split('\n');

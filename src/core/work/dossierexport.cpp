@@ -281,6 +281,9 @@ DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work
         if (existing.exists() && !existing.isFile())
             return undo(notWritten(
                 QStringLiteral("\"%1\" non è un file ordinario").arg(existing.absoluteFilePath())));
+        if (existing.exists() && isWriteProtected(existing))
+            return undo(notWritten(
+                QStringLiteral("\"%1\" è protetto da scrittura").arg(existing.absoluteFilePath())));
     }
     if (const QString problem = writeDossier(plan, QDir(scratch.path()), options.crossLineWidth);
         !problem.isEmpty())

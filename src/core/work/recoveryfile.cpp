@@ -1,5 +1,7 @@
 #include "core/work/recoveryfile.h"
 
+#include "core/program/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -56,13 +58,13 @@ bool writeRecoveryFile(const QString& path, const RecoveryCopy& copy) {
 }
 
 RecoveryRead readRecoveryFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists())
+    if (!QFileInfo::exists(path))
         return {};
     // A copy is a work and a little more: anything far larger is not one.
-    if (file.size() > 2 * MaxWorkFileSize || !file.open(QIODevice::ReadOnly))
+    const RegularFileBytes read = readRegularFile(path, 2 * MaxWorkFileSize);
+    if (!read.opened || !read.complete)
         return {true, std::nullopt};
-    return {true, parseRecovery(file.readAll())};
+    return {true, parseRecovery(read.bytes)};
 }
 
 QString setRecoveryFileAside(const QString& path, const QDateTime& now) {

@@ -7,7 +7,10 @@
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
 
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,6 +24,15 @@ CommonData commonDataOf(const WorkFile& work) {
     CommonData common = commonDataAtLoad(today(), work.memory);
     commonDataFields().apply(work.windows.value(WindowNames::CommonData), common);
     return common;
+}
+
+// Two names of one file: the same path, a link or a second hard link.
+bool isSameFile(const QString& a, const QString& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(QFile::encodeName(a).constData(), &first) == 0 &&
+           ::stat(QFile::encodeName(b).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 } // namespace
@@ -58,6 +70,14 @@ PdfExportResult exportWorkToPdf(const FormCatalog& forms, const QString& workPat
                                 const QString& pdfPath, const PrintOptions& options) {
     if (const QString refusal = pdfTargetRefusal(pdfPath); !refusal.isEmpty())
         return failure(refusal);
+    if (isSameFile(pdfPath, workPath))
+        return failure(QStringLiteral("Il PDF non può prendere il posto del lavoro \"%1\": "
+                                      "indicare un altro file.")
+                           .arg(QFileInfo(workPath).absoluteFilePath()));
+    // Without a window to ask in, whatever else is there is kept.
+    if (holdsOtherThanPdf(pdfPath))
+        return failure(QStringLiteral("\"%1\" esiste e non è un PDF: non è stato sostituito.")
+                           .arg(QFileInfo(pdfPath).absoluteFilePath()));
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);

@@ -2,9 +2,9 @@
 
 #include "core/archives/records.h"
 #include "core/archives/windows1252.h"
+#include "core/program/regularfile.h"
 #include "core/work/formfields.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -150,18 +150,19 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
 }
 
 WorkFileResult readWorkFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).size() > MaxWorkFileSize)
-        return parseWorkFile(QByteArray(MaxWorkFileSize + 1, ' '));
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileBytes read = readRegularFile(path, MaxWorkFileSize + 1);
+    if (!read.opened)
         return {std::nullopt, QStringLiteral("Impossibile leggere il file del lavoro.")};
-    return parseWorkFile(file.read(MaxWorkFileSize + 1));
+    return parseWorkFile(read.bytes);
 }
 
 QString writeWorkFile(const QString& path, const WorkFile& work) {
     // A full disk shows as a short write, not as an error: only the whole
     // file may be committed.
     const QByteArray bytes = workFileBytes(work);
+    if (const QFileInfo folder(QFileInfo(path).absolutePath()); !folder.isDir())
+        return QStringLiteral("Impossibile salvare il lavoro: la cartella \"%1\" non esiste.")
+            .arg(folder.absoluteFilePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         return QStringLiteral("Impossibile salvare il lavoro: spazio su disco esaurito o cartella "

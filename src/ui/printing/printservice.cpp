@@ -1,10 +1,12 @@
 #include "ui/printing/printservice.h"
 
+#include "core/printing/paintersheet.h"
 #include "core/program/programvalues.h"
 #include "ui/dialogs.h"
 #include "ui/printing/printersheet.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -139,7 +141,22 @@ QString PrintService::defaultPdfPath(const PrintJob& job) {
 
 QString PrintService::askPdfPath(const PrintJob& job, const QString& title) {
     QString path = dialogs().saveFileName(title, defaultPdfPath(job), PdfFilter);
-    if (!path.isEmpty() && !path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+    if (path.isEmpty())
+        return {};
+    // The chooser asked about replacing the name it gave, not about the
+    // name with the suffix added here.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         path += QStringLiteral(".pdf");
+        if (QFileInfo::exists(path) &&
+            !dialogs().question(QStringLiteral("Il file \"%1\" esiste già. Sostituirlo?").arg(path),
+                                title))
+            return {};
+    }
+    if (holdsOtherThanPdf(path) &&
+        !dialogs().question(QStringLiteral("Il file \"%1\" esiste e non è un PDF: il suo "
+                                           "contenuto andrà perso. Sostituirlo con il PDF?")
+                                .arg(path),
+                            title))
+        return {};
     return path;
 }
