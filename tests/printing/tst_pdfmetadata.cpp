@@ -53,6 +53,7 @@ struct ReadBack {
     QString author;
     QString subject;
     QString xmpError;
+    QString xmpTitle;
     QString xmpCreator;
     QString xmpDescription;
     QByteArray lang;
@@ -94,12 +95,15 @@ ReadBack readBack(const QByteArray& pdf) {
     QString* into = nullptr;
     while (!xml.atEnd()) {
         xml.readNext();
-        if (xml.isStartElement() && xml.name() == QLatin1String("creator"))
+        if (xml.isStartElement() && xml.name() == QLatin1String("title"))
+            into = &read.xmpTitle;
+        else if (xml.isStartElement() && xml.name() == QLatin1String("creator"))
             into = &read.xmpCreator;
         else if (xml.isStartElement() && xml.name() == QLatin1String("description"))
             into = &read.xmpDescription;
-        else if (xml.isEndElement() && (xml.name() == QLatin1String("creator") ||
-                                        xml.name() == QLatin1String("description")))
+        else if (xml.isEndElement() &&
+                 (xml.name() == QLatin1String("title") || xml.name() == QLatin1String("creator") ||
+                  xml.name() == QLatin1String("description")))
             into = nullptr;
         else if (xml.isCharacters() && !xml.isWhitespace() && into)
             *into += xml.text().toString();
@@ -209,9 +213,15 @@ void TestPdfMetadata::anyValueGivesAFileThatReadsBack() {
     // The whole as Qt wrote it, and a copy cut out of it under the value as
     // its title, as the dossier does.
     const QByteArray whole = writtenWith(value);
+    // The cut on its own already has a packet XML can read, titled anew.
+    const QByteArray cut = pdfPages(whole, 1, 1, value);
+    const ReadBack cutRead = readBack(cut);
+    QVERIFY2(cutRead.problem.isEmpty(), qPrintable(cutRead.problem));
+    QVERIFY2(cutRead.xmpError.isEmpty(), qPrintable(cutRead.xmpError));
+    QCOMPARE(cutRead.xmpTitle, inXmp);
     const QList<std::pair<QString, QByteArray>> files{
         {QStringLiteral("whole.pdf"), whole},
-        {QStringLiteral("cut.pdf"), pdfPages(whole, 1, 1, value)},
+        {QStringLiteral("cut.pdf"), cut},
     };
     for (const auto& [name, pdf] : files) {
         QVERIFY2(!pdf.isEmpty(), qPrintable(name));

@@ -20,33 +20,6 @@ QByteArray pdfText(const QString& text) {
     return hex + '>';
 }
 
-// What XML 1.0 can hold: a control character, U+FFFE, U+FFFF or half a
-// surrogate pair makes the whole packet unreadable to a validator, and a
-// PDF/A file with it fails, so they are left out.
-QString xmlCharacters(const QString& text) {
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c)) {
-            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
-                kept += text[i];
-                kept += text[++i];
-            }
-            continue;
-        }
-        if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF ||
-            (c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
-            continue;
-        kept += text[i];
-    }
-    return kept;
-}
-
-QByteArray xmlText(const QString& text) {
-    return xmlCharacters(text).toHtmlEscaped().toUtf8();
-}
-
 // The dictionary written again without the entries `replaced` and with
 // `added`: the other values are copied as they were, references and all.
 QByteArray withEntries(const PdfDocument& document, const PdfNode& dictionary,

@@ -57,8 +57,7 @@ std::optional<QByteArray> retitled(const QByteArray& packet, const QString& titl
     if (open < 0 || close < 0 || item < 0 || item > close || textStart <= 0 || textEnd < 0 ||
         textEnd > close)
         return std::nullopt;
-    return QByteArray(packet.first(textStart) + title.toHtmlEscaped().toUtf8() +
-                      packet.sliced(textEnd));
+    return QByteArray(packet.first(textStart) + xmlText(title) + packet.sliced(textEnd));
 }
 
 // The version line and the comment of high bytes that marks the file as binary.

@@ -266,6 +266,30 @@ bool isPdfSpace(char c) {
     return c == '\0' || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' ';
 }
 
+QString xmlCharacters(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c)) {
+            if (i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+                kept += text[i];
+                kept += text[++i];
+            }
+            continue;
+        }
+        if (QChar::isLowSurrogate(c) || c == 0xFFFE || c == 0xFFFF ||
+            (c < 0x20 && c != '\t' && c != '\n' && c != '\r'))
+            continue;
+        kept += text[i];
+    }
+    return kept;
+}
+
+QByteArray xmlText(const QString& text) {
+    return xmlCharacters(text).toHtmlEscaped().toUtf8();
+}
+
 const PdfNode* PdfDocument::entry(const PdfNode& dictionary, QByteArrayView key) const {
     if (dictionary.kind != PdfNode::Kind::Dictionary)
         return nullptr;

@@ -4,6 +4,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QList>
+#include <QString>
 
 #include <optional>
 #include <unordered_map>
@@ -20,6 +21,13 @@
 inline constexpr int PdfMaxNesting = 64;
 
 bool isPdfSpace(char c);
+
+// Only what XML 1.0 can hold: a control character, U+FFFE, U+FFFF or half a
+// surrogate pair makes a whole XMP packet unreadable to a validator, and a
+// PDF/A file with it fails, so they are left out.
+QString xmlCharacters(const QString& text);
+// Text for the XMP packet: those characters left out, the rest escaped.
+QByteArray xmlText(const QString& text);
 
 // A value of the file, known by where it lies in the bytes: whatever is not
 // rewritten can be copied from there exactly as it was written.
