@@ -1,15 +1,18 @@
 #include "core/printing/pdfmetadata.h"
 
+#include "core/printing/pdfstructure.h"
+
 #include <QByteArray>
 #include <QFile>
-#include <QRegularExpression>
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace {
 
 // A PDF text string: UTF-16BE with its byte-order mark, written in hex so that
-// no character needs escaping.
+// no character needs escaping. Any code unit goes: a reader shows what it can.
 QByteArray pdfText(const QString& text) {
     QByteArray hex("<FEFF");
     for (const QChar c : text)
@@ -17,90 +20,53 @@ QByteArray pdfText(const QString& text) {
     return hex + '>';
 }
 
-QByteArray xmlText(const QString& text) {
-    return text.toHtmlEscaped().toUtf8();
-}
-
-struct Trailer {
-    int size = 0;
-    int info = 0;
-    int root = 0;
-    QByteArray id;
-    qint64 xrefOffset = -1;
-};
-
-std::optional<Trailer> lastTrailer(const QByteArray& pdf) {
-    const qsizetype start = pdf.lastIndexOf("startxref");
-    const qsizetype trailerAt = pdf.lastIndexOf("trailer", start);
-    if (start < 0 || trailerAt < 0)
-        return std::nullopt;
-    const QString dictionary = QString::fromLatin1(pdf.mid(trailerAt, start - trailerAt));
-    const auto number = [&dictionary](const QString& pattern) {
-        const QRegularExpressionMatch match = QRegularExpression(pattern).match(dictionary);
-        return match.hasMatch() ? match.captured(1).toInt() : 0;
-    };
-    Trailer trailer;
-    trailer.size = number(QStringLiteral("/Size\\s+(\\d+)"));
-    trailer.info = number(QStringLiteral("/Info\\s+(\\d+)\\s+0\\s+R"));
-    trailer.root = number(QStringLiteral("/Root\\s+(\\d+)\\s+0\\s+R"));
-    const QRegularExpressionMatch id =
-        QRegularExpression(QStringLiteral("/ID\\s*(\\[[^\\]]*\\])")).match(dictionary);
-    trailer.id = id.hasMatch() ? id.captured(1).toLatin1() : QByteArray();
-    bool ok = false;
-    trailer.xrefOffset =
-        pdf.mid(start + 9, 24).trimmed().split('\n').value(0).trimmed().toLongLong(&ok);
-    if (!ok || trailer.size <= 0 || trailer.info <= 0 || trailer.root <= 0)
-        return std::nullopt;
-    return trailer;
-}
-
-// The offset of an object, read from the cross-reference table the trailer
-// points at.
-std::optional<qint64> objectOffset(const QByteArray& pdf, qint64 xrefOffset, int object) {
-    if (!pdf.mid(xrefOffset, 4).startsWith("xref"))
-        return std::nullopt;
-    qsizetype at = pdf.indexOf('\n', xrefOffset) + 1;
-    while (at > 0 && at < pdf.size()) {
-        const qsizetype lineEnd = pdf.indexOf('\n', at);
-        const QList<QByteArray> header = pdf.mid(at, lineEnd - at).trimmed().split(' ');
-        if (header.size() != 2)
-            return std::nullopt; // "trailer": the object is not in this table
-        const int first = header[0].toInt();
-        const int count = header[1].toInt();
-        at = lineEnd + 1;
-        if (object >= first && object < first + count) {
-            bool ok = false;
-            const qint64 offset = pdf.mid(at + 20 * (object - first), 10).toLongLong(&ok);
-            return ok ? std::optional(offset) : std::nullopt;
-        }
-        at += 20 * qsizetype(count);
+// The dictionary written again without the entries `replaced` and with
+// `added`: the other values are copied as they were, references and all.
+QByteArray withEntries(const PdfDocument& document, const PdfNode& dictionary,
+                       std::initializer_list<QByteArrayView> replaced, const QByteArray& added) {
+    QByteArray out("<<\n");
+    for (qsizetype i = 0; i + 1 < dictionary.items.size(); i += 2) {
+        const QByteArrayView key = document.text(dictionary.items[i]);
+        if (std::find(replaced.begin(), replaced.end(), key) != replaced.end())
+            continue;
+        out += key;
+        out += ' ';
+        out += document.text(dictionary.items[i + 1]);
+        out += '\n';
     }
-    return std::nullopt;
-}
-
-// The text of an object between "N 0 obj" and "endobj".
-std::optional<QByteArray> objectBody(const QByteArray& pdf, qint64 offset, int object) {
-    const QByteArray opening = QByteArray::number(object) + " 0 obj";
-    if (pdf.mid(offset, opening.size()) != opening)
-        return std::nullopt;
-    const qsizetype bodyStart = offset + opening.size();
-    const qsizetype end = pdf.indexOf("endobj", bodyStart);
-    if (end < 0)
-        return std::nullopt;
-    return pdf.mid(bodyStart, end - bodyStart).trimmed();
-}
-
-std::optional<QByteArray> withEntries(QByteArray dictionary, const QByteArray& entries) {
-    const qsizetype close = dictionary.lastIndexOf(">>");
-    if (!dictionary.startsWith("<<") || close < 0)
-        return std::nullopt;
-    dictionary.insert(close, entries);
-    return dictionary;
+    return out + added + ">>";
 }
 
 // Qt's XMP packet with the author, the subject and the language among the
-// Dublin Core properties, where it keeps the title.
-std::optional<QByteArray> withXmpEntries(QByteArray stream, const PdfMetadata& metadata) {
+// Dublin Core properties, where it keeps the title. Qt writes the title into
+// the packet as it is, characters XML cannot hold included: they go too.
+std::optional<QByteArray> withXmpEntries(const QByteArray& packet, const PdfMetadata& metadata) {
+    QByteArray stream = xmlCharacters(QString::fromUtf8(packet)).toUtf8();
+    // An earlier update's entries give way to these. Each removal shortens
+    // the packet, so this ends.
+    for (const QByteArray name : {"dc:creator", "dc:description", "dc:language"}) {
+        for (;;) {
+            const QByteArray opening = '<' + name + '>';
+            const QByteArray closing = "</" + name + '>';
+            qsizetype start = stream.indexOf(opening);
+            const qsizetype end = stream.indexOf(closing, start);
+            if (start < 0 || end < 0)
+                break;
+            qsizetype after = end + closing.size();
+            // The whole line, when the entry has it to itself.
+            qsizetype lineStart = start;
+            while (lineStart > 0 && stream[lineStart - 1] == ' ')
+                --lineStart;
+            if ((lineStart == 0 || stream[lineStart - 1] == '\n') && after < stream.size() &&
+                stream[after] == '\n') {
+                start = lineStart;
+                ++after;
+            }
+            stream.remove(start, after - start);
+        }
+    }
+    // User text in the packet is escaped: neither of these can come from it,
+    // and the title comes after the declaration.
     const qsizetype dublinCore = stream.indexOf("xmlns:dc=");
     const qsizetype close = stream.indexOf("</rdf:Description>", dublinCore);
     if (dublinCore < 0 || close < 0)
@@ -125,6 +91,93 @@ QString failure(const QString& path) {
         .arg(path);
 }
 
+// The reference `key` of a dictionary holds, 0 when it holds none. The
+// object must be within the file's numbers, or the update could not list it.
+qint64 referenceIn(const PdfDocument& document, const PdfNode& dictionary, QByteArrayView key,
+                   qint64 size) {
+    const PdfNode* value = document.entry(dictionary, key);
+    return value && value->kind == PdfNode::Kind::Reference && value->number > 0 &&
+                   value->number < size
+               ? value->number
+               : 0;
+}
+
+// The update that gives the file its new metadata, empty when the file is not
+// one this program wrote.
+QByteArray metadataUpdate(const QByteArray& pdf, const PdfMetadata& metadata) {
+    PdfDocument document(pdf);
+    if (!pdf.startsWith("%PDF-") || !document.readCrossReferences())
+        return {};
+    const PdfNode& trailer = document.trailer();
+    const PdfNode* sizeNode = document.entry(trailer, "/Size");
+    if (!sizeNode || sizeNode->kind != PdfNode::Kind::Integer ||
+        document.entry(trailer, "/Encrypt"))
+        return {};
+    const qint64 size = sizeNode->number;
+    const qint64 infoObject = referenceIn(document, trailer, "/Info", size);
+    const qint64 rootObject = referenceIn(document, trailer, "/Root", size);
+    const PdfNode* id = document.entry(trailer, "/ID");
+    if (!infoObject || !rootObject || infoObject == rootObject ||
+        (id && id->kind != PdfNode::Kind::Array))
+        return {};
+
+    const PdfObject* info = document.object(infoObject);
+    const PdfObject* catalog = document.object(rootObject);
+    if (!info || !catalog || info->isStream() || catalog->isStream() ||
+        info->value.kind != PdfNode::Kind::Dictionary ||
+        !document.isName(document.entry(catalog->value, "/Type"), "/Catalog"))
+        return {};
+    const qint64 metadataObject = referenceIn(document, catalog->value, "/Metadata", size);
+    if (!metadataObject || metadataObject == infoObject || metadataObject == rootObject)
+        return {};
+    const PdfObject* xmp = document.object(metadataObject);
+    // A compressed packet would have to be inflated to be edited; Qt writes
+    // it plain, as PDF/A advises.
+    if (!xmp || !xmp->isStream() || document.entry(xmp->value, "/Filter"))
+        return {};
+    const std::optional<QByteArray> packet =
+        withXmpEntries(pdf.sliced(xmp->dataBegin, xmp->dataEnd - xmp->dataBegin), metadata);
+    if (!packet)
+        return {};
+
+    QByteArray infoEntries;
+    if (!metadata.author.isEmpty())
+        infoEntries += "/Author " + pdfText(metadata.author) + '\n';
+    if (!metadata.subject.isEmpty())
+        infoEntries += "/Subject " + pdfText(metadata.subject) + '\n';
+
+    // The three objects again, a table for them and a trailer that points
+    // back at the table before.
+    QByteArray update("\n");
+    QList<std::pair<qint64, qint64>> offsets;
+    const auto addObject = [&](qint64 object, const QByteArray& body) {
+        offsets.append({object, pdf.size() + update.size()});
+        update += QByteArray::number(object) + " 0 obj\n" + body + "\nendobj\n";
+    };
+    addObject(infoObject, withEntries(document, info->value, {"/Author", "/Subject"}, infoEntries));
+    addObject(rootObject, withEntries(document, catalog->value, {"/Lang"},
+                                      "/Lang " + pdfText(metadata.language) + '\n'));
+    // The length is the packet's as written now: the characters left out and
+    // the entries added both change it.
+    addObject(metadataObject, "<<\n/Type /Metadata /Subtype /XML\n/Length " +
+                                  QByteArray::number(packet->size()) + "\n>>\nstream\n" + *packet +
+                                  "\nendstream");
+    std::sort(offsets.begin(), offsets.end());
+    const qint64 xref = pdf.size() + update.size();
+    update += "xref\n";
+    for (const auto& [object, offset] : offsets)
+        update += QByteArray::number(object) + " 1\n" +
+                  QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    update += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Info " +
+              QByteArray::number(infoObject) + " 0 R\n/Root " + QByteArray::number(rootObject) +
+              " 0 R\n";
+    if (id)
+        update += "/ID " + document.text(*id).toByteArray() + '\n';
+    update += "/Prev " + QByteArray::number(document.crossReferenceOffset()) + "\n>>\nstartxref\n" +
+              QByteArray::number(xref) + "\n%%EOF\n";
+    return update;
+}
+
 } // namespace
 
 QString addPdfMetadata(const QString& path, const PdfMetadata& metadata) {
@@ -134,74 +187,9 @@ QString addPdfMetadata(const QString& path, const PdfMetadata& metadata) {
     const QByteArray pdf = file.readAll();
     file.close();
 
-    const std::optional<Trailer> trailer = lastTrailer(pdf);
-    if (!trailer)
+    const QByteArray update = metadataUpdate(pdf, metadata);
+    if (update.isEmpty())
         return failure(path);
-    const auto bodyOf = [&](int object) -> std::optional<QByteArray> {
-        const std::optional<qint64> offset = objectOffset(pdf, trailer->xrefOffset, object);
-        return offset ? objectBody(pdf, *offset, object) : std::nullopt;
-    };
-    const std::optional<QByteArray> info = bodyOf(trailer->info);
-    const std::optional<QByteArray> catalog = bodyOf(trailer->root);
-    if (!info || !catalog)
-        return failure(path);
-    const QRegularExpressionMatch metadataRef =
-        QRegularExpression(QStringLiteral("/Metadata\\s+(\\d+)\\s+0\\s+R"))
-            .match(QString::fromLatin1(*catalog));
-    if (!metadataRef.hasMatch())
-        return failure(path);
-    const int metadataObject = metadataRef.captured(1).toInt();
-    const std::optional<QByteArray> metadataBody = bodyOf(metadataObject);
-    if (!metadataBody)
-        return failure(path);
-    const qsizetype streamStart = metadataBody->indexOf("stream\n");
-    const qsizetype streamEnd = metadataBody->lastIndexOf("endstream");
-    if (streamStart < 0 || streamEnd < streamStart)
-        return failure(path);
-    QByteArray packet = metadataBody->mid(streamStart + 7, streamEnd - streamStart - 7);
-    // The end-of-line before "endstream" is not part of the data.
-    while (packet.endsWith('\n') || packet.endsWith('\r'))
-        packet.chop(1);
-
-    QByteArray infoEntries;
-    if (!metadata.author.isEmpty())
-        infoEntries += "/Author " + pdfText(metadata.author) + '\n';
-    if (!metadata.subject.isEmpty())
-        infoEntries += "/Subject " + pdfText(metadata.subject) + '\n';
-    const std::optional<QByteArray> newInfo = withEntries(*info, infoEntries);
-    const std::optional<QByteArray> newCatalog =
-        withEntries(*catalog, "/Lang " + pdfText(metadata.language) + '\n');
-    const std::optional<QByteArray> newPacket = withXmpEntries(packet, metadata);
-    if (!newInfo || !newCatalog || !newPacket)
-        return failure(path);
-
-    // The update: the three objects again, a table for them and a trailer
-    // that points back at the table before.
-    QByteArray update("\n");
-    QList<std::pair<int, qint64>> offsets;
-    const auto addObject = [&](int object, const QByteArray& body) {
-        offsets.append({object, pdf.size() + update.size()});
-        update += QByteArray::number(object) + " 0 obj\n" + body + "\nendobj\n";
-    };
-    addObject(trailer->info, *newInfo);
-    addObject(trailer->root, *newCatalog);
-    addObject(metadataObject, "<<\n/Type /Metadata /Subtype /XML\n/Length " +
-                                  QByteArray::number(newPacket->size()) + "\n>>\nstream\n" +
-                                  *newPacket + "\nendstream");
-    std::sort(offsets.begin(), offsets.end());
-    const qint64 xref = pdf.size() + update.size();
-    update += "xref\n";
-    for (const auto& [object, offset] : offsets)
-        update += QByteArray::number(object) + " 1\n" +
-                  QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    update += "trailer\n<<\n/Size " + QByteArray::number(trailer->size) + "\n/Info " +
-              QByteArray::number(trailer->info) + " 0 R\n/Root " +
-              QByteArray::number(trailer->root) + " 0 R\n";
-    if (!trailer->id.isEmpty())
-        update += "/ID " + trailer->id + '\n';
-    update += "/Prev " + QByteArray::number(trailer->xrefOffset) + "\n>>\nstartxref\n" +
-              QByteArray::number(xref) + "\n%%EOF\n";
-
     if (!file.open(QIODevice::Append) || file.write(update) != update.size() || !file.flush())
         return failure(path);
     return {};
