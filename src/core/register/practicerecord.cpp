@@ -43,23 +43,18 @@ QString termRefusal(const PracticeEvent& event) {
     const QString outOfRange = QStringLiteral("Il termine deve essere compreso tra %1 e %2 giorni.")
                                    .arg(MinTermDays)
                                    .arg(MaxTermDays);
-    if (event.kind == EventKind::DocumentsRequest) {
-        const bool hasDays = event.termDays != 0;
-        const bool hasDueDate = !event.dueDate.isNull();
-        if (hasDays && hasDueDate)
+    // A request gives its term in days or as the date the office wrote.
+    if (event.kind == EventKind::DocumentsRequest && !event.dueDate.isNull()) {
+        if (event.termDays != 0)
             return QStringLiteral(
                 "Indicare il termine in giorni oppure la data di scadenza, non entrambi.");
-        if (!hasDays && !hasDueDate)
-            return QStringLiteral("Indicare il termine in giorni oppure la data di scadenza.");
-        if (hasDueDate) {
-            if (!event.dueDate.isValid())
-                return QStringLiteral("La data di scadenza non è valida.");
-            if (event.dueDate <= event.date)
-                return QStringLiteral("La data di scadenza deve seguire la data della richiesta.");
-            if (event.date.daysTo(event.dueDate) > MaxTermDays)
-                return outOfRange;
-            return {};
-        }
+        if (!event.dueDate.isValid())
+            return QStringLiteral("La data di scadenza non è valida.");
+        if (event.dueDate <= event.date)
+            return QStringLiteral("La data di scadenza deve seguire la data della richiesta.");
+        if (event.date.daysTo(event.dueDate) > MaxTermDays)
+            return outOfRange;
+        return {};
     }
     if (event.termDays < MinTermDays || event.termDays > MaxTermDays)
         return outOfRange;
