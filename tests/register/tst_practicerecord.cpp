@@ -154,8 +154,12 @@ void TestPracticeRecord::undoRemovesTheLastEvent() {
     // Undoing each event in turn goes back through every state it passed.
     PracticeRecord record;
     QList<PracticeRecord> steps{record};
-    for (const PracticeEvent& e : full.events)
+    for (const PracticeEvent& e : full.events) {
+        // Each event is one the program accepts, so the round trip below
+        // covers what a user can store.
+        QCOMPARE(eventRefusal(record, e, day("2026-04-10")), QString());
         steps << (record = withEvent(record, e));
+    }
     while (steps.size() > 1) {
         steps.removeLast();
         record = withoutLastEvent(record);
