@@ -6,7 +6,7 @@ QString dateText(QDate date) {
     return date.toString(QStringLiteral("dd/MM/yyyy"));
 }
 
-// The events that answer a request for documents or a notice of refusal.
+// The events that wait for a reply: a request for documents, a notice of refusal.
 bool opensAReply(EventKind kind) {
     return kind == EventKind::DocumentsRequest || kind == EventKind::RefusalNotice;
 }
