@@ -47,6 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(again.work);
     FUZZ_CHECK(again.work->memory == work.memory);
     FUZZ_CHECK(again.work->windows == work.windows);
+    FUZZ_CHECK(again.work->practice == work.practice);
 
     // Whatever the program saves, it opens again, unchanged.
     const WorkFileResult reopened = parseWorkFile(workFileBytes(opened));

@@ -105,6 +105,8 @@ QByteArray workFileBytes(const WorkFile& work) {
     root.insert(QStringLiteral("version"), WorkFileVersion);
     root.insert(QStringLiteral("memory"), memoryToJson(work.memory));
     root.insert(QStringLiteral("windows"), windows);
+    if (!work.practice.isEmpty())
+        root.insert(QStringLiteral("practice"), practiceRecordToJson(work.practice));
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -145,6 +147,15 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
                 return {std::nullopt, NotAWork};
             work.windows.insert(it.key(), it.value().toObject());
         }
+    }
+    // A damaged record refuses the work like any other impossible value:
+    // read in part, it would be saved back without what was lost.
+    const QJsonValue practice = root.value(QStringLiteral("practice"));
+    if (!practice.isUndefined()) {
+        std::optional<PracticeRecord> record = practiceRecordFromJson(practice);
+        if (!record)
+            return {std::nullopt, NotAWork};
+        work.practice = std::move(*record);
     }
     return {std::move(work), {}};
 }

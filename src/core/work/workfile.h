@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/practice/practicememory.h"
+#include "core/register/practicerecord.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -14,11 +15,16 @@
 // JSON in UTF-8:
 //   { "format": "pratelia-lavoro", "version": 1,
 //     "memory": { "technicians": [ {field: text, ...} x 13 ], "firms": [...], "clients": [...] },
-//     "windows": { "frmAutComuni": { control: value, ... }, "frmModDA": {...}, ... } }
+//     "windows": { "frmAutComuni": { control: value, ... }, "frmModDA": {...}, ... },
+//     "practice": { "state": "filed", "events": [ {"kind": "filing", "date": ...}, ... ] } }
+// "practice" is written only when the record holds something, so that a work
+// saved again by a program that never touched its record keeps its bytes.
 struct WorkFile {
     PracticeMemory memory;
     // Window name -> its values; a window absent here was not loaded.
     QMap<QString, QJsonObject> windows;
+    // Where the practice stands with the office.
+    PracticeRecord practice;
 };
 
 inline const QString WorkFileFormat = QStringLiteral("pratelia-lavoro");
