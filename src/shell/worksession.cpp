@@ -166,6 +166,7 @@ void WorkSession::putInPlace(const WorkFile& work) {
     // The memory first: the common data window offers memory entries by what
     // the memory slots hold when it loads.
     programValues().practiceMemory = work.memory;
+    m_practice = work.practice;
     QStringList reopened;
     for (const WindowValues& values : workWindows()) {
         const auto stored = work.windows.constFind(values.windowName);
@@ -232,12 +233,19 @@ bool WorkSession::settleChanges() {
 }
 
 void WorkSession::startNewWork() {
+    m_practice = {};
     markStored({});
+}
+
+void WorkSession::setPractice(const PracticeRecord& practice) {
+    m_practice = practice;
+    refreshModified();
 }
 
 WorkFile WorkSession::currentWork() const {
     WorkFile work;
     work.memory = programValues().practiceMemory;
+    work.practice = m_practice;
     const WindowRegistry& registry = m_mainWindow.registry();
     for (const WindowValues& values : workWindows())
         if (const ChildWindow* window = registry.window(values.windowName))

@@ -50,6 +50,9 @@ public:
 
     // The work as it stands now.
     WorkFile currentWork() const;
+    // Where the practice stands with the office, kept with the work.
+    const PracticeRecord& practice() const { return m_practice; }
+    void setPractice(const PracticeRecord& practice);
     QString currentPath() const { return m_path; }
     bool isModified() const;
     // "lavoro" for ".../lavoro.pratelia"; "Nuovo lavoro" before the first save.
@@ -81,6 +84,7 @@ private:
     WorkFile m_reference;
     // Windows that belong to the stored work: closing one changes the work.
     QSet<QString> m_storedWindows;
+    PracticeRecord m_practice;
     bool m_modified = false;
     QStringList m_recent;
     // Edits come as keys and clicks; one comparison after a burst of them.

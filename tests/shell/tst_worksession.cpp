@@ -41,6 +41,7 @@ private slots:
     void openAsksBeforeClosingTheWork();
     void saveWithoutNameAsksForOne();
     void saveToAFolderThatIsGoneAsksWhere();
+    void thePracticeRecordStaysWithTheWork();
 };
 
 void TestWorkSession::everyStoredValueComesBack_data() {
@@ -234,6 +235,33 @@ void TestWorkSession::saveToAFolderThatIsGoneAsksWhere() {
     QCOMPARE(writeWorkFile(f.path(QStringLiteral("chiavetta/l.pratelia")), WorkFile{}),
              QStringLiteral("Impossibile salvare il lavoro: la cartella \"%1\" non esiste.")
                  .arg(f.path(QStringLiteral("chiavetta"))));
+}
+
+void TestWorkSession::thePracticeRecordStaysWithTheWork() {
+    Fixture f;
+    WorkFile filed;
+    PracticeEvent filing;
+    filing.kind = EventKind::Filing;
+    filing.date = QDate(2026, 2, 10);
+    filing.protocol = QStringLiteral("PG/2026/0012345");
+    filing.office = QStringLiteral("Genio Civile di Napoli");
+    filed.practice = withEvent({}, filing);
+    QCOMPARE(writeWorkFile(f.path(QStringLiteral("depositata.pratelia")), filed), QString());
+
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("depositata.pratelia"))));
+    QCOMPARE(f.session->practice(), filed.practice);
+    QVERIFY(!f.session->isModified());
+    // Saved elsewhere by the program, the record goes along.
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("copia.pratelia"))));
+    const WorkFileResult copy = readWorkFile(f.path(QStringLiteral("copia.pratelia")));
+    QVERIFY(copy.work);
+    QCOMPARE(copy.work->practice, filed.practice);
+
+    // A change of the record is a change of the work; a new work has none.
+    f.session->setPractice({});
+    QVERIFY(f.session->isModified());
+    f.session->startNewWork();
+    QVERIFY(f.session->practice().isEmpty());
 }
 
 QTEST_MAIN(TestWorkSession)
