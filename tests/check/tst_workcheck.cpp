@@ -46,7 +46,7 @@ struct Work {
              {u"nmese", "4"},
              {u"nanno", "1991"},
              {u"cf", "MRTMTT91D08F205J"},
-             {u"iva", "12345678903"},
+             {u"iva", "12345670652"},
              {u"citta", "Napoli"},
              {u"indirizzo", "Via Toledo 1"},
              {u"ordine", "architetti"},
@@ -131,9 +131,16 @@ void TestWorkCheck::eachFault_data() {
          "(8-13-1991)"});
     row("register number empty", [](Work& w) { designer(w, u"niscr", " "); },
         {"Modello D — Progettista architettonico — Numero iscrizione: manca"});
-    row("partita IVA wrong", [](Work& w) { designer(w, u"iva", "12345678901"); },
+    row("partita IVA wrong", [](Work& w) { designer(w, u"iva", "12345670651"); },
         {"Modello D — Progettista architettonico — Partita IVA: deve avere 11 cifre, l'ultima "
          "di controllo"});
+    row("partita IVA of no office", [](Work& w) { designer(w, u"iva", "12345678903"); },
+        {"Modello D — Progettista architettonico — Partita IVA: il codice dell'ufficio (890) "
+         "non esiste"});
+    row("code with 29 February of a year that is not a leap year",
+        [](Work& w) { client(w, u"cf", "RSSMRA81B29H501R"); },
+        {"Modello D — Committente — Codice Fiscale: data di nascita impossibile: 29 febbraio di "
+         "un anno non bisestile"});
     row("CAP of four digits", [](Work& w) { client(w, u"cap", "8007"); },
         {"Modello D — Committente — CAP: deve avere 5 cifre"});
     row("PEC that is no address", [](Work& w) { client(w, u"pec", "mario.rossi.pec.it"); },

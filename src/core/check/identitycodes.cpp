@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -35,6 +36,14 @@ int twoDigits(const QString& code, int place) {
     return digitAt(code, place) * 10 + digitAt(code, place + 1);
 }
 
+// The birthplace: a letter and three digits. Italian municipalities have
+// letters A to M, foreign countries Z; no place has number 000.
+bool birthplacePossible(const QString& code) {
+    const QChar letter = code.at(11);
+    const int number = digitAt(code, 12) * 100 + twoDigits(code, 13);
+    return ((letter >= u'A' && letter <= u'M') || letter == u'Z') && number > 0;
+}
+
 QChar checkCharacter(const QString& code) {
     // Values of the characters in odd places (first, third, ...): digits
     // count as the letter of the same rank.
@@ -49,10 +58,37 @@ QChar checkCharacter(const QString& code) {
     return QChar(u'A' + sum % 26);
 }
 
+// Letters that no decomposition turns into Latin ones, written as the civil
+// registries write them in a code; anything else would be lost with the name's
+// letters.
+QString transliterated(const QString& text) {
+    struct Spelling {
+        char16_t letter;
+        const char16_t* latin;
+    };
+    static constexpr std::array<Spelling, 22> Spellings{{
+        {u'Ł', u"L"},  {u'ł', u"l"},  {u'Đ', u"D"},  {u'đ', u"d"},  {u'Ð', u"D"},  {u'ð', u"d"},
+        {u'Ø', u"O"},  {u'ø', u"o"},  {u'Æ', u"AE"}, {u'æ', u"ae"}, {u'Œ', u"OE"}, {u'œ', u"oe"},
+        {u'Þ', u"TH"}, {u'þ', u"th"}, {u'Ħ', u"H"},  {u'ħ', u"h"},  {u'ß', u"ss"}, {u'ẞ', u"SS"},
+        {u'Ĳ', u"IJ"}, {u'ĳ', u"ij"}, {u'Ŀ', u"L"},  {u'ŀ', u"l"},
+    }};
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        const auto found = std::find_if(Spellings.cbegin(), Spellings.cend(),
+                                        [c](const Spelling& s) { return s.letter == c.unicode(); });
+        if (found != Spellings.cend())
+            result += QString::fromUtf16(found->latin);
+        else
+            result += c;
+    }
+    return result;
+}
+
 // The letters of a name as the code reads them: accents dropped, upper case.
 QString lettersOf(const QString& text) {
     QString letters;
-    for (const QChar c : text.normalized(QString::NormalizationForm_D).toUpper())
+    for (const QChar c : transliterated(text).normalized(QString::NormalizationForm_D).toUpper())
         if (isUpperLetter(c))
             letters += c;
     return letters;
@@ -107,17 +143,27 @@ FiscalCodeFault fiscalCodeFault(const QString& code) {
         if (!fits)
             return FiscalCodeFault::Pattern;
     }
+    if (!fiscalCodeLettersPossible(QStringView(code).first(3)))
+        return FiscalCodeFault::SurnameLetters;
+    if (!fiscalCodeLettersPossible(QStringView(code).sliced(3, 3)))
+        return FiscalCodeFault::NameLetters;
     const qsizetype month = MonthLetters.indexOf(code.at(8));
     if (month < 0)
         return FiscalCodeFault::Month;
-    // Women's days are raised by 40. February is allowed its 29th: the
-    // code gives the year only by its last two digits.
+    // Women's days are raised by 40.
     const int day = twoDigits(code, 9);
     const int daysInMonth = QDate(2000, int(month) + 1, 1).daysInMonth();
     const bool man = day >= 1 && day <= daysInMonth;
     const bool woman = day >= 41 && day <= 40 + daysInMonth;
     if (!man && !woman)
         return FiscalCodeFault::Day;
+    // The code gives the year by its last two digits only: a year ending in
+    // a multiple of 4 may be a leap year (00 may be 2000), any other cannot.
+    const bool february = month == 1;
+    if (february && day % 40 == 29 && twoDigits(code, 6) % 4 != 0)
+        return FiscalCodeFault::LeapDay;
+    if (!birthplacePossible(code))
+        return FiscalCodeFault::Birthplace;
     if (checkCharacter(code) != code.at(FiscalCodeLength - 1))
         return FiscalCodeFault::CheckCharacter;
     return FiscalCodeFault::None;
@@ -138,8 +184,43 @@ QString fiscalCodeFaultText(FiscalCodeFault fault, const QString& code) {
         return QStringLiteral("il giorno di nascita non è valido");
     case FiscalCodeFault::CheckCharacter:
         return QStringLiteral("carattere di controllo errato");
+    case FiscalCodeFault::SurnameLetters:
+        return QStringLiteral("le lettere del cognome (%1) non sono possibili: vengono prima le "
+                              "consonanti, poi le vocali, poi le X")
+            .arg(code.left(3));
+    case FiscalCodeFault::NameLetters:
+        return QStringLiteral("le lettere del nome (%1) non sono possibili: vengono prima le "
+                              "consonanti, poi le vocali, poi le X")
+            .arg(code.mid(3, 3));
+    case FiscalCodeFault::LeapDay:
+        return QStringLiteral("data di nascita impossibile: 29 febbraio di un anno non bisestile");
+    case FiscalCodeFault::Birthplace:
+        return QStringLiteral("il codice del luogo di nascita (%1) non è valido")
+            .arg(code.mid(11, 4));
     }
     return {};
+}
+
+bool fiscalCodeLettersPossible(QStringView letters) {
+    if (letters.size() != 3)
+        return false;
+    enum class Run { Consonants, Vowels, Padding };
+    Run run = Run::Consonants;
+    for (const QChar c : letters) {
+        if (!isUpperLetter(c))
+            return false;
+        if (Vowels.contains(c)) {
+            if (run == Run::Padding)
+                return false;
+            run = Run::Vowels;
+        } else if (run != Run::Consonants) {
+            // Past the vowels only padding may follow, and padding is X.
+            if (c != u'X')
+                return false;
+            run = Run::Padding;
+        }
+    }
+    return true;
 }
 
 QString fiscalCodeDisagreement(const QString& code, const FiscalCodePerson& person) {
@@ -164,17 +245,21 @@ QString fiscalCodeDisagreement(const QString& code, const FiscalCodePerson& pers
     return QStringLiteral("non corrisponde a %1").arg(parts.join(QStringLiteral(", ")));
 }
 
-bool partitaIvaValid(const QString& number) {
-    if (number.size() != 11)
-        return false;
+PartitaIvaFault partitaIvaFault(const QString& number) {
+    constexpr int Length = 11;
+    if (number.size() != Length || !std::all_of(number.cbegin(), number.cend(),
+                                                [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return PartitaIvaFault::Pattern;
+    if (number.count(u'0') == Length)
+        return PartitaIvaFault::Zeros;
+    // Offices are numbered 001 to 100; 120, 121, 888 and 999 are the only others given.
+    const int office = QStringView(number).sliced(7, 3).toInt();
+    if (!((office >= 1 && office <= 100) || office == 120 || office == 121 || office == 888 ||
+          office == 999))
+        return PartitaIvaFault::Office;
     int sum = 0;
-    for (int i = 0; i < 11; ++i) {
-        const QChar c = number.at(i);
-        if (c < u'0' || c > u'9')
-            return false;
-        int digit = c.digitValue();
-        if (i == 10)
-            return (10 - sum % 10) % 10 == digit;
+    for (int i = 0; i < Length - 1; ++i) {
+        int digit = number.at(i).digitValue();
         if (i % 2 == 1) {
             digit *= 2;
             if (digit > 9)
@@ -182,5 +267,27 @@ bool partitaIvaValid(const QString& number) {
         }
         sum += digit;
     }
-    return false;
+    if ((10 - sum % 10) % 10 != number.at(Length - 1).digitValue())
+        return PartitaIvaFault::CheckDigit;
+    return PartitaIvaFault::None;
+}
+
+QString partitaIvaFaultText(PartitaIvaFault fault, const QString& number) {
+    switch (fault) {
+    case PartitaIvaFault::None:
+        break;
+    case PartitaIvaFault::Pattern:
+        return QStringLiteral("deve avere 11 cifre, l'ultima di controllo");
+    case PartitaIvaFault::Zeros:
+        return QStringLiteral("non può essere fatta di soli zeri");
+    case PartitaIvaFault::Office:
+        return QStringLiteral("il codice dell'ufficio (%1) non esiste").arg(number.mid(7, 3));
+    case PartitaIvaFault::CheckDigit:
+        return QStringLiteral("cifra di controllo errata");
+    }
+    return {};
+}
+
+bool partitaIvaValid(const QString& number) {
+    return partitaIvaFault(number) == PartitaIvaFault::None;
 }

@@ -149,7 +149,7 @@ QString fiscalCodeProblem(const QString& typed, ArchiveKind archive) {
     const QString written = fiscalCodeAsWritten(typed);
     // A firm's representative may give the firm's own numeric code.
     if (archive == ArchiveKind::Firms && isDigits(written, 11))
-        return partitaIvaValid(written) ? QString() : QStringLiteral("cifra di controllo errata");
+        return partitaIvaFaultText(partitaIvaFault(written), written);
     const FiscalCodeFault fault = fiscalCodeFault(written);
     const bool rewritten = written != typed;
     if (fault != FiscalCodeFault::None)
@@ -196,10 +196,14 @@ void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& m
     for (const PersonField& f : required.mid(3))
         out.required(QString::fromUtf8(f.label), field(f.name));
 
-    if (list.archive == ArchiveKind::Technicians && !field(u"iva").isEmpty() &&
-        !partitaIvaValid(field(u"iva")))
+    if (list.archive == ArchiveKind::Technicians && !field(u"iva").isEmpty()) {
+        // A digit missing or mistyped: the user is told what the number looks like.
+        const PartitaIvaFault fault = partitaIvaFault(field(u"iva"));
         out.add(QStringLiteral("Partita IVA"),
-                QStringLiteral("deve avere 11 cifre, l'ultima di controllo"));
+                fault == PartitaIvaFault::CheckDigit
+                    ? partitaIvaFaultText(PartitaIvaFault::Pattern, field(u"iva"))
+                    : partitaIvaFaultText(fault, field(u"iva")));
+    }
     QList<const char16_t*> postcodes{u"cap"};
     if (list.archive != ArchiveKind::Firms)
         postcodes << u"capdom";
