@@ -81,6 +81,7 @@ WorkSession::WorkSession(MainWindow& mainWindow, QObject* parent)
         programValues().workFolder = QFileInfo(m_recent.constFirst()).absolutePath();
     const WindowRegistry& registry = m_mainWindow.registry();
     connect(&registry, &WindowRegistry::windowLoaded, this, &WorkSession::windowLoaded);
+    connect(&registry, &WindowRegistry::windowUnloading, this, &WorkSession::windowUnloading);
     connect(&registry, &WindowRegistry::windowUnloaded, this, &WorkSession::windowUnloaded);
     m_recheck.setSingleShot(true);
     m_recheck.setInterval(150);
@@ -162,6 +163,8 @@ void WorkSession::putInPlace(const WorkFile& work) {
     registry.unload(WindowNames::CommonData);
     for (const WindowValues& values : workWindows())
         registry.unload(values.windowName);
+    // The work being replaced takes its closed windows with it.
+    m_closedWindows.clear();
 
     // The memory first: the common data window offers memory entries by what
     // the memory slots hold when it loads.
@@ -234,6 +237,7 @@ bool WorkSession::settleChanges() {
 
 void WorkSession::startNewWork() {
     m_practice = {};
+    m_closedWindows.clear();
     markStored({});
 }
 
@@ -250,6 +254,9 @@ WorkFile WorkSession::currentWork() const {
     for (const WindowValues& values : workWindows())
         if (const ChildWindow* window = registry.window(values.windowName))
             work.windows.insert(values.windowName, values.save(*window));
+        else if (const auto closed = m_closedWindows.constFind(values.windowName);
+                 closed != m_closedWindows.constEnd())
+            work.windows.insert(values.windowName, *closed);
     return work;
 }
 
@@ -276,14 +283,29 @@ void WorkSession::markStored(const QString& path) {
 
 void WorkSession::windowLoaded(const QString& windowName) {
     const WindowValues* values = workWindow(windowName);
-    const ChildWindow* window = m_mainWindow.registry().window(windowName);
+    ChildWindow* window = m_mainWindow.registry().window(windowName);
     if (values && window && !m_reference.windows.contains(windowName))
         m_reference.windows.insert(windowName, values->save(*window));
+    // Opened again, it shows what it held when it was closed.
+    if (values && window && m_closedWindows.contains(windowName))
+        values->restore(*window, m_closedWindows.take(windowName));
     refreshModified();
 }
 
+void WorkSession::windowUnloading(const QString& windowName) {
+    const WindowValues* values = workWindow(windowName);
+    const ChildWindow* window = m_mainWindow.registry().window(windowName);
+    if (!values || !window)
+        return;
+    // A window opened only to be looked at adds nothing to the work; one
+    // the work holds, or that the user changed, keeps its values.
+    const QJsonObject now = values->save(*window);
+    if (m_storedWindows.contains(windowName) || now != m_reference.windows.value(windowName))
+        m_closedWindows.insert(windowName, now);
+}
+
 void WorkSession::windowUnloaded(const QString& windowName) {
-    if (!m_storedWindows.contains(windowName))
+    if (!m_storedWindows.contains(windowName) && !m_closedWindows.contains(windowName))
         m_reference.windows.remove(windowName);
     refreshModified();
 }

@@ -72,6 +72,7 @@ private:
     // The work as it stands becomes the reference, stored in `path`.
     void markStored(const QString& path);
     void windowLoaded(const QString& windowName);
+    void windowUnloading(const QString& windowName);
     void windowUnloaded(const QString& windowName);
     void refreshModified();
     void remember(const QString& path);
@@ -82,8 +83,12 @@ private:
     // What was last opened or saved, with the windows loaded since then as
     // they were when they loaded.
     WorkFile m_reference;
-    // Windows that belong to the stored work: closing one changes the work.
+    // Windows that belong to the stored work.
     QSet<QString> m_storedWindows;
+    // The values of the work's windows that the user closed: a window is a
+    // view of the work, and closing it keeps what it held; they come back
+    // when it opens again.
+    QMap<QString, QJsonObject> m_closedWindows;
     PracticeRecord m_practice;
     bool m_modified = false;
     QStringList m_recent;

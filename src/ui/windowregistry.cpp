@@ -101,6 +101,7 @@ void WindowRegistry::unload(const QString& windowName) {
         for (const QString& dependent : programForms().windowsDependingOnCommonData())
             unload(dependent);
 
+    emit windowUnloading(windowName);
     child->aboutToUnload();
     const bool wasActive = m_active == child;
     if (wasActive) {

@@ -50,6 +50,8 @@ signals:
     void statusText(const QString& text);
     void backgroundMouseMoved();
     void windowLoaded(const QString& windowName);
+    // Still loaded, with its values, an instant before it goes.
+    void windowUnloading(const QString& windowName);
     void windowUnloaded(const QString& windowName);
     void activeWindowChanged(const QString& windowName);
 

@@ -459,11 +459,14 @@ void TestModelDWindow::originalMeasureIsCopiedAtLoad() {
     QVERIFY(measure->isEnabled());
     QCOMPARE(measure->text(), QStringLiteral("2018/4321"));
 
-    // A window loaded again starts from the defaults and copies again.
+    // The window is a view of the work: loaded again, it shows what it held
+    // when it closed, not a fresh copy.
+    const ModelDState before = window->state();
     window->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
     QVERIFY(!p.registry().isLoaded(WindowNames::ModelD));
     window = p.openModelD();
-    QCOMPARE(window->state(), ModelDState::atLoad(values));
+    QCOMPARE(window->state(), before);
+    QVERIFY(window->state() != ModelDState::atLoad(values));
 }
 
 // ---- Help texts ------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 
 #include <sys/stat.h>
@@ -49,6 +50,8 @@ class TestWorkChanges : public QObject {
     Q_OBJECT
 private slots:
     void openingWindowsChangesNothing();
+    void closingAWindowKeepsWhatItHeld_data();
+    void closingAWindowKeepsWhatItHeld();
     void leavingChangesAsksFirst_data();
     void leavingChangesAsksFirst();
     void answersToTheQuestion_data();
@@ -138,6 +141,59 @@ void TestWorkChanges::answersToTheQuestion() {
     QCOMPARE(f.session->isModified(), !goesOn);
 }
 
+void TestWorkChanges::closingAWindowKeepsWhatItHeld_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("its Esci button") << "Esci";
+    QTest::newRow("File > Chiudi") << "Chiudi";
+    QTest::newRow("with the common data") << "common data";
+}
+
+void TestWorkChanges::closingAWindowKeepsWhatItHeld() {
+    QFETCH(QString, how);
+    Fixture f;
+    f.window.openModelWindow(W::ModelA3);
+    f.window.closeActiveWindow();
+    f.window.openModelWindow(W::ModelD);
+    ChildWindow* modelD = f.window.registry().window(W::ModelD);
+    QVERIFY(modelD);
+    auto* drawings = modelD->findChild<QLineEdit*>(QStringLiteral("Text21"));
+    QVERIFY(drawings);
+    drawings->setText(QStringLiteral("56"));
+    QVERIFY(f.session->isModified());
+
+    if (how == QLatin1String("Esci")) {
+        auto* exit = modelD->findChild<QPushButton*>(QStringLiteral("Command2"));
+        QVERIFY(exit);
+        exit->click();
+    } else if (how == QLatin1String("Chiudi")) {
+        f.window.closeActiveWindow();
+    } else {
+        f.dialogs.questionAnswers.enqueue(true);
+        f.window.registry().show(W::CommonData);
+        f.window.closeActiveWindow();
+    }
+    QTRY_VERIFY(!f.window.registry().isLoaded(W::ModelD));
+    // Nothing was lost: still a change of the work, in what a save or the
+    // recovery copy would write.
+    QVERIFY(f.session->isModified());
+    QCOMPARE(f.session->currentWork().windows.value(W::ModelD).value(QStringLiteral("Text21")),
+             QJsonValue(QStringLiteral("56")));
+    // A window only looked at adds nothing.
+    QVERIFY(!f.session->currentWork().windows.contains(W::ModelA3));
+
+    f.window.openModelWindow(W::ModelD);
+    modelD = f.window.registry().window(W::ModelD);
+    QCOMPARE(modelD->findChild<QLineEdit*>(QStringLiteral("Text21"))->text(), QStringLiteral("56"));
+    QVERIFY(f.session->isModified());
+
+    // A new work starts without them.
+    f.dialogs.choiceAnswers.enqueue(Choice::No);
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QVERIFY(!f.session->currentWork().windows.contains(W::ModelD));
+    QVERIFY(!f.session->isModified());
+}
+
 void TestWorkChanges::savingOrTypingBackClearsTheChange() {
     Fixture f;
     f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
@@ -151,13 +207,13 @@ void TestWorkChanges::savingOrTypingBackClearsTheChange() {
     QTest::keyClick(f.field(QStringLiteral("txtcomune")), Qt::Key_Backspace);
     QTRY_VERIFY(!f.window.isWindowModified());
 
-    // A window of the stored work that is closed is a change: saving now
-    // would leave its values out.
+    // A window of the stored work that is closed is no change: the work
+    // keeps its values.
     f.window.openModelWindow(W::ModelD);
     QVERIFY(f.session->saveTo(f.path(QStringLiteral("a.pratelia"))));
     f.window.closeActiveWindow();
-    QVERIFY(f.session->isModified());
-    // Opened again, as it was when saved: no change.
+    QVERIFY(!f.session->isModified());
+    QVERIFY(f.session->currentWork().windows.contains(W::ModelD));
     f.window.openModelWindow(W::ModelD);
     QVERIFY(!f.session->isModified());
 }
