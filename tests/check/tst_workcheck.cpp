@@ -63,7 +63,12 @@ struct Work {
         common.txtanno = QStringLiteral("2024");
         common.Combo1 = QStringLiteral("Rossi   Mario   1980");
         common.cmb1 = QStringLiteral("Moretti   Matteo   1991");
-        windows.insert(WindowNames::ModelD, {});
+        // Model D lists only the annexes of the people this work names.
+        windows.insert(WindowNames::ModelD, {{QStringLiteral("Check28"), false},
+                                             {QStringLiteral("Check30"), false},
+                                             {QStringLiteral("Check32"), false},
+                                             {QStringLiteral("Check33"), false},
+                                             {QStringLiteral("Check34"), false}});
     }
 
     QStringList lines() const {
@@ -97,8 +102,8 @@ private slots:
     void eachFault_data();
     void eachFault();
     void findingsLeadToTheirField();
-    void sampleWorkChecksClean_data();
-    void sampleWorkChecksClean();
+    void sampleWorksCheck_data();
+    void sampleWorksCheck();
 };
 
 void TestWorkCheck::completeWorkChecksClean() {
@@ -217,8 +222,51 @@ void TestWorkCheck::eachFault_data() {
         structural("Progettista strutturale"), {});
     row("print-all: A4.1 and a further technician in another role",
         structural("Rilevatore architettonico"),
-        {"Stampa di tutti i modelli — Mod. A4.1 - Asseverazione del Progettista strutturale — "
+        {"Modello A4 — Dati mancanti: Nessun tecnico strutturale indicato nella finestra dei dati "
+         "comuni: l'asseverazione sarà stampata senza i dati del dichiarante.",
+         "Stampa di tutti i modelli — Mod. A4.1 - Asseverazione del Progettista strutturale — "
          "Progettista strutturale: nessuno indicato, ma il modello lo richiede"});
+    // What the windows' own red lines say, the check says too.
+    row("a form's missing data", [](Work& w) { w.windows.insert(WindowNames::ModelA7, {}); },
+        {"Modello A7 — Dati mancanti: Nessun collaudatore indicato nella finestra dei dati "
+         "comuni: l'accettazione sarà stampata senza i dati del collaudatore."});
+    row("an annex of Model D that nobody signs",
+        [](Work& w) {
+            w.windows[WindowNames::ModelD].insert(QStringLiteral("Check34"), true);
+            w.windows[WindowNames::ModelD].insert(QStringLiteral("Check28"), true);
+        },
+        {"Modello D — Allegati — Dichiarazione costruttore: nessun costruttore indicato nei dati "
+         "comuni",
+         "Modello D — Allegati — Accettazione collaudatore: nessun collaudatore indicato nei dati "
+         "comuni"});
+    row("Model A4's works and structure against Model D's",
+        [](Work& w) {
+            w.windows[WindowNames::ModelD].insert(QStringLiteral("Option10"), true);
+            w.windows.insert(WindowNames::ModelA4, {{QStringLiteral("Option6"), false},
+                                                    {QStringLiteral("Option7"), true}});
+        },
+        {"Modello A4 — Dati mancanti: Nessun tecnico strutturale indicato nella finestra dei dati "
+         "comuni: l'asseverazione sarà stampata senza i dati del dichiarante.",
+         "Modello A4 — Scelte riprese da \"Modello D\": diverse da quelle scelte in \"Modello "
+         "D\""});
+    row("Model A4 as Model D chose",
+        [](Work& w) {
+            w.windows[WindowNames::ModelD].insert(QStringLiteral("Option10"), true);
+            w.windows.insert(WindowNames::ModelA4, {{QStringLiteral("Option6"), true},
+                                                    {QStringLiteral("Option7"), false},
+                                                    {QStringLiteral("Option8"), false},
+                                                    {QStringLiteral("Option9"), false}});
+        },
+        {"Modello A4 — Dati mancanti: Nessun tecnico strutturale indicato nella finestra dei dati "
+         "comuni: l'asseverazione sarà stampata senza i dati del dichiarante."});
+    row("Model A8's original authorisation against the common data",
+        [](Work& w) {
+            w.common.txtnorigine = QStringLiteral("2019/118");
+            w.windows.insert(WindowNames::ModelA8, {{QStringLiteral("txtnorigine"), "2019/181"},
+                                                    {QStringLiteral("txtnprec1"), "2021/7"}});
+        },
+        {"Modello A8 — Provvedimento sismico originario: \"2019/181\" non corrisponde a "
+         "\"2019/118\" dei dati comuni"});
 }
 
 void TestWorkCheck::eachFault() {
@@ -244,21 +292,32 @@ void TestWorkCheck::findingsLeadToTheirField() {
     QCOMPARE(findings.at(1).severity, Finding::Severity::Error);
 }
 
-void TestWorkCheck::sampleWorkChecksClean_data() {
+void TestWorkCheck::sampleWorksCheck_data() {
     QTest::addColumn<QString>("sample");
-    QTest::newRow("authorisation") << QStringLiteral("esempio.pratelia");
-    QTest::newRow("minor works") << QStringLiteral("lavori-minori.pratelia");
+    QTest::addColumn<QStringList>("lines");
+    // The sample of an authorisation keeps two faults a filing office would
+    // query, which the check must find: Model D left at new construction
+    // while Model A4 declares a seismic upgrade, and the tester's acceptance
+    // listed with no tester named.
+    QTest::newRow("authorisation")
+        << QStringLiteral("esempio.pratelia")
+        << QStringList{"Modello D — Allegati — Accettazione collaudatore: nessun collaudatore "
+                       "indicato nei dati comuni",
+                       "Modello A4 — Scelte riprese da \"Modello D\": diverse da quelle scelte in "
+                       "\"Modello D\""};
+    QTest::newRow("minor works") << QStringLiteral("lavori-minori.pratelia") << QStringList();
 }
 
-void TestWorkCheck::sampleWorkChecksClean() {
+void TestWorkCheck::sampleWorksCheck() {
     QFETCH(QString, sample);
+    QFETCH(QStringList, lines);
     const WorkFileResult read =
         readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/") + sample);
     QVERIFY(read.work);
-    QStringList lines;
+    QStringList found;
     for (const Finding& f : checkWorkFile(programForms(), *read.work))
-        lines << findingLine(f);
-    QCOMPARE(lines, QStringList());
+        found << findingLine(f);
+    QCOMPARE(found, lines);
 }
 
 QTEST_MAIN(TestWorkCheck)

@@ -5,10 +5,13 @@
 #include "shell/checkwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/worksession.h"
+#include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/childwindow.h"
 #include "ui/windowregistry.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -38,6 +41,12 @@ struct Fixture {
         window.startUp();
         auto* session = window.findChild<WorkSession*>();
         session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"));
+        // The sample's own two faults (Model D's kind of works against Model
+        // A4's, the tester's acceptance with no tester) mended, so that each
+        // test meets only the fault it puts in.
+        ChildWindow* modelD = window.registry().window(WindowNames::ModelD);
+        modelD->findChild<QAbstractButton*>(QStringLiteral("Option11"))->setChecked(true);
+        modelD->findChild<QAbstractButton*>(QStringLiteral("Check34"))->setChecked(false);
     }
 };
 

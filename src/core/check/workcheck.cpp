@@ -271,14 +271,47 @@ void checkCommonData(Collector& out, const CommonData& common) {
 // ---- What each form finds in its own values ----------------------------------------------
 
 void checkFormValues(QList<Finding>& findings, const FormCatalog& forms,
-                     const QMap<QString, FormValues>& loaded) {
+                     const QMap<QString, FormValues>& loaded, const CommonData& common,
+                     const PracticeMemory& memory) {
     for (const FormEntry& form : forms.entries()) {
-        if (!form.findings || !loaded.contains(form.windowName))
+        if (!loaded.contains(form.windowName))
             continue;
-        for (Finding finding : form.findings(loaded.value(form.windowName))) {
+        const FormValues& values = loaded[form.windowName];
+        const auto add = [&](Finding finding) {
             finding.form = formTitle(forms, form.windowName);
             finding.windowName = form.windowName;
             findings << finding;
+        };
+        // The red line of the form's window, said here too.
+        if (form.missing)
+            if (const QString missing = form.missing(values, common, memory); !missing.isEmpty())
+                add(Finding{{},
+                            {},
+                            QStringLiteral("Dati mancanti"),
+                            missing,
+                            Finding::Severity::Error,
+                            {},
+                            {}});
+        if (form.findings)
+            for (const Finding& finding : form.findings(values, common, memory))
+                add(finding);
+        // Choices a form repeats from another form's window must still be
+        // the same when both are filed.
+        if (form.takenValues && loaded.contains(form.takesFrom)) {
+            const FormValues taken = form.takenValues(loaded[form.takesFrom]);
+            for (auto it = taken.constBegin(); it != taken.constEnd(); ++it) {
+                if (values.value(it.key()) == it.value())
+                    continue;
+                const QString source = formTitle(forms, form.takesFrom);
+                add(Finding{{},
+                            {},
+                            QStringLiteral("Scelte riprese da \"%1\"").arg(source),
+                            QStringLiteral("diverse da quelle scelte in \"%1\"").arg(source),
+                            Finding::Severity::Error,
+                            {},
+                            it.key()});
+                break;
+            }
         }
     }
 }
@@ -338,7 +371,7 @@ QList<Finding> checkWork(const FormCatalog& forms, const PracticeMemory& memory,
                list.name);
         checkPerson(out, list, memory);
     }
-    checkFormValues(findings, forms, loadedWindows);
+    checkFormValues(findings, forms, loadedWindows, common, memory);
     if (loadedWindows.contains(WindowNames::PrintAll))
         checkPrintAll(out, forms, loadedWindows.value(WindowNames::PrintAll), common, memory,
                       loadedWindows);

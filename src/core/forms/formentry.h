@@ -103,8 +103,10 @@ struct FormEntry {
     // sentence (the red line of its window); "" when nothing is missing.
     FormRule missing;
     // What the completeness check finds in the form's own values, beyond
-    // the people and the common data every form shares.
-    std::function<QList<Finding>(const FormValues&)> findings;
+    // the people and the common data every form shares: the values alone,
+    // or against the common data and the people of the practice.
+    std::function<QList<Finding>(const FormValues&, const CommonData&, const PracticeMemory&)>
+        findings;
     // Whether the form prints the person or firm of a role slot: their
     // findings are listed under the first loaded form that does.
     std::function<bool(ArchiveKind, int slot)> printsPerson;

@@ -1,6 +1,7 @@
 #include "forms/a8/modela8form.h"
 
 #include "forms/a8/modela8facsimile.h"
+#include "forms/a8/modela8findings.h"
 #include "forms/a8/modela8layout.h"
 
 namespace {
@@ -46,5 +47,8 @@ FormEntry ModelA8Form::entry() {
     defineCopySigners<ModelA8State>(form, modelA8Fields(), designersAndGeologist);
     form.facsimile = [](int page) { return modelA8Facsimile(page); };
     form.missing = stateRule(modelA8Fields(), modelA8Missing);
+    form.findings = [](const FormValues& values, const CommonData& common, const PracticeMemory&) {
+        return modelA8Findings(modelA8Fields().fromValues(values), common);
+    };
     return form;
 }

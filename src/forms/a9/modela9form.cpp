@@ -60,7 +60,7 @@ FormEntry ModelA9Form::entry() {
                 slot == TechnicianSlot::StructuralDesigner ||
                 slot == TechnicianSlot::StructuralChecker);
     };
-    form.findings = [](const FormValues& values) {
+    form.findings = [](const FormValues& values, const CommonData&, const PracticeMemory&) {
         return modelA9Findings(modelA9Fields().fromValues(values));
     };
     return form;

@@ -1,6 +1,7 @@
 #include "forms/d/modeldform.h"
 
 #include "forms/d/modeldfacsimile.h"
+#include "forms/d/modeldfindings.h"
 #include "forms/d/modeldlayout.h"
 
 namespace {
@@ -43,5 +44,8 @@ FormEntry ModelDForm::entry() {
     form.facsimile = [](int page) { return modelDFacsimile(page); };
     // It prints everyone of the work.
     form.printsPerson = [](ArchiveKind, int) { return true; };
+    form.findings = [](const FormValues& values, const CommonData&, const PracticeMemory& memory) {
+        return modelDFindings(modelDFields().fromValues(values), memory);
+    };
     return form;
 }
