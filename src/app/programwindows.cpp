@@ -22,6 +22,7 @@
 #include "ui/windowregistry.h"
 
 #include <QAction>
+#include <QMap>
 #include <QPointer>
 
 namespace {
@@ -38,6 +39,27 @@ void showField(MainWindow& mainWindow, const QString& windowName, const QString&
         return;
     if (auto* field = window->findChild<QWidget*>(control); field && field->isEnabled())
         field->setFocus(Qt::OtherFocusReason);
+}
+
+// A person's or firm's data are mended where they are kept: the archive
+// window, with the practice's record of that role on screen. False when that
+// window cannot be shown.
+bool showPersonData(MainWindow& mainWindow, const Finding::Person& person) {
+    static const QMap<ArchiveKind, QString> windows{
+        {ArchiveKind::Technicians, WindowNames::Technicians},
+        {ArchiveKind::Firms, WindowNames::Firms},
+        {ArchiveKind::Clients, WindowNames::Clients}};
+    mainWindow.showWindow(windows.value(person.archive));
+    auto* archive =
+        qobject_cast<ArchiveWindow*>(mainWindow.registry().window(windows.value(person.archive)));
+    if (!archive)
+        return false;
+    const PracticeMemory& memory = programValues().practiceMemory;
+    ArchiveRecord record(person.archive);
+    for (int number = 1; number <= record.fieldCount(); ++number)
+        record.setField(number, memory.field(person.archive, person.slot, number));
+    archive->showForCorrection(record, person.field);
+    return true;
 }
 
 } // namespace
@@ -74,8 +96,9 @@ void registerProgramWindows(MainWindow& mainWindow) {
     registry.setFactory(WindowNames::Check, [&mainWindow, session] {
         return new CheckWindow(
             [session] { return checkWorkFile(programForms(), session->currentWork()); },
-            [&mainWindow](const QString& windowName, const QString& control) {
-                showField(mainWindow, windowName, control);
+            [&mainWindow](const Finding& finding) {
+                if (!finding.person || !showPersonData(mainWindow, *finding.person))
+                    showField(mainWindow, finding.windowName, finding.control);
             });
     });
 

@@ -117,7 +117,7 @@ void CheckWindow::open(QTreeWidgetItem* item) {
         return;
     // The call may bring other windows forward: keep what it needs.
     const Finding target = *finding;
-    m_openField(target.windowName, target.control);
+    m_openField(target);
 }
 
 void CheckWindow::activated() {

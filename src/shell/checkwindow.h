@@ -19,7 +19,8 @@ class CheckWindow final : public ChildWindow {
     Q_OBJECT
 public:
     using FindingsSource = std::function<QList<Finding>()>;
-    using FieldOpener = std::function<void(const QString& windowName, const QString& control)>;
+    // Takes the user to where a finding can be mended.
+    using FieldOpener = std::function<void(const Finding& finding)>;
 
     CheckWindow(FindingsSource findings, FieldOpener openField, QWidget* parent = nullptr);
 

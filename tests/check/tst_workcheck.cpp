@@ -290,6 +290,11 @@ void TestWorkCheck::findingsLeadToTheirField() {
     QCOMPARE(findings.at(1).windowName, WindowNames::CommonData);
     QCOMPARE(findings.at(1).control, QStringLiteral("Combo1"));
     QCOMPARE(findings.at(1).severity, Finding::Severity::Error);
+    // It is the first client's code: where that can be mended.
+    QCOMPARE(findings.at(1).person,
+             std::optional(Finding::Person{ArchiveKind::Clients, ClientSlot::FirstClient,
+                                           QStringLiteral("cf")}));
+    QVERIFY(!findings.at(0).person);
 }
 
 void TestWorkCheck::sampleWorksCheck_data() {

@@ -8,6 +8,7 @@
 #include "support/formnames.h"
 #include "support/scripteddialogs.h"
 #include "support/tempappdir.h"
+#include "ui/archives/archivewindow.h"
 #include "ui/childwindow.h"
 #include "ui/windowregistry.h"
 
@@ -80,17 +81,22 @@ void TestCheckWindow::listsFindingsAndLeadsToTheField() {
     QCOMPARE(check->findChild<QLabel*>(QStringLiteral("lblRiepilogo"))->text(),
              QStringLiteral("1 errore. Fare doppio clic su una riga per andare al campo."));
 
-    // Double-click: the common data window comes forward with its list of
-    // the first client in focus.
+    // Double-click: the clients' archive window comes forward with the first
+    // client of the work on screen and the code in focus, to be mended and
+    // stored.
     QTreeWidgetItem* finding = check->list()->topLevelItem(0)->child(0);
     const QRect place = check->list()->visualItemRect(finding);
     // As a mouse sends it: press and release, then the double click.
     QTest::mouseClick(check->list()->viewport(), Qt::LeftButton, {}, place.center());
     QTest::mouseDClick(check->list()->viewport(), Qt::LeftButton, {}, place.center());
     QApplication::processEvents();
-    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::CommonData);
+    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::Clients);
+    auto* clients = static_cast<ArchiveWindow*>(f.window.registry().window(WindowNames::Clients));
+    QCOMPARE(clients->recordOnScreen().field(u"cf"), QStringLiteral("MTALCU60M50L860"));
+    QCOMPARE(clients->recordOnScreen().field(u"cognome"),
+             programValues().practiceMemory.field(ArchiveKind::Clients, 1, u"cognome"));
     QVERIFY(QApplication::focusWidget());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Combo1"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtcf"));
 
     // Mended, the list is empty when the window comes back.
     programValues().practiceMemory.setField(ArchiveKind::Clients, 1, u"cf",

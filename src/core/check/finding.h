@@ -1,6 +1,10 @@
 #pragma once
 
+#include "core/archives/records.h"
+
 #include <QString>
+
+#include <optional>
 
 // One thing a filing office would refuse or query in the work: which form it
 // concerns, whose data when it is a person's or a firm's, the field as its
@@ -18,6 +22,17 @@ struct Finding {
     // Where the user mends it: the window and the control to focus.
     QString windowName;
     QString control;
+    // A finding about the data of a person or firm of the practice: which
+    // one (the archive and the practice's slot) and the archive field, so
+    // that the user can be taken to where those data can be mended.
+    struct Person {
+        ArchiveKind archive = ArchiveKind::Technicians;
+        int slot = 0;
+        QString field;
+
+        friend bool operator==(const Person&, const Person&) = default;
+    };
+    std::optional<Person> person;
 
     friend bool operator==(const Finding&, const Finding&) = default;
 };

@@ -85,6 +85,11 @@ public:
         m_subject = std::move(subject);
         m_window = std::move(windowName);
         m_control = std::move(control);
+        m_person.reset();
+    }
+    // The findings that follow are about the data of this person or firm.
+    void aboutPerson(ArchiveKind archive, int slot) {
+        m_person = Finding::Person{archive, slot, {}};
     }
     void add(const QString& label, const QString& problem, Severity severity = Severity::Error,
              const QString& control = QString()) {
@@ -96,11 +101,27 @@ public:
                               problem,
                               severity,
                               m_window,
-                              control.isEmpty() ? m_control : control};
+                              control.isEmpty() ? m_control : control,
+                              {}};
+    }
+    // A finding about the person's archive field `field`.
+    void addOf(const char16_t* field, const QString& label, const QString& problem,
+               Severity severity = Severity::Error) {
+        const qsizetype before = m_findings.size();
+        add(label, problem, severity);
+        if (m_person && m_findings.size() > before) {
+            Finding::Person person = *m_person;
+            person.field = QString::fromUtf16(field);
+            m_findings.last().person = person;
+        }
     }
     void required(const QString& label, const QString& value, const QString& control = QString()) {
         if (value.trimmed().isEmpty())
             add(label, Missing, Severity::Error, control);
+    }
+    void requiredOf(const char16_t* field, const QString& label, const QString& value) {
+        if (value.trimmed().isEmpty())
+            addOf(field, label, Missing);
     }
 
 private:
@@ -109,6 +130,7 @@ private:
     QString m_subject;
     QString m_window;
     QString m_control;
+    std::optional<Finding::Person> m_person;
 };
 
 struct PersonField {
@@ -166,18 +188,19 @@ void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& m
         return memory.field(list.archive, list.roleSlot, QStringView(name)).trimmed();
     };
     const QList<PersonField>& required = requiredFields(list.archive);
+    out.aboutPerson(list.archive, list.roleSlot);
     for (const PersonField& f : required.mid(0, 3))
-        out.required(QString::fromUtf8(f.label), field(f.name));
+        out.requiredOf(f.name, QString::fromUtf8(f.label), field(f.name));
 
-    out.add(QStringLiteral("Data di nascita"),
-            dateProblem(field(u"ngiorno"), field(u"nmese"), field(u"nanno")));
+    out.addOf(u"ngiorno", QStringLiteral("Data di nascita"),
+              dateProblem(field(u"ngiorno"), field(u"nmese"), field(u"nanno")));
 
     const QString code = memory.field(list.archive, list.roleSlot, u"cf");
     const QString written = fiscalCodeAsWritten(code);
     if (code.trimmed().isEmpty()) {
-        out.add(QStringLiteral("Codice Fiscale"), Missing);
+        out.addOf(u"cf", QStringLiteral("Codice Fiscale"), Missing);
     } else if (const QString problem = fiscalCodeProblem(code, list.archive); !problem.isEmpty()) {
-        out.add(QStringLiteral("Codice Fiscale"), problem);
+        out.addOf(u"cf", QStringLiteral("Codice Fiscale"), problem);
     } else if (fiscalCodeFault(written) == FiscalCodeFault::None) {
         // A code that is sound but not this person's may still be right (a
         // name typed differently): a warning.
@@ -189,35 +212,36 @@ void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& m
         person.birthDay = field(u"ngiorno").toInt();
         person.birthMonth = field(u"nmese").toInt();
         person.birthYear = field(u"nanno").toInt();
-        out.add(QStringLiteral("Codice Fiscale"), fiscalCodeDisagreement(written, person),
-                Severity::Warning);
+        out.addOf(u"cf", QStringLiteral("Codice Fiscale"), fiscalCodeDisagreement(written, person),
+                  Severity::Warning);
     }
 
     for (const PersonField& f : required.mid(3))
-        out.required(QString::fromUtf8(f.label), field(f.name));
+        out.requiredOf(f.name, QString::fromUtf8(f.label), field(f.name));
 
     if (list.archive == ArchiveKind::Technicians && !field(u"iva").isEmpty()) {
         // A digit missing or mistyped: the user is told what the number looks like.
         const PartitaIvaFault fault = partitaIvaFault(field(u"iva"));
-        out.add(QStringLiteral("Partita IVA"),
-                fault == PartitaIvaFault::CheckDigit
-                    ? partitaIvaFaultText(PartitaIvaFault::Pattern, field(u"iva"))
-                    : partitaIvaFaultText(fault, field(u"iva")));
+        out.addOf(u"iva", QStringLiteral("Partita IVA"),
+                  fault == PartitaIvaFault::CheckDigit
+                      ? partitaIvaFaultText(PartitaIvaFault::Pattern, field(u"iva"))
+                      : partitaIvaFaultText(fault, field(u"iva")));
     }
     QList<const char16_t*> postcodes{u"cap"};
     if (list.archive != ArchiveKind::Firms)
         postcodes << u"capdom";
     for (const char16_t* cap : postcodes)
         if (!field(cap).isEmpty() && !isDigits(field(cap), 5))
-            out.add(QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"));
+            out.addOf(cap, QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"));
     const QString pecLabel = list.archive == ArchiveKind::Technicians
                                  ? QStringLiteral("Indirizzo di posta certificato")
                                  : QStringLiteral("Indirizzo di posta certificata");
     if (!field(u"pec").isEmpty() && !isMailAddress(field(u"pec")))
-        out.add(pecLabel, QStringLiteral("non è un indirizzo valido"));
+        out.addOf(u"pec", pecLabel, QStringLiteral("non è un indirizzo valido"));
     if (list.archive != ArchiveKind::Technicians && !field(u"email").isEmpty() &&
         !isMailAddress(field(u"email")))
-        out.add(QStringLiteral("Indirizzo e-mail"), QStringLiteral("non è un indirizzo valido"));
+        out.addOf(u"email", QStringLiteral("Indirizzo e-mail"),
+                  QStringLiteral("non è un indirizzo valido"));
 }
 
 // ---- The common data -------------------------------------------------------------------
@@ -291,6 +315,7 @@ void checkFormValues(QList<Finding>& findings, const FormCatalog& forms,
                             missing,
                             Finding::Severity::Error,
                             {},
+                            {},
                             {}});
         if (form.findings)
             for (const Finding& finding : form.findings(values, common, memory))
@@ -309,7 +334,8 @@ void checkFormValues(QList<Finding>& findings, const FormCatalog& forms,
                             QStringLiteral("diverse da quelle scelte in \"%1\"").arg(source),
                             Finding::Severity::Error,
                             {},
-                            it.key()});
+                            it.key(),
+                            {}});
                 break;
             }
         }

@@ -9,7 +9,7 @@ QList<Finding> modelA9Findings(const ModelA9State& a9) {
     const auto add = [&findings](const QString& label, const QString& problem, Severity severity,
                                  const QString& control) {
         if (!problem.isEmpty())
-            findings << Finding{{}, {}, label, problem, severity, {}, control};
+            findings << Finding{{}, {}, label, problem, severity, {}, control, {}};
     };
     const auto amountControl = [](int index) { return QStringLiteral("txtcontr(%1)").arg(index); };
     const auto noAmount = [&](int index) {

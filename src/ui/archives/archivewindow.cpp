@@ -399,6 +399,19 @@ void ArchiveWindow::showRecord(const ArchiveRecord& record) {
         m_boxes[i].edit->setText(record.field(int(i) + 1));
 }
 
+void ArchiveWindow::showForCorrection(const ArchiveRecord& record, const QString& field) {
+    showRecord(record);
+    for (std::size_t i = 0; i < m_boxes.size() && i < std::size_t(m_description.controls.size());
+         ++i)
+        if (m_description.controls.at(qsizetype(i)).field == field) {
+            m_boxes[i].widget()->setFocus(Qt::OtherFocusReason);
+            m_boxes[i].edit->selectAll();
+        }
+    emit statusText(QStringLiteral("Correggere il dato, poi \"%1\" per conservarlo in archivio e "
+                                   "il pulsante del ruolo per riportarlo nel lavoro.")
+                        .arg(QString(m_description.insertCaption).remove(QLatin1Char('&'))));
+}
+
 void ArchiveWindow::clearBoxes() {
     for (const Box& box : m_boxes) {
         if (box.combo)

@@ -124,6 +124,10 @@ public:
     ArchiveRecord recordOnScreen() const;
     // Puts a record into the boxes, in field order, as choosing its line does.
     void showRecord(const ArchiveRecord& record);
+    // Puts a record of the practice into the boxes with the box of `field`
+    // in focus, for the user to mend it, store it and put it back in its
+    // role with the memory buttons.
+    void showForCorrection(const ArchiveRecord& record, const QString& field);
 
     // The lines of the list, top to bottom.
     QStringList listLines() const;
