@@ -161,6 +161,12 @@ void MainWindow::changeEvent(QEvent* event) {
         if (title != windowTitle())
             setWindowTitle(title);
     }
+    // The workspace clears the flag whenever a maximised child's buttons leave
+    // the menu bar (another child activated, one closed, the print preview
+    // opened) and sets it to a child's own when they come: the asterisk
+    // belongs to the work alone.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != m_workModified)
+        setWindowModified(m_workModified);
     // A dialog in front, or another program: the tip would stay on its own.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit toolbarTipHideRequested();
@@ -361,7 +367,8 @@ void MainWindow::setWork(WorkSession* session, WorkRecovery* recovery) {
 void MainWindow::workStateChanged() {
     m_workName = m_session ? m_session->workTitle() : NewWorkTitle;
     setWindowTitle(titleNaming(m_workName, windowTitle()));
-    setWindowModified(m_session && m_session->isModified());
+    m_workModified = m_session && m_session->isModified();
+    setWindowModified(m_workModified);
     buildRecentEntries();
 }
 

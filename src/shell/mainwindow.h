@@ -85,6 +85,8 @@ private:
     QList<QAction*> m_recentEntries;
     // The work's name as the title shows it.
     QString m_workName;
+    // Whether the title shows the work as changed.
+    bool m_workModified = false;
 };
 
 inline const QString MissingSettingsStatus =
