@@ -91,3 +91,6 @@ private:
 
 inline const QString MissingSettingsStatus =
     QStringLiteral("Manca il file %1: il comando Modifica > Spessore crocette lo crea.");
+inline const QString UnreadableSettingsStatus =
+    QStringLiteral("Il file %1 non si può leggere: il comando Modifica > Spessore crocette lo "
+                   "riscrive.");
