@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <csignal>
@@ -61,6 +62,10 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     identify();
+    // Qt's own dialogs (file chooser, print preview) then write dates, sizes
+    // and percentages as an Italian user reads them. The command line keeps
+    // the C locale: its output is read by scripts.
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
     loadQtTranslations(app);
 
     const Workdir workdir = openWorkdir(

@@ -1,5 +1,7 @@
 #include "shell/mainwindow.h"
 
+#include "core/archives/countsfile.h"
+#include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
 #include "forms/forms.h"
@@ -41,6 +43,15 @@ const QString TitleEnd = QStringLiteral("[*] - Pratelia");
 QString titleNaming(const QString& name, const QString& title) {
     const qsizetype end = title.indexOf(TitleEnd);
     return name % TitleEnd % (end < 0 ? QString() : title.mid(end + TitleEnd.size()));
+}
+
+// A working folder the program has kept archives in, as opposed to a new one.
+bool holdsArchives() {
+    const QString names[] = {CountsFileName, archiveFileName(ArchiveKind::Technicians),
+                             archiveFileName(ArchiveKind::Firms),
+                             archiveFileName(ArchiveKind::Clients)};
+    return std::any_of(std::cbegin(names), std::cend(names),
+                       [](const QString& name) { return QFileInfo::exists(dataFilePath(name)); });
 }
 
 } // namespace
@@ -161,6 +172,12 @@ void MainWindow::changeEvent(QEvent* event) {
         if (title != windowTitle())
             setWindowTitle(title);
     }
+    // The workspace clears the flag whenever a maximised child's buttons leave
+    // the menu bar (another child activated, one closed, the print preview
+    // opened) and sets it to a child's own when they come: the asterisk
+    // belongs to the work alone.
+    if (event->type() == QEvent::ModifiedChange && isWindowModified() != m_workModified)
+        setWindowModified(m_workModified);
     // A dialog in front, or another program: the tip would stay on its own.
     if (event->type() == QEvent::ActivationChange && !isActiveWindow())
         emit toolbarTipHideRequested();
@@ -323,9 +340,18 @@ QAction* MainWindow::entry(const QString& name) const {
 void MainWindow::startUp() {
     ProgramValues& values = programValues();
     values.printMode = 2;
-    const bool settingsFound = loadPrintSettings();
-    if (!settingsFound)
-        warn(MissingFileMessage);
+    const bool settingsRead = loadPrintSettings();
+    bool settingsStored = settingsRead;
+    if (!settingsRead && !QFileInfo::exists(printSettingsFilePath())) {
+        // Written with the defaults so that a lost file is reported once; a
+        // new folder simply starts with them.
+        settingsStored = storePrintSettings();
+        if (!settingsStored || holdsArchives())
+            warn(MissingFileMessage);
+    } else if (!settingsRead) {
+        // Left as it is: whatever keeps it from being read may pass.
+        warn(UnreadableSettingsMessage);
+    }
     showPrintMode();
     if (values.crossLineWidth == 0)
         values.crossLineWidth = 2;
@@ -334,9 +360,11 @@ void MainWindow::startUp() {
         entry(windowEntry.entryName)->setVisible(windowEntry.windowName == Information);
 
     m_registry->show(Information);
-    // The message box cannot say which file; the status line stays to tell.
-    if (!settingsFound)
-        setStatusText(MissingSettingsStatus.arg(QDir::toNativeSeparators(printSettingsFilePath())));
+    // The message goes; the status line stays to tell what to do.
+    if (!settingsStored)
+        setStatusText((QFileInfo::exists(printSettingsFilePath()) ? UnreadableSettingsStatus
+                                                                  : MissingSettingsStatus)
+                          .arg(QDir::toNativeSeparators(printSettingsFilePath())));
 }
 
 void MainWindow::setPrintMode(int mode) {
@@ -361,7 +389,8 @@ void MainWindow::setWork(WorkSession* session, WorkRecovery* recovery) {
 void MainWindow::workStateChanged() {
     m_workName = m_session ? m_session->workTitle() : NewWorkTitle;
     setWindowTitle(titleNaming(m_workName, windowTitle()));
-    setWindowModified(m_session && m_session->isModified());
+    m_workModified = m_session && m_session->isModified();
+    setWindowModified(m_workModified);
     buildRecentEntries();
 }
 

@@ -85,7 +85,12 @@ private:
     QList<QAction*> m_recentEntries;
     // The work's name as the title shows it.
     QString m_workName;
+    // Whether the title shows the work as changed.
+    bool m_workModified = false;
 };
 
 inline const QString MissingSettingsStatus =
     QStringLiteral("Manca il file %1: il comando Modifica > Spessore crocette lo crea.");
+inline const QString UnreadableSettingsStatus =
+    QStringLiteral("Il file %1 non si può leggere: il comando Modifica > Spessore crocette lo "
+                   "riscrive.");

@@ -28,8 +28,19 @@ const char* const CompactFrameStyle =
     "QGroupBox::title { subcontrol-origin: margin;"
     " subcontrol-position: top left; left: 6px; padding: 0px 2px; }";
 
-QFont faceFont(FormFace face, int pixelSize, bool bold) {
-    return face == FormFace::Compact ? narrowFormFont(pixelSize, bold) : formFont(pixelSize, bold);
+// The compact face keeps the size its windows were drawn for: their captions
+// would not fit their places at the size of the other windows.
+constexpr int CompactTextSize = 11;
+constexpr int CompactCaptionSize = 13;
+
+QFont controlFont(FormFace face) {
+    return face == FormFace::Compact ? narrowFormFont(CompactTextSize, false)
+                                     : formFont(controlTextSize(), false);
+}
+
+QFont captionFont(FormFace face) {
+    return face == FormFace::Compact ? narrowFormFont(CompactCaptionSize, true)
+                                     : formFont(captionTextSize(), true);
 }
 
 void dressLabel(QLabel* label, FormControl::Look look) {
@@ -64,7 +75,7 @@ DescribedFormWindow::DescribedFormWindow(const QString& windowName, QList<FormFi
                                          QWidget* parent)
     : FormWindow(windowName, std::move(fields), parent)
     , m_commonData(std::move(commonData)) {
-    setFont(faceFont(description.face, 11, false));
+    setFont(controlFont(description.face));
     if (description.face == FormFace::Compact)
         setStyleSheet(QString::fromLatin1(CompactFrameStyle));
     resize(twipsToPixels(14880), twipsToPixels(9495));
@@ -94,7 +105,7 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
         switch (control.kind) {
         case Kind::Frame:
             built = addFrame(parent, control.caption, place);
-            built->setFont(faceFont(face, 13, true));
+            built->setFont(captionFont(face));
             frames.insert(control.caption.isEmpty() ? control.name : control.caption, built);
             break;
         case Kind::Label: {
@@ -151,11 +162,11 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
         }
         }
         if (control.kind != Kind::Frame)
-            built->setFont(faceFont(face, 11, false));
+            built->setFont(controlFont(face));
     }
     addPrintAndExit(twips(description.print), twips(description.exit));
     for (QPushButton* button : {printButton(), exitButton()}) {
-        button->setFont(faceFont(face, 11, false));
+        button->setFont(controlFont(face));
         button->setAutoDefault(description.buttonsTakeEnter);
     }
     for (const QStringList& names : description.exclusiveGroups) {

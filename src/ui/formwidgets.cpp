@@ -3,6 +3,7 @@
 #include "ui/twips.h"
 #include "ui/wrappingbuttons.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -29,6 +30,15 @@ QFont formFont(int pixelSize, bool bold) {
     return font;
 }
 
+int controlTextSize() {
+    const int size = QFontInfo(QApplication::font()).pixelSize();
+    return size > 0 ? size : 12;
+}
+
+int captionTextSize() {
+    return controlTextSize() + 1;
+}
+
 QFont narrowFormFont(int pixelSize, bool bold) {
     QFont font = formFont(pixelSize, bold);
     if (!QFontInfo(font).family().startsWith(QLatin1String("MS Sans Serif")))
@@ -38,14 +48,14 @@ QFont narrowFormFont(int pixelSize, bool bold) {
 
 QGroupBox* addFrame(QWidget* window, const QString& caption, const QRect& rect) {
     auto* frame = new QGroupBox(caption, window);
-    frame->setFont(formFont(13, true));
+    frame->setFont(formFont(captionTextSize(), true));
     frame->setGeometry(rect);
     return frame;
 }
 
 QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect, Qt::Alignment alignment) {
     auto* label = new QLabel(text, frame);
-    label->setFont(formFont(11, false));
+    label->setFont(formFont(controlTextSize(), false));
     label->setGeometry(rect);
     label->setAlignment(alignment);
     return label;
@@ -54,7 +64,7 @@ QLabel* addLabel(QWidget* frame, const QString& text, const QRect& rect, Qt::Ali
 QLineEdit* addTextBox(QWidget* frame, const QString& name, const QRect& rect, int maxLength) {
     auto* edit = new QLineEdit(frame);
     edit->setObjectName(name);
-    edit->setFont(formFont(11, false));
+    edit->setFont(formFont(controlTextSize(), false));
     edit->setGeometry(rect);
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
@@ -65,7 +75,7 @@ QRadioButton* addOption(QWidget* frame, const QString& name, const QString& capt
                         const QRect& rect) {
     auto* option = new QRadioButton(caption, frame);
     option->setObjectName(name);
-    option->setFont(formFont(11, false));
+    option->setFont(formFont(controlTextSize(), false));
     option->setGeometry(rect);
     return option;
 }
@@ -74,7 +84,7 @@ QCheckBox* addCheck(QWidget* frame, const QString& name, const QString& caption,
                     const QRect& rect) {
     auto* box = new WrappingCheckBox(caption, frame);
     box->setObjectName(name);
-    box->setFont(formFont(11, false));
+    box->setFont(formFont(controlTextSize(), false));
     box->setGeometry(rect);
     return box;
 }
@@ -82,7 +92,7 @@ QCheckBox* addCheck(QWidget* frame, const QString& name, const QString& caption,
 QComboBox* addTypingList(QWidget* frame, const QString& name, const QRect& rect) {
     auto* list = new QComboBox(frame);
     list->setObjectName(name);
-    list->setFont(formFont(11, false));
+    list->setFont(formFont(controlTextSize(), false));
     list->setGeometry(rect);
     list->setEditable(true);
     list->setInsertPolicy(QComboBox::NoInsert);

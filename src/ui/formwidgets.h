@@ -14,9 +14,14 @@ class QWidget;
 QRect twips(int x, int y, int width, int height);
 QRect twips(const QRect& place);
 
-// The windows were drawn in "MS Sans Serif" 8.25; a sans-serif face of similar
+// The windows were drawn in "MS Sans Serif"; a sans-serif face of similar
 // width stands in where it is missing. Sizes in pixels, as the twips are.
 QFont formFont(int pixelSize, bool bold);
+// The size of the controls' texts in every window: the size of the program's
+// own font, which the archive windows show as it is.
+int controlTextSize();
+// Frame captions stand a pixel larger than the controls, in bold.
+int captionTextSize();
 // The same narrowed to about the width of the original face where that is
 // missing, for windows whose many captions need it to fit their places.
 QFont narrowFormFont(int pixelSize, bool bold);

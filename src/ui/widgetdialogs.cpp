@@ -4,15 +4,60 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QTreeView>
+
+#include <algorithm>
 
 namespace {
 
 QWidget* dialogParent() {
     return QApplication::activeWindow();
+}
+
+// The file list of Qt's own chooser as the program's locale writes it.
+class ItalianFileList final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || !files)
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        switch (index.column()) {
+        case SizeColumn:
+            if (!files->isDir(source))
+                return QLocale().formattedDataSize(files->size(source));
+            break;
+        case TypeColumn:
+            if (files->isDir(source) &&
+                QIdentityProxyModel::data(index, role).toString() == QLatin1String("Folder"))
+                return QStringLiteral("Cartella");
+            break;
+        case DateColumn:
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        default:
+            break;
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+
+private:
+    static constexpr int SizeColumn = 1;
+    static constexpr int TypeColumn = 2;
+    static constexpr int DateColumn = 3;
+};
+
+QString chosenPath(QFileDialog& dialog) {
+    mendFileChooser(dialog);
+    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
 } // namespace
@@ -68,14 +113,33 @@ std::optional<QString> WidgetDialogs::input(const QString& message, const QStrin
 
 QString WidgetDialogs::openFileName(const QString& title, const QString& directory,
                                     const QString& filter) {
-    return QFileDialog::getOpenFileName(dialogParent(), title, directory, filter);
+    QFileDialog dialog(dialogParent(), title, directory, filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    return chosenPath(dialog);
 }
 
 QString WidgetDialogs::existingFolder(const QString& title, const QString& directory) {
-    return QFileDialog::getExistingDirectory(dialogParent(), title, directory);
+    QFileDialog dialog(dialogParent(), title, directory);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return chosenPath(dialog);
 }
 
 QString WidgetDialogs::saveFileName(const QString& title, const QString& suggestedPath,
                                     const QString& filter) {
-    return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, filter);
+    QFileDialog dialog(dialogParent(), title, suggestedPath, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    return chosenPath(dialog);
+}
+
+void mendFileChooser(QFileDialog& dialog) {
+    // Only Qt's own chooser has a list of its own to mend.
+    auto* details = dialog.findChild<QTreeView*>();
+    if (!details)
+        return;
+    dialog.setProxyModel(new ItalianFileList(&dialog));
+    QHeaderView* header = details->header();
+    for (int section = 1; section < header->count(); ++section)
+        header->resizeSection(
+            section, std::max(header->sectionSize(section), header->sectionSizeHint(section)));
 }

@@ -2,6 +2,8 @@
 
 #include "ui/dialogs.h"
 
+class QFileDialog;
+
 // The real dialogs: Qt message boxes without icons, an input box placed at
 // 2000,2000 twips from the top-left corner of the screen, Qt file dialogs.
 class WidgetDialogs final : public Dialogs {
@@ -17,3 +19,9 @@ public:
     QString saveFileName(const QString& title, const QString& suggestedPath,
                          const QString& filter) override;
 };
+
+// Qt's own file chooser, used where the platform offers none, lists sizes and
+// dates by the system's locale rather than the program's, names a folder with
+// a word its Italian catalogue lacks and cuts the longer Italian column
+// titles. Mends that list; a native chooser is left as it is.
+void mendFileChooser(QFileDialog& dialog);

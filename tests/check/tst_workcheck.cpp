@@ -186,7 +186,7 @@ void TestWorkCheck::eachFault_data() {
                                                     {QStringLiteral("Option15"), true},
                                                     {QStringLiteral("Option16"), false}});
         },
-        {"Modello A9 — Codice indentificativo C: selezionato senza importo"});
+        {"Modello A9 — Codice identificativo C: selezionato senza importo"});
     row("volume written the Italian way",
         [](Work& w) {
             w.windows.insert(WindowNames::ModelA9, {{QStringLiteral("txtvolume1"), "1.250"},

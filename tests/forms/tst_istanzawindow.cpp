@@ -46,6 +46,8 @@ void TestIstanzaWindow::loadShowsFreshValues() {
     QCOMPARE(w->state(), IstanzaState{});
     QCOMPARE(QApplication::focusWidget(), f.child<QWidget>("txtvoce"));
     QVERIFY(f.child<QRadioButton>("Option14")->isChecked());
+    QCOMPARE(f.child<QRadioButton>("Option13")->text(),
+             QStringLiteral("L'importo va raddoppiato perché i lavori sono in sanatoria"));
     QStringList frames;
     for (const QGroupBox* frame : w->findChildren<QGroupBox*>())
         frames << frame->title();

@@ -80,9 +80,9 @@ void TestModelA9Window::captionsAsTheWindowShowsThem() {
         frames << frame->title();
     QCOMPARE(frames,
              (QStringList{"Codice identificativo A", "Codice identificativo B",
-                          "Codice indentificativo C", "Codice identificativo D",
+                          "Codice identificativo C", "Codice identificativo D",
                           "Codice identificativo E", "Codice identificativo F",
-                          "Codice identificatigo G", "Categoria lavori", "Raddoppio importo",
+                          "Codice identificativo G", "Categoria lavori", "Raddoppio importo",
                           "Contributi totali", "Chi fa l'asseverazione"}));
     const QList<std::pair<int, const char*>> options{
         {1, "Lavori quantificabili in volumetria"},
@@ -93,7 +93,7 @@ void TestModelA9Window::captionsAsTheWindowShowsThem() {
         {8, "A4"},
         {9, "B1"},
         {12, "B4"},
-        {13, "L'importo va raddoppiato perchè i lavori sono in sanatoria"},
+        {13, "L'importo va raddoppiato perché i lavori sono in sanatoria"},
         {14, "L'importo NON va raddoppiato"},
         {15, "Progettista architettonico"},
         {16, "Progettista strutturale"},
@@ -118,7 +118,7 @@ void TestModelA9Window::captionsAsTheWindowShowsThem() {
           "Somma totale delle caselle dei contributi",
           "Importo totale contributo (compreso eventuale raddoppio)",
           "Riparazione o intervento locale - altri lavori minori (non quantificabili per "
-          "volumetria"})
+          "volumetria)"})
         QVERIFY2(labels.contains(QString::fromUtf8(text)), text);
 }
 
@@ -137,12 +137,12 @@ void TestModelA9Window::worksLabelsAreYellowAndBordered() {
     }
     QCOMPARE(works,
              (QStringList{"Nuove costruzioni - Varianti con incremento di volume",
-                          "Adeguamento sismico - miglioramento sismico . sopraelevazioni - "
+                          "Adeguamento sismico - miglioramento sismico, sopraelevazioni - "
                           "ampliamenti con opere strutturalmente connesse all'esistenza.",
                           "Riparazione o intervento locale - altri lavori minori (quantificabili "
                           "per volumetria)",
                           "Riparazione o intervento locale - altri lavori minori (non "
-                          "quantificabili per volumetria",
+                          "quantificabili per volumetria)",
                           "Lavori non quantificabili come minori",
                           "Varianti sostanziali senza incremento di volumetria.", "Altro"}));
 }

@@ -240,6 +240,10 @@ void TestModelDWindow::controlsAsDescribed() {
     // Captions of the options and the labels of the boxes.
     QCOMPARE(f.option(3)->text(), QStringLiteral("in sanatoria senza lavori a farsi"));
     QCOMPARE(f.option(35)->text(), QStringLiteral("Collaudatore d'ufficio"));
+    for (const int yes : {26, 28, 30}) {
+        QCOMPARE(f.option(yes)->text(), QStringLiteral("Sì"));
+        QCOMPARE(f.option(yes + 1)->text(), QStringLiteral("No"));
+    }
     QCOMPARE(f.button(QStringLiteral("Check20"))->text(),
              QStringLiteral("Relazione omissione ver.sism."));
     QStringList labels;

@@ -116,7 +116,10 @@ void TestPrintSettings::missingFileIsReported() {
     programValues().crossLineWidth = 77;
     QVERIFY(!loadCrossLineWidth());
     QCOMPARE(programValues().crossLineWidth, 2);
-    QCOMPARE(MissingFileMessage, QStringLiteral("E' stato riscontrato un errore. Manca un file."));
+    QCOMPARE(MissingFileMessage,
+             QStringLiteral("È stato riscontrato un errore: manca il file \"specroc\" nella "
+                            "cartella di lavoro. Sono stati ripristinati i valori predefiniti di "
+                            "stampa."));
 }
 
 void TestPrintSettings::widthPromptShowsCurrentValue() {

@@ -24,7 +24,12 @@ using namespace WindowNames;
 
 namespace {
 
-const QString MissingFile = QStringLiteral("E' stato riscontrato un errore. Manca un file.");
+const QString MissingFile =
+    QStringLiteral("È stato riscontrato un errore: manca il file \"specroc\" nella cartella di "
+                   "lavoro. Sono stati ripristinati i valori predefiniti di stampa.");
+const QString UnreadableFile =
+    QStringLiteral("È stato riscontrato un errore: il file \"specroc\" nella cartella di lavoro "
+                   "è vuoto o non si può leggere. Valgono i valori predefiniti di stampa.");
 
 // A started main window over a fresh working folder, with stand-in windows for
 // the common data window, Model D, Model A5 and two archive windows.
@@ -72,6 +77,8 @@ private slots:
     void startUpReadsCrossLineWidth_data();
     void startUpReadsCrossLineWidth();
     void startUpInEmptyFolder();
+    void startUpInFolderThatLostItsSettings_data();
+    void startUpInFolderThatLostItsSettings();
     void startUpInUnwritableFolder();
     void startUpLoadsArchiveCounts();
     void startUpTellsOnceThatCountsWereRebuilt();
@@ -174,13 +181,21 @@ void TestMainWindow::startUpReadsCrossLineWidth() {
     QFETCH(bool, message);
     Fixture f(&content);
     QCOMPARE(programValues().crossLineWidth, width);
-    QCOMPARE(f.dialogs.messages().contains(MissingFile), message);
+    QCOMPARE(f.dialogs.messages().contains(UnreadableFile), message);
+    // What could not be read is left for the user to see to.
+    QCOMPARE(f.appDir.read(QStringLiteral("specroc")), content);
+    if (message)
+        QCOMPARE(f.window.statusLine()->text(),
+                 QStringLiteral("Il file %1 non si può leggere: il comando Modifica > Spessore "
+                                "crocette lo riscrive.")
+                     .arg(QDir::toNativeSeparators(f.appDir.filePath(QStringLiteral("specroc")))));
 }
 
 void TestMainWindow::startUpInEmptyFolder() {
     Fixture f;
-    QCOMPARE(f.dialogs.messages(), QStringList{MissingFile});
-    QCOMPARE(f.dialogs.shown.first().title, QStringLiteral("ATTENZIONE"));
+    // A new folder is no error: it gets the default print settings quietly.
+    QVERIFY(f.dialogs.shown.isEmpty());
+    QCOMPARE(f.appDir.read(QStringLiteral("specroc")), QByteArray("2\r\n"));
     QCOMPARE(programValues().printMode, 2);
     QCOMPARE(programValues().crossLineWidth, 2);
     QVERIFY(f.entry("mnumstampamod")->isChecked());
@@ -191,10 +206,34 @@ void TestMainWindow::startUpInEmptyFolder() {
     QCOMPARE(programValues().activeWindowKind, 0);
     // The workspace adds the caption of the maximised child, as MDI programs do.
     QVERIFY(f.window.windowTitle().startsWith(QStringLiteral("Nuovo lavoro[*] - Pratelia")));
-    // The message cannot say which file is missing; the status line does.
-    QCOMPARE(f.window.statusLine()->text(),
-             QStringLiteral("Manca il file %1: il comando Modifica > Spessore crocette lo crea.")
-                 .arg(QDir::toNativeSeparators(f.appDir.filePath(QStringLiteral("specroc")))));
+    QVERIFY(f.window.statusLine()->text().isEmpty());
+}
+
+void TestMainWindow::startUpInFolderThatLostItsSettings_data() {
+    QTest::addColumn<QString>("archive");
+    QTest::newRow("counts") << "impost";
+    QTest::newRow("technicians") << "archtecnici";
+    QTest::newRow("firms") << "archditte";
+    QTest::newRow("clients") << "archcomm";
+}
+
+void TestMainWindow::startUpInFolderThatLostItsSettings() {
+    QFETCH(QString, archive);
+    TempAppDir appDir;
+    appDir.write(archive, QByteArray());
+    for (const bool first : {true, false}) {
+        ScriptedDialogs dialogs;
+        MainWindow window;
+        window.startUp();
+        QCOMPARE(programValues().crossLineWidth, 2);
+        QCOMPARE(programValues().printMode, 2);
+        QCOMPARE(appDir.read(QStringLiteral("specroc")), QByteArray("2\r\n"));
+        // Said once, naming the file; the defaults written make it so.
+        QCOMPARE(dialogs.messages().filter(QStringLiteral("specroc")),
+                 first ? QStringList{MissingFile} : QStringList{});
+        if (first)
+            QCOMPARE(dialogs.shown.first().title, QStringLiteral("ATTENZIONE"));
+    }
 }
 
 void TestMainWindow::startUpInUnwritableFolder() {

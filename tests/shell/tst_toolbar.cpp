@@ -109,6 +109,11 @@ void TestToolbar::hoverShowsStatusThenTip_data() {
                               << "Modello A9"
                               << QRect(twipsToPixels(9720 + 350), twipsToPixels(150),
                                        twipsToPixels(900), twipsToPixels(285));
+    QTest::newRow("Model D") << "imgfana"
+                             << "Apri la finestra per la stampa del Modello D denuncia dei lavori."
+                             << "Modello D"
+                             << QRect(twipsToPixels(5400 + 350), twipsToPixels(150),
+                                      twipsToPixels(900), twipsToPixels(285));
 }
 
 void TestToolbar::hoverShowsStatusThenTip() {

@@ -6,9 +6,11 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -59,6 +61,8 @@ private slots:
     void savingOrTypingBackClearsTheChange();
     void memorySlotsAreChangesToo();
     void titleFollowsTheWork();
+    void theAsteriskOutlivesWindowChanges_data();
+    void theAsteriskOutlivesWindowChanges();
     void recentWorksInTheFileMenu();
     void theRecentListIsReadOnlyAsFarAsItNeeds_data();
     void theRecentListIsReadOnlyAsFarAsItNeeds();
@@ -243,6 +247,52 @@ void TestWorkChanges::titleFollowsTheWork() {
     f.dialogs.questionAnswers.enqueue(true);
     f.window.newWork();
     QVERIFY(title().startsWith(QStringLiteral("Nuovo lavoro[*] - Pratelia")));
+}
+
+void TestWorkChanges::theAsteriskOutlivesWindowChanges_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another model window opened") << "open";
+    QTest::newRow("the next child window activated") << "next";
+    QTest::newRow("a child window closed") << "close";
+}
+
+void TestWorkChanges::theAsteriskOutlivesWindowChanges() {
+    QFETCH(QString, change);
+    Fixture f;
+    f.window.openModelWindow(W::ModelD);
+    f.window.showWindow(W::CommonData);
+    // What the window system shows, the placeholder replaced.
+    const auto shownTitle = [&f] { return f.window.windowHandle()->title(); };
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Ercolano"));
+    QTRY_VERIFY(f.window.isWindowModified());
+    QVERIFY2(shownTitle().startsWith(QStringLiteral("Nuovo lavoro* - Pratelia")),
+             qPrintable(shownTitle()));
+
+    // The maximised child's buttons leave the menu bar and come back with the
+    // next one: the work is as changed as it was.
+    if (change == QLatin1String("open"))
+        f.window.openModelWindow(W::ModelA3);
+    else if (change == QLatin1String("next"))
+        f.window.workspace()->activateNextSubWindow();
+    else {
+        f.window.showWindow(W::ModelD);
+        f.window.closeActiveWindow();
+    }
+    QVERIFY(f.session->isModified());
+    QVERIFY(f.window.isWindowModified());
+    QVERIFY2(shownTitle().startsWith(QStringLiteral("Nuovo lavoro* - Pratelia")),
+             qPrintable(shownTitle()));
+
+    // More typing keeps it, and typing the change away clears it.
+    f.window.showWindow(W::CommonData);
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("x"));
+    QTest::qWait(300);
+    QVERIFY(f.window.isWindowModified());
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(f.field(QStringLiteral("txtcomune")), Qt::Key_Backspace);
+    QTRY_VERIFY(!f.window.isWindowModified());
+    QVERIFY2(shownTitle().startsWith(QStringLiteral("Nuovo lavoro - Pratelia")),
+             qPrintable(shownTitle()));
 }
 
 void TestWorkChanges::recentWorksInTheFileMenu() {

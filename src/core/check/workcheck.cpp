@@ -149,7 +149,7 @@ const QList<PersonField>& requiredFields(ArchiveKind archive) {
     static const QList<PersonField> firms{
         {u"denominazione", "Denominazione"}, {u"citta", "Città"},
         {u"indirizzo", "Indirizzo"},         {u"responsabile", "Cognome e nome"},
-        {u"nascita", "Luogo di nascita"},    {u"provincia", "Iscritta alla C.C.I.A.A di"},
+        {u"nascita", "Luogo di nascita"},    {u"provincia", "Iscritta alla C.C.I.A.A. di"},
         {u"niscr", "Numero iscrizione"},
     };
     static const QList<PersonField> clients{
@@ -233,11 +233,9 @@ void checkPerson(Collector& out, const PeopleList& list, const PracticeMemory& m
     for (const char16_t* cap : postcodes)
         if (!field(cap).isEmpty() && !isDigits(field(cap), 5))
             out.addOf(cap, QStringLiteral("CAP"), QStringLiteral("deve avere 5 cifre"));
-    const QString pecLabel = list.archive == ArchiveKind::Technicians
-                                 ? QStringLiteral("Indirizzo di posta certificato")
-                                 : QStringLiteral("Indirizzo di posta certificata");
     if (!field(u"pec").isEmpty() && !isMailAddress(field(u"pec")))
-        out.addOf(u"pec", pecLabel, QStringLiteral("non è un indirizzo valido"));
+        out.addOf(u"pec", QStringLiteral("Indirizzo di posta certificata"),
+                  QStringLiteral("non è un indirizzo valido"));
     if (list.archive != ArchiveKind::Technicians && !field(u"email").isEmpty() &&
         !isMailAddress(field(u"email")))
         out.addOf(u"email", QStringLiteral("Indirizzo e-mail"),

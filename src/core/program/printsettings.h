@@ -58,9 +58,15 @@ PrintModeTicks selectPrintMode(int printMode);
 
 // ---- Cross-mark width and its file -------------------------------------------
 
-// Text of the message shown when "specroc" is missing or unreadable at start-up.
+// Shown at start-up when "specroc" is missing from a working folder that
+// holds archives (a new folder gets the defaults without a word).
 inline const QString MissingFileMessage =
-    QStringLiteral("E' stato riscontrato un errore. Manca un file.");
+    QStringLiteral("È stato riscontrato un errore: manca il file \"specroc\" nella cartella di "
+                   "lavoro. Sono stati ripristinati i valori predefiniti di stampa.");
+// Shown at start-up when "specroc" is there but empty or cannot be read.
+inline const QString UnreadableSettingsMessage =
+    QStringLiteral("È stato riscontrato un errore: il file \"specroc\" nella cartella di lavoro "
+                   "è vuoto o non si può leggere. Valgono i valori predefiniti di stampa.");
 
 // The width of the cross marks, in printer dots, when none is set.
 inline constexpr int DefaultCrossLineWidth = 2;
@@ -77,7 +83,7 @@ bool writeCrossLineWidthFile(const QString& path, int width);
 
 // Start-up: sets programValues().crossLineWidth from AppDir's "specroc" (2 when
 // the file holds 0, is missing or unreadable). Returns false when the file was
-// missing or unreadable: the caller then warns with MissingFileMessage.
+// missing or unreadable.
 bool loadCrossLineWidth();
 
 // Sets programValues().crossLineWidth and stores it in "specroc"; false when

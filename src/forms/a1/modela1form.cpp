@@ -74,7 +74,7 @@ FormEntry ModelA1Form::entry() {
         5880,
         375,
         375,
-        QStringLiteral("Apri la finestra la stampa del Modello A1 (dichiarazione committenti."),
+        QStringLiteral("Apri la finestra per la stampa del Modello A1 (dichiarazione committenti."),
         QStringLiteral("Modello A1"),
         900,
         QStringLiteral("A1")};

@@ -32,7 +32,7 @@ FormEntry ModelA2Form::entry() {
         6360,
         375,
         375,
-        QStringLiteral("Apri la finestra la stampa del Modello A2 dichiarazione costruttore."),
+        QStringLiteral("Apri la finestra per la stampa del Modello A2 dichiarazione costruttore."),
         QStringLiteral("Modello A2"),
         900,
         QStringLiteral("A2")};

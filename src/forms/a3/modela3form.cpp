@@ -37,15 +37,16 @@ FormEntry ModelA3Form::entry() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopclienti");
     form.commandCaption = QStringLiteral("Mod. A3 - Asseverazione Progettista architettonico");
-    form.toolbar = {QStringLiteral("Image3"),
-                    6840,
-                    375,
-                    375,
-                    QStringLiteral("Apri la finestra la stampa del Modello A3 asseverazione del "
-                                   "progettista architettonico."),
-                    QStringLiteral("Modello A3"),
-                    900,
-                    QStringLiteral("A3")};
+    form.toolbar = {
+        QStringLiteral("Image3"),
+        6840,
+        375,
+        375,
+        QStringLiteral("Apri la finestra per la stampa del Modello A3 asseverazione del "
+                       "progettista architettonico."),
+        QStringLiteral("Modello A3"),
+        900,
+        QStringLiteral("A3")};
     form.printAll = {printAllRow(
         6, QStringLiteral("Mod. A3 - Asseverazione del Progettista/rilevatore architettonico"),
         assemblyLine)};

@@ -62,16 +62,15 @@ FormEntry ModelA4Form::entry() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuopstrutt");
     form.commandCaption = QStringLiteral("Mod. A4 - Asseverazione progettista strutturale");
-    form.toolbar = {
-        QStringLiteral("Image4"),
-        7320,
-        375,
-        375,
-        QStringLiteral(
-            "Apri la finestra la stampa del Modello A4 asseverazione del progettista strutturale."),
-        QStringLiteral("Modello A4"),
-        900,
-        QStringLiteral("A4")};
+    form.toolbar = {QStringLiteral("Image4"),
+                    7320,
+                    375,
+                    375,
+                    QStringLiteral("Apri la finestra per la stampa del Modello A4 asseverazione "
+                                   "del progettista strutturale."),
+                    QStringLiteral("Modello A4"),
+                    900,
+                    QStringLiteral("A4")};
     form.printAll = {
         printAllRow(7, QStringLiteral("Mod. A4.1 - Asseverazione del Progettista strutturale"),
                     assemblyLine(QStringLiteral("A4.1")), QString(), 2),

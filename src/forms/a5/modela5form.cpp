@@ -26,7 +26,7 @@ FormEntry ModelA5Form::entry() {
         7800,
         375,
         375,
-        QStringLiteral("Apri la finestra la stampa del Modello A5 asseverazione del geologo."),
+        QStringLiteral("Apri la finestra per la stampa del Modello A5 asseverazione del geologo."),
         QStringLiteral("Modello A5"),
         900,
         QStringLiteral("A5")};

@@ -26,7 +26,7 @@ FormEntry ModelA6Form::entry() {
                     8280,
                     375,
                     375,
-                    QStringLiteral("Apri la finestra la stampa del Modello A6 accettazione "
+                    QStringLiteral("Apri la finestra per la stampa del Modello A6 accettazione "
                                    "incarico Direttore dei lavori."),
                     QStringLiteral("Modello A6"),
                     900,

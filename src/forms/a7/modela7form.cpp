@@ -27,7 +27,7 @@ FormEntry ModelA7Form::entry() {
         375,
         375,
         QStringLiteral(
-            "Apri la finestra la stampa del Modello A7 accettazione incarico collaudatore."),
+            "Apri la finestra per la stampa del Modello A7 accettazione incarico collaudatore."),
         QStringLiteral("Modello A7"),
         900,
         QStringLiteral("A7")};

@@ -34,7 +34,7 @@ FormEntry ModelA8Form::entry() {
                     9240,
                     375,
                     375,
-                    QStringLiteral("Apri la finestra la stampa del Modello A8 accettazione "
+                    QStringLiteral("Apri la finestra per la stampa del Modello A8 accettazione "
                                    "progettisti e geologo per lavori di variante."),
                     QStringLiteral("Modello A8"),
                     900,

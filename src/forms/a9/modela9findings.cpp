@@ -29,15 +29,14 @@ QList<Finding> modelA9Findings(const ModelA9State& a9) {
             add(QString::fromUtf8(c.label), QStringLiteral("classe scelta senza importo"),
                 Severity::Error, amountControl(amountIndex(c.code)));
     }
-    // The labels as the window shows them, misspellings included, so that
-    // the user finds the line.
+    // The labels as the window shows them, so that the user finds the line.
     const struct {
         TickedCode code;
         const char* label;
-    } tickedCodes[] = {{TickedCode::C, "Codice indentificativo C"},
+    } tickedCodes[] = {{TickedCode::C, "Codice identificativo C"},
                        {TickedCode::D, "Codice identificativo D"},
                        {TickedCode::E, "Codice identificativo E"},
-                       {TickedCode::G, "Codice identificatigo G"}};
+                       {TickedCode::G, "Codice identificativo G"}};
     for (const auto& c : tickedCodes)
         if (codeTicked(a9, c.code) && noAmount(amountIndex(c.code)))
             add(QString::fromUtf8(c.label), QStringLiteral("selezionato senza importo"),

@@ -27,14 +27,15 @@ FormEntry ModelDForm::entry() {
     form.menuName = QStringLiteral("mnuop");
     form.commandName = QStringLiteral("mnuop1cat");
     form.commandCaption = QStringLiteral("Mod. D - Denuncia lavori");
-    form.toolbar = {QStringLiteral("imgfana"),
-                    5400,
-                    360,
-                    360,
-                    QStringLiteral("Apri la finestra la stampa del Modello D denuncia dei lavori."),
-                    QStringLiteral("Modello D"),
-                    900,
-                    QStringLiteral("D")};
+    form.toolbar = {
+        QStringLiteral("imgfana"),
+        5400,
+        360,
+        360,
+        QStringLiteral("Apri la finestra per la stampa del Modello D denuncia dei lavori."),
+        QStringLiteral("Modello D"),
+        900,
+        QStringLiteral("D")};
     form.printsFromFileMenu = true;
     form.printAll = {printAllRow(1, QStringLiteral("Mod. D - Denuncia lavori"), assemblyLine,
                                  QStringLiteral("Combo1"))};

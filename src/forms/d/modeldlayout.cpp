@@ -200,12 +200,12 @@ FormItems<Sources> page2() {
         cross(138, 20, on(&S::Option23), "1"),
         cross(159, 20, on(&S::Option24), "2"),
         cross(177, 20, on(&S::Option25), "3"),
-        cross(159, 25, on(&S::Option26), "Si"),
+        cross(159, 25, on(&S::Option26), "Sì"),
         cross(177, 25, on(&S::Option27), "No"),
         // Strategic or relevant works of state or regional interest.
-        cross(159, 43, on(&S::Option28), "Si"),
+        cross(159, 43, on(&S::Option28), "Sì"),
         cross(177, 43, on(&S::Option29), "No"),
-        cross(159, 48, on(&S::Option30), "Si"),
+        cross(159, 48, on(&S::Option30), "Sì"),
         cross(177, 48, on(&S::Option31), "No"),
         // Kind of client.
         cross(35, 82, on(&S::Option32), "privato"),

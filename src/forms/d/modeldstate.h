@@ -48,13 +48,13 @@ struct ModelDState {
     bool Option24 = true;  // "2"
     bool Option25 = false; // "3"
     // Site to be consolidated.
-    bool Option26 = false; // "Si"
+    bool Option26 = false; // "Sì"
     bool Option27 = true;  // "No"
     // State interest.
-    bool Option28 = false; // "Si"
+    bool Option28 = false; // "Sì"
     bool Option29 = true;  // "No"
     // Regional interest.
-    bool Option30 = false; // "Si"
+    bool Option30 = false; // "Sì"
     bool Option31 = true;  // "No"
     // Kind of client.
     bool Option32 = true;  // "privato"

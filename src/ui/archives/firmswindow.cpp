@@ -52,7 +52,7 @@ ArchiveWindowDescription firmsDescription() {
           {{}, {{"Codice Fiscale", "txtcf"}}}}},
         {"Informazioni su Camera di Commercio",
          {0, 1},
-         {{{}, {{"Iscritta alla C.C.I.A.A di", "txtprovincia"}}},
+         {{{}, {{"Iscritta alla C.C.I.A.A. di", "txtprovincia"}}},
           {{}, {{"Numero iscrizione", "txtniscr"}}}}},
         {"Telefoni",
          {1, 1},

@@ -76,7 +76,7 @@ ArchiveWindowDescription techniciansDescription() {
          {{{}, {{"Telefono", "txttel"}}},
           {{}, {{"Cellulare", "txtcell"}}},
           {{}, {{"Fax", "txtfax"}}},
-          {{}, {{"Indirizzo di posta certificato", "txtpec"}}}}},
+          {{}, {{"Indirizzo di posta certificata", "txtpec"}}}}},
         {"Inform. Documento",
          {0, 2},
          {{{}, {{"Tipo documento", "txttipodoc"}}},

@@ -32,7 +32,7 @@ constexpr int CheckHeight = 300;
 constexpr int LabelGap = 60;
 
 const QFont& regularFont() {
-    static const QFont font = formFont(11, false); // 8.25 points
+    static const QFont font = formFont(controlTextSize(), false);
     return font;
 }
 
@@ -105,7 +105,7 @@ void CommonDataWindow::buildSiteFrame() {
     m_lists.append({&CommonData::cmbgenio, m_office});
     QLabel* office = addLabel(frame, QStringLiteral("GENIO CIVILE DI"),
                               twips(240, 360, 1920 - 240 - LabelGap, ListHeight));
-    office->setFont(formFont(11, true));
+    office->setFont(formFont(controlTextSize(), true));
 
     struct Box {
         const char* name;
@@ -119,11 +119,11 @@ void CommonDataWindow::buildSiteFrame() {
         {"txtcap", "CAP", 4560, 5400, 840, 615, 5, &CommonData::txtcap},
         {"txtoggetto", "Lavori di", 120, 1080, 1200, 4935, 90, &CommonData::txtoggetto},
         {"txtvia", "Indirizzo", 120, 1080, 1560, 4935, 80, &CommonData::txtvia},
-        {"txtf1", "C.T.: Foglio", 120, 1080, 1920, 495, 3, &CommonData::txtf1},
+        {"txtf1", "C.T.: Foglio", 60, 1080, 1920, 495, 3, &CommonData::txtf1},
         {"txtp1", "Particelle", 1620, 2640, 1920, 3375, 45, &CommonData::txtp1},
         {"txtf2", "Foglio", 120, 1080, 2280, 495, 3, &CommonData::txtf2},
         {"txtp2", "Particelle", 1620, 2640, 2280, 3375, 45, &CommonData::txtp2},
-        {"txtf3", "C.U.: Foglio", 120, 1080, 2640, 495, 3, &CommonData::txtf3},
+        {"txtf3", "C.U.: Foglio", 60, 1080, 2640, 495, 3, &CommonData::txtf3},
         {"txtp3", "Particelle", 1620, 2640, 2640, 615, 5, &CommonData::txtp3},
         {"txts1", "Sub", 3300, 3840, 2640, 2175, 45, &CommonData::txts1},
         {"txtf4", "Foglio", 120, 1080, 3000, 495, 3, &CommonData::txtf4},

@@ -85,10 +85,10 @@ FormWindowDescription description() {
         box("txtcfPA", 720, 2175, Public, 16,
             "Indicare il codice fiscale o la partita IVA della Pubblica Amministrazione."),
         C::option(QStringLiteral("Option5"), QStringLiteral("Legale rappresentante"),
-                  QRect(LabelX, 1095, 2055, OptionHeight), Public,
+                  QRect(LabelX, 1095, BoxX - LabelX + 90, OptionHeight), Public,
                   QStringLiteral("Il committente firma quale legale rappresentante dell'Ente.")),
         C::option(QStringLiteral("Option6"), QStringLiteral("Responsabile del procedimento"),
-                  QRect(BoxX, 1095, 3255, OptionHeight), Public,
+                  QRect(BoxX + 120, 1095, 3255, OptionHeight), Public,
                   QStringLiteral("Il committente firma quale responsabile del procedimento "
                                  "dell'Ente.")),
         label("Atto di approvazione", 1440, Public),

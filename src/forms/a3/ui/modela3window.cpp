@@ -29,9 +29,9 @@ FormWindowDescription description() {
     FormWindowDescription window;
     window.controls = {
         C::frame(Employer, QRect(120, 120, 6000, 855)),
-        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 1860, TextHeight),
+        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 2100, TextHeight),
                  Employer),
-        C::text(QStringLiteral("txtPA"), QRect(2280, 360, 3480, TextHeight), Employer, 55,
+        C::text(QStringLiteral("txtPA"), QRect(2400, 360, 3360, TextHeight), Employer, 55,
                 QStringLiteral("Solo se il Progettista è dipendente di una Pubblica "
                                "Amministrazione, indicare quale amministrazione.")),
         C::frame(Assignment, QRect(120, 1080, 6000, 1335)),

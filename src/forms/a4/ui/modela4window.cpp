@@ -74,8 +74,8 @@ FormWindowDescription description() {
                               "strutture o del verificatore di una struttura esistente."));
     window.controls << C::frame(Employer, QRect(4440, 120, 5160, 1095))
                     << C::label(QStringLiteral("Pubblica amministrazione"),
-                                QRect(240, 420, 1860, TextHeight), Employer)
-                    << C::text(QStringLiteral("txtPA"), QRect(2160, 420, 2880, TextHeight),
+                                QRect(240, 420, 2055, TextHeight), Employer)
+                    << C::text(QStringLiteral("txtPA"), QRect(2340, 420, 2700, TextHeight),
                                Employer, 55,
                                QStringLiteral("Solo se il tecnico è dipendente di una Pubblica "
                                               "Amministrazione, indicare quale amministrazione."))

@@ -18,8 +18,8 @@ FormWindowDescription description() {
     FormWindowDescription window;
     window.controls = {
         C::frame(Employer, QRect(120, 240, 5775, 855)),
-        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 1905, 285), Employer),
-        C::text(QStringLiteral("txtPA"), QRect(2160, 360, 3375, 285), Employer, 55,
+        C::label(QStringLiteral("Pubblica amministrazione"), QRect(240, 360, 2055, 285), Employer),
+        C::text(QStringLiteral("txtPA"), QRect(2340, 360, 3195, 285), Employer, 55,
                 QStringLiteral("Solo se il Geologo è dipendente di una Pubblica Amministrazione, "
                                "indicare quale amministrazione.")),
         C::frame(Drawings, QRect(120, 1440, 5775, 2655)),
@@ -33,9 +33,9 @@ FormWindowDescription description() {
     }
     window.controls << C::frame(Norms, QRect(6120, 240, 6975, 855))
                     << C::option(QStringLiteral("Option1"), QStringLiteral("DM 14-1-2008"),
-                                 QRect(240, 360, 1455, 255), Norms)
+                                 QRect(240, 360, 1695, 255), Norms)
                     << C::option(QStringLiteral("Option2"), QStringLiteral("DM 14-9-2005"),
-                                 QRect(2160, 360, 1455, 255), Norms)
+                                 QRect(2160, 360, 1695, 255), Norms)
                     << C::option(QStringLiteral("Option3"),
                                  QStringLiteral("Norme previgenti al DM2005"),
                                  QRect(3960, 360, 2655, 255), Norms);

@@ -23,8 +23,8 @@ const QString TakingOverVariantHelp = QStringLiteral(
 
 FormWindowDescription description() {
     using C = FormControl;
-    constexpr int BoxX = 2160;
-    constexpr int BoxWidth = 3735;
+    constexpr int BoxX = 2400;
+    constexpr int BoxWidth = 3495;
     FormWindowDescription window;
     window.controls = {
         C::frame(Acceptance, QRect(120, 120, 5775, 855)),

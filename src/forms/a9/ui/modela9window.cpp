@@ -58,26 +58,25 @@ void addCodeFrames(FormWindowDescription& window) {
         int index;               // of the code (volume code, tick) or amount
         const char* tickCaption; // ticked codes
     };
-    // Captions as the window has always shown them, misspellings included.
     static const CodeFrame frames[] = {
         {"Codice identificativo A", "Nuove costruzioni - Varianti con incremento di volume", 1,
          Row::Volume, 0, nullptr},
         {"Codice identificativo B",
-         "Adeguamento sismico - miglioramento sismico . sopraelevazioni - ampliamenti con "
+         "Adeguamento sismico - miglioramento sismico, sopraelevazioni - ampliamenti con "
          "opere strutturalmente connesse all'esistenza.",
          2, Row::Volume, 1, nullptr},
-        {"Codice indentificativo C",
+        {"Codice identificativo C",
          "Riparazione o intervento locale - altri lavori minori (quantificabili per volumetria)", 1,
          Row::Tick, 0, "Selezione"},
         {"Codice identificativo D",
          "Riparazione o intervento locale - altri lavori minori (non quantificabili per "
-         "volumetria",
+         "volumetria)",
          1, Row::Tick, 1, "Selezione"},
         {"Codice identificativo E", "Lavori non quantificabili come minori", 1, Row::Tick, 2,
          "Selezione"},
         {"Codice identificativo F", "Varianti sostanziali senza incremento di volumetria.", 1,
          Row::Typed, 5, nullptr},
-        {"Codice identificatigo G", "Altro", 1, Row::Tick, 3, "Seleziona"},
+        {"Codice identificativo G", "Altro", 1, Row::Tick, 3, "Seleziona"},
     };
 
     int top = 120;
@@ -155,7 +154,7 @@ void addSideFrames(FormWindowDescription& window) {
     window.controls
         << C::frame(doubling, QRect(SideFrameX, 1980, SideFrameWidth, 1020))
         << C::option(option(13),
-                     QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
+                     QStringLiteral("L'importo va raddoppiato perché i lavori sono in sanatoria"),
                      QRect(240, optionRow(0), SideFrameWidth - 480, LineHeight), doubling)
         << C::option(option(14), QStringLiteral("L'importo NON va raddoppiato"),
                      QRect(240, optionRow(1), SideFrameWidth - 480, LineHeight), doubling);

@@ -43,17 +43,17 @@ FormWindowDescription description() {
         << C::text(QStringLiteral("txtopere"), QRect(1320, 1170, 5760, RowHeight), WorksFrame, 60,
                    helpWith("Descrivere in breve le opere geotecniche."))
         << C::frame(LabFrame, QRect(120, 1800, 7200, 1335))
-        << C::label(QStringLiteral("Laboratorio"), QRect(240, 300, 1900, RowHeight), LabFrame)
-        << C::text(QStringLiteral("txtlaboratorio"), QRect(2220, 300, 4860, RowHeight), LabFrame,
+        << C::label(QStringLiteral("Laboratorio"), QRect(240, 300, 1950, RowHeight), LabFrame)
+        << C::text(QStringLiteral("txtlaboratorio"), QRect(2250, 300, 4830, RowHeight), LabFrame,
                    60,
                    helpWith("Indicare il laboratorio autorizzato (art. 59 D.P.R. 380/2001) che "
                             "ha eseguito e certificato le prove."))
-        << C::label(QStringLiteral("Autorizzazione n. e data"), QRect(240, 630, 1900, RowHeight),
+        << C::label(QStringLiteral("Autorizzazione n. e data"), QRect(240, 630, 1950, RowHeight),
                     LabFrame)
-        << C::text(QStringLiteral("txtautorizzazione"), QRect(2220, 630, 4860, RowHeight), LabFrame,
+        << C::text(QStringLiteral("txtautorizzazione"), QRect(2250, 630, 4830, RowHeight), LabFrame,
                    40, helpWith("Indicare il provvedimento che autorizza il laboratorio."))
-        << C::label(QStringLiteral("Certificati n."), QRect(240, 960, 1900, RowHeight), LabFrame)
-        << C::text(QStringLiteral("txtcertificati"), QRect(2220, 960, 4860, RowHeight), LabFrame,
+        << C::label(QStringLiteral("Certificati n."), QRect(240, 960, 1950, RowHeight), LabFrame)
+        << C::text(QStringLiteral("txtcertificati"), QRect(2250, 960, 4830, RowHeight), LabFrame,
                    60, helpWith("Indicare i numeri e le date dei certificati delle prove."))
         << C::frame(ReportsFrame, QRect(7440, 120, 7320, 1335));
     for (int i = 0; i < 3; ++i)

@@ -86,7 +86,7 @@ FormWindowDescription description() {
     window.controls
         << C::frame(DoublingFrame, QRect(7440, 3075, 7320, 915))
         << C::option(option(13),
-                     QStringLiteral("L'importo va raddoppiato perchè i lavori sono in sanatoria"),
+                     QStringLiteral("L'importo va raddoppiato perché i lavori sono in sanatoria"),
                      QRect(240, 270, 6900, RowHeight), DoublingFrame)
         << C::option(option(14), QStringLiteral("L'importo NON va raddoppiato"),
                      QRect(240, 570, 6900, RowHeight), DoublingFrame)
