@@ -19,6 +19,7 @@
 #include "ui/archives/technicianswindow.h"
 #include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
+#include "ui/register/practicestatewindow.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -77,6 +78,19 @@ void registerProgramWindows(MainWindow& mainWindow) {
             [&mainWindow](const QString& windowName, const QString& control) {
                 showField(mainWindow, windowName, control);
             });
+    });
+
+    // The practice's own record travels with the work: the window shows the
+    // session's copy and hands its changes back, so that they are saved, or
+    // dropped, with the rest of the work.
+    registry.setFactory(WindowNames::PracticeStatus, [session] {
+        return new PracticeStateWindow(
+            [session] { return session->practice(); },
+            [session](const PracticeRecord& record) { session->setPractice(record); });
+    });
+    QObject::connect(session, &WorkSession::stateChanged, &registry, [&registry] {
+        if (auto* window = registry.window(WindowNames::PracticeStatus))
+            static_cast<PracticeStateWindow*>(window)->refresh();
     });
 
     // Print-all.

@@ -288,6 +288,8 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this] { openModelWindow(PrintAll); });
     connect(addEntry(models, "mnuopcontrollo", "Controllo completezza"), &QAction::triggered, this,
             [this] { showWindow(WindowNames::Check); });
+    connect(addEntry(models, "mnuopstato", "Stato della pratica"), &QAction::triggered, this,
+            [this] { showWindow(WindowNames::PracticeStatus); });
     addFormCommands(
         menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori")),
         QStringLiteral("mnumin"), false);

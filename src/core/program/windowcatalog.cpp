@@ -9,6 +9,8 @@ const QList<WindowEntry>& programWindowEntries() {
          "Autorizzazioni - Stampa di tutti i Modelli per autorizzazione sismica"},
         {"mnuf16", "Autorizzazione - Controllo completezza", WindowNames::Check,
          "Autorizzazioni - Controllo completezza del lavoro"},
+        {"mnuf17", "Autorizzazione - Stato della pratica", WindowNames::PracticeStatus,
+         "Autorizzazioni - Stato della pratica"},
         {"mnuf50", "Archivio Tecnici", WindowNames::Technicians, "Archivio dei tecnici"},
         {"mnuf51", "Archivio Imprese", WindowNames::Firms, "Archivio delle Ditte costruttrici"},
         {"mnuf52", "Archivio Committenti", WindowNames::Clients, "Archivio dei Committenti"},
