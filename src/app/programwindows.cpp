@@ -5,6 +5,7 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "core/register/registerscan.h"
 #include "forms/forms.h"
 #include "forms/printall/ui/printallwindow.h"
 #include "forms/ui/formwindows.h"
@@ -20,6 +21,7 @@
 #include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
 #include "ui/register/practicestatewindow.h"
+#include "ui/register/registerwindow.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -91,6 +93,15 @@ void registerProgramWindows(MainWindow& mainWindow) {
     QObject::connect(session, &WorkSession::stateChanged, &registry, [&registry] {
         if (auto* window = registry.window(WindowNames::PracticeStatus))
             static_cast<PracticeStateWindow*>(window)->refresh();
+    });
+
+    // The register of every practice in the user's folders.
+    registry.setFactory(WindowNames::Register, [session] {
+        return new RegisterWindow(
+            [](const QStringList& folders) {
+                return scanRegister(folders, DeadlineSettings{}, today());
+            },
+            [session](const QString& path) { session->openRecent(path); });
     });
 
     // Print-all.

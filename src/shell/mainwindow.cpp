@@ -194,6 +194,8 @@ void MainWindow::buildMenus() {
     connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
             [] { printDispatch().fileExportPdf(); });
     addEntry(file, "mnufesportafascicolo", "Esporta fascicolo...");
+    connect(addEntry(file, "mnufregistro", "Registro pratiche..."), &QAction::triggered, this,
+            [this] { showWindow(WindowNames::Register); });
     addEntry(file, "mnuff2", "-");
     // The recent works go between these two separators once there are any.
     addEntry(file, "mnufrecenti", "-")->setVisible(false);

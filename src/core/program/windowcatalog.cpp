@@ -11,6 +11,7 @@ const QList<WindowEntry>& programWindowEntries() {
          "Autorizzazioni - Controllo completezza del lavoro"},
         {"mnuf17", "Autorizzazione - Stato della pratica", WindowNames::PracticeStatus,
          "Autorizzazioni - Stato della pratica"},
+        {"mnuf18", "Registro pratiche", WindowNames::Register, "Registro delle pratiche"},
         {"mnuf50", "Archivio Tecnici", WindowNames::Technicians, "Archivio dei tecnici"},
         {"mnuf51", "Archivio Imprese", WindowNames::Firms, "Archivio delle Ditte costruttrici"},
         {"mnuf52", "Archivio Committenti", WindowNames::Clients, "Archivio dei Committenti"},
