@@ -5,7 +5,7 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "core/register/registerscan.h"
+#include "core/register/registerindex.h"
 #include "forms/forms.h"
 #include "forms/printall/ui/printallwindow.h"
 #include "forms/ui/formwindows.h"
@@ -26,6 +26,8 @@
 
 #include <QAction>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -96,10 +98,12 @@ void registerProgramWindows(MainWindow& mainWindow) {
     });
 
     // The register of every practice in the user's folders.
+    // Works read once are taken from the index of the working folder.
     registry.setFactory(WindowNames::Register, [session] {
+        auto index = std::make_shared<RegisterIndex>(dataFilePath(RegisterIndexName));
         return new RegisterWindow(
-            [](const QStringList& folders) {
-                return scanRegister(folders, DeadlineSettings{}, today());
+            [index](const QStringList& folders) {
+                return index->scan(folders, DeadlineSettings{}, today());
             },
             [session](const QString& path) { session->openRecent(path); });
     });
