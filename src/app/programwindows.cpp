@@ -5,7 +5,9 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "core/register/registerfiles.h"
 #include "core/register/registerindex.h"
+#include "core/register/registertexts.h"
 #include "forms/forms.h"
 #include "forms/printall/ui/printallwindow.h"
 #include "forms/ui/formwindows.h"
@@ -22,6 +24,7 @@
 #include "ui/printing/printdispatch.h"
 #include "ui/register/practicestatewindow.h"
 #include "ui/register/registerwindow.h"
+#include "ui/register/reminderdialog.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -172,4 +175,28 @@ void resumeWork(MainWindow& mainWindow, const QString& workPath) {
     auto* session = mainWindow.findChild<WorkSession*>(QStringLiteral("workSession"));
     if (session && !workPath.isEmpty())
         session->openFile(workPath, false);
+}
+
+void remindDeadlines(MainWindow& mainWindow) {
+    const QDate day = today();
+    if (reminderQuietOn(day))
+        return;
+    RegisterIndex index(dataFilePath(RegisterIndexName));
+    QList<RegisterRow> due;
+    for (const RegisterRow& row : index.scan(readRegisterFolders(), DeadlineSettings{}, day))
+        if (row.nextDeadline && deadlineIsNear(row.nextDeadline->daysLeft))
+            due << row;
+    if (due.isEmpty())
+        return;
+    const QPointer<WorkSession> session =
+        mainWindow.findChild<WorkSession*>(QStringLiteral("workSession"));
+    auto* reminder = new ReminderDialog(
+        std::move(due),
+        [session](const QString& path) {
+            if (session)
+                session->openRecent(path);
+        },
+        &mainWindow);
+    reminder->setAttribute(Qt::WA_DeleteOnClose);
+    reminder->show();
 }

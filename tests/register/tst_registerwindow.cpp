@@ -5,9 +5,11 @@
 #include "core/work/workfile.h"
 #include "support/programfixture.h"
 #include "ui/register/registerwindow.h"
+#include "ui/register/reminderdialog.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -34,6 +36,7 @@ private slots:
     void exportsWhatItShows();
     void doubleClickOpensTheWork();
     void foldersAreChosenAndRemembered();
+    void remindsOfDeadlinesAtStartUp();
 };
 
 namespace {
@@ -346,6 +349,61 @@ void TestRegisterWindow::foldersAreChosenAndRemembered() {
     f.click(u"cmdRimuoviCartella"_s);
     QCOMPARE(f.reg->folders(), QStringList{QDir(f.appDir.path()).absolutePath()});
     QCOMPARE(f.rows(), 4);
+}
+
+void TestRegisterWindow::remindsOfDeadlinesAtStartUp() {
+    Fixture f;
+    const auto reminders = [&f] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return f.window.findChildren<ReminderDialog*>();
+    };
+    remindDeadlines(f.window);
+    QCOMPARE(reminders().size(), 1);
+    ReminderDialog* reminder = reminders().constFirst();
+    QVERIFY(reminder->isVisible());
+    QVERIFY(!reminder->isModal());
+    // The practices due within a week or late, the latest first.
+    const QAbstractItemModel* rows = reminder->table()->model();
+    QCOMPARE(rows->rowCount(), 2);
+    QCOMPARE(rows->index(0, int(RegisterColumn::Comune)).data().toString(), u"Scafati"_s);
+    QCOMPARE(rows->index(1, int(RegisterColumn::Comune)).data().toString(), u"Nocera Inferiore"_s);
+
+    // Closed without the tick, it comes back at the next start.
+    QTest::mouseClick(reminder->findChild<QPushButton*>(u"cmdChiudi"_s), Qt::LeftButton);
+    QVERIFY(reminders().isEmpty());
+    QVERIFY(!f.appDir.exists(ReminderQuietName));
+    remindDeadlines(f.window);
+    QCOMPARE(reminders().size(), 1);
+
+    // Quiet for the rest of the day...
+    reminder = reminders().constFirst();
+    QTest::mouseClick(reminder->findChild<QCheckBox*>(u"chkNonRicordare"_s), Qt::LeftButton);
+    QTest::mouseClick(reminder->findChild<QPushButton*>(u"cmdChiudi"_s), Qt::LeftButton);
+    QCOMPARE(f.appDir.read(ReminderQuietName), QByteArray("2026-03-05\n"));
+    remindDeadlines(f.window);
+    QVERIFY(reminders().isEmpty());
+    // ...but not the next.
+    {
+        FixedToday tomorrow(QDate(2026, 3, 6));
+        remindDeadlines(f.window);
+        QCOMPARE(reminders().size(), 1);
+    }
+
+    // Double-click opens the work, as the register does.
+    reminder = reminders().constFirst();
+    const QModelIndex late = reminder->table()->model()->index(0, 0);
+    const QPoint place = reminder->table()->visualRect(late).center();
+    QTest::mouseClick(reminder->table()->viewport(), Qt::LeftButton, {}, place);
+    QTest::mouseDClick(reminder->table()->viewport(), Qt::LeftButton, {}, place);
+    QCOMPARE(f.session->currentPath(), f.late);
+    QVERIFY(reminders().isEmpty());
+
+    // Nothing due, nothing shown.
+    QFile::remove(f.asked);
+    QFile::remove(f.late);
+    QFile::remove(f.appDir.filePath(ReminderQuietName));
+    remindDeadlines(f.window);
+    QVERIFY(reminders().isEmpty());
 }
 
 QTEST_MAIN(TestRegisterWindow)

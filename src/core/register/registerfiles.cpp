@@ -47,6 +47,19 @@ bool writeRegisterFolders(const QStringList& folders) {
     return file.commit();
 }
 
+bool reminderQuietOn(QDate day) {
+    const RegularFileBytes read = readRegularFile(dataFilePath(ReminderQuietName), 64);
+    return QDate::fromString(QString::fromLatin1(read.bytes).trimmed(), Qt::ISODate) == day;
+}
+
+bool quietReminderOn(QDate day) {
+    QSaveFile file(dataFilePath(ReminderQuietName));
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(day.toString(Qt::ISODate).toLatin1() + '\n');
+    return file.commit();
+}
+
 QByteArray csvBytes(const QList<QStringList>& records) {
     QByteArray bytes("\xEF\xBB\xBF");
     for (const QStringList& record : records) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,12 @@ inline const QString RegisterFoldersName = QStringLiteral("cartelleregistro");
 QStringList readRegisterFolders();
 // False when the file could not be written.
 bool writeRegisterFolders(const QStringList& folders);
+
+// The day the user asked not to be reminded of deadlines again, in the
+// working folder; the reminder stays quiet until the day is over.
+inline const QString ReminderQuietName = QStringLiteral("promemoria");
+bool reminderQuietOn(QDate day);
+bool quietReminderOn(QDate day);
 
 // A table as spreadsheets open it in Italy: UTF-8 with a byte-order mark,
 // fields separated by ";", lines ended by CR LF. A field that holds a ";", a
