@@ -101,5 +101,6 @@ int main(int argc, char* argv[]) {
         warn(message);
     }
     resumeWork(mainWindow, workPath);
+    remindDeadlines(mainWindow);
     return QApplication::exec();
 }

@@ -5,6 +5,9 @@
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "core/register/registerfiles.h"
+#include "core/register/registerindex.h"
+#include "core/register/registertexts.h"
 #include "forms/forms.h"
 #include "forms/printall/ui/printallwindow.h"
 #include "forms/ui/formwindows.h"
@@ -19,11 +22,16 @@
 #include "ui/archives/technicianswindow.h"
 #include "ui/practice/commondatawindow.h"
 #include "ui/printing/printdispatch.h"
+#include "ui/register/practicestatewindow.h"
+#include "ui/register/registerwindow.h"
+#include "ui/register/reminderdialog.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
 #include <QMap>
 #include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -102,6 +110,30 @@ void registerProgramWindows(MainWindow& mainWindow) {
             });
     });
 
+    // The practice's own record travels with the work: the window shows the
+    // session's copy and hands its changes back, so that they are saved, or
+    // dropped, with the rest of the work.
+    registry.setFactory(WindowNames::PracticeStatus, [session] {
+        return new PracticeStateWindow(
+            [session] { return session->practice(); },
+            [session](const PracticeRecord& record) { session->setPractice(record); });
+    });
+    QObject::connect(session, &WorkSession::stateChanged, &registry, [&registry] {
+        if (auto* window = registry.window(WindowNames::PracticeStatus))
+            static_cast<PracticeStateWindow*>(window)->refresh();
+    });
+
+    // The register of every practice in the user's folders.
+    // Works read once are taken from the index of the working folder.
+    registry.setFactory(WindowNames::Register, [session] {
+        auto index = std::make_shared<RegisterIndex>(dataFilePath(RegisterIndexName));
+        return new RegisterWindow(
+            [index](const QStringList& folders) {
+                return index->scan(folders, DeadlineSettings{}, today());
+            },
+            [session](const QString& path) { session->openRecent(path); });
+    });
+
     // Print-all.
     registry.setFactory(WindowNames::PrintAll, [&registry, commonData, session] {
         auto* window = new PrintAllWindow(registry, commonData);
@@ -166,4 +198,28 @@ void resumeWork(MainWindow& mainWindow, const QString& workPath) {
     auto* session = mainWindow.findChild<WorkSession*>(QStringLiteral("workSession"));
     if (session && !workPath.isEmpty())
         session->openFile(workPath, false);
+}
+
+void remindDeadlines(MainWindow& mainWindow) {
+    const QDate day = today();
+    if (reminderQuietOn(day))
+        return;
+    RegisterIndex index(dataFilePath(RegisterIndexName));
+    QList<RegisterRow> due;
+    for (const RegisterRow& row : index.scan(readRegisterFolders(), DeadlineSettings{}, day))
+        if (row.nextDeadline && deadlineIsNear(row.nextDeadline->daysLeft))
+            due << row;
+    if (due.isEmpty())
+        return;
+    const QPointer<WorkSession> session =
+        mainWindow.findChild<WorkSession*>(QStringLiteral("workSession"));
+    auto* reminder = new ReminderDialog(
+        std::move(due),
+        [session](const QString& path) {
+            if (session)
+                session->openRecent(path);
+        },
+        &mainWindow);
+    reminder->setAttribute(Qt::WA_DeleteOnClose);
+    reminder->show();
 }

@@ -17,3 +17,8 @@ CommonData currentCommonData(WindowRegistry& registry);
 // end normally; otherwise opens `workPath` when one was given (a path that is
 // not a work gets the usual message and the program stays empty).
 void resumeWork(MainWindow& mainWindow, const QString& workPath);
+
+// At start-up, after the work: when a practice of the register has a deadline
+// within a week or past, lists them in a window of their own, unless the user
+// asked for quiet today.
+void remindDeadlines(MainWindow& mainWindow);

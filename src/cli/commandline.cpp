@@ -4,6 +4,7 @@
 #include "cli/exportdossiercommand.h"
 #include "cli/exportpdfcommand.h"
 #include "cli/output.h"
+#include "cli/registercommand.h"
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 
@@ -18,6 +19,7 @@ const QString Usage =
     QStringLiteral("Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
                    "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
                    "       pratelia --check LAVORO.pratelia\n"
+                   "       pratelia --register [--due GIORNI] [CARTELLA...]\n"
                    "Senza argomenti avvia il programma.\n\n"
                    "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
                    "  --export-dossier CARTELLA\n"
@@ -27,6 +29,11 @@ const QString Usage =
                    "  --check                controlla la completezza del lavoro: un problema\n"
                    "                         per riga; esce con 3 se ne trova, con 0 se non\n"
                    "                         ne trova\n"
+                   "  --register             elenca le pratiche delle cartelle (quelle del\n"
+                   "                         registro se non indicate): stato, prossima\n"
+                   "                         scadenza, giorni, file; esce con 3 se una\n"
+                   "                         scadenza cade entro GIORNI (--due, 7 se non\n"
+                   "                         indicato) o è passata\n"
                    "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
                    "  -h, --help             mostra questo aiuto\n"
                    "  -v, --version          mostra la versione");
@@ -82,7 +89,15 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
         QStringLiteral("Scrive nella cartella indicata un PDF per ogni modello da firmare e il "
                        "fascicolo completo."),
         QStringLiteral("CARTELLA"));
-    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier});
+    const QCommandLineOption practiceRegister(
+        QStringLiteral("register"),
+        QStringLiteral("Elenca le pratiche delle cartelle con la prossima scadenza."));
+    const QCommandLineOption due(
+        QStringLiteral("due"),
+        QStringLiteral("Con --register, i giorni entro cui una scadenza va segnalata."),
+        QStringLiteral("GIORNI"));
+    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier,
+                       practiceRegister, due});
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
@@ -111,6 +126,17 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
     }
     if (parser.isSet(workdir))
         programValues().appDir = QDir(parser.value(workdir)).absolutePath();
+    if (parser.isSet(practiceRegister)) {
+        if (parser.isSet(exportPdf) || parser.isSet(exportDossier) || parser.isSet(prePrinted))
+            return wrongArguments(QStringLiteral("--register non va con altri comandi"));
+        bool number = true;
+        const int days = parser.isSet(due) ? parser.value(due).toInt(&number) : 7;
+        if (!number || days < 0)
+            return wrongArguments(QStringLiteral("--due vuole un numero di giorni"));
+        return registerCommand(works, days);
+    }
+    if (parser.isSet(due))
+        return wrongArguments(QStringLiteral("--due va con --register"));
     if (parser.isSet(exportDossier)) {
         if (parser.isSet(exportPdf) || works.size() != 1)
             return wrongArguments(

@@ -211,6 +211,8 @@ void MainWindow::buildMenus() {
     connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
             [] { printDispatch().fileExportPdf(); });
     addEntry(file, "mnufesportafascicolo", "Esporta fascicolo...");
+    connect(addEntry(file, "mnufregistro", "Registro pratiche..."), &QAction::triggered, this,
+            [this] { showWindow(WindowNames::Register); });
     addEntry(file, "mnuff2", "-");
     // The recent works go between these two separators once there are any.
     addEntry(file, "mnufrecenti", "-")->setVisible(false);
@@ -305,6 +307,8 @@ void MainWindow::buildMenus() {
             &QAction::triggered, this, [this] { openModelWindow(PrintAll); });
     connect(addEntry(models, "mnuopcontrollo", "Controllo completezza"), &QAction::triggered, this,
             [this] { showWindow(WindowNames::Check); });
+    connect(addEntry(models, "mnuopstato", "Stato della pratica"), &QAction::triggered, this,
+            [this] { showWindow(WindowNames::PracticeStatus); });
     addFormCommands(
         menuNamed(QStringLiteral("mnumin"), QStringLiteral("Modelli per lavori minori")),
         QStringLiteral("mnumin"), false);

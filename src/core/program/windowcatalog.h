@@ -21,6 +21,8 @@ inline const QString Technicians = QStringLiteral("frmTecnici");
 inline const QString Firms = QStringLiteral("frmImprese");
 inline const QString Clients = QStringLiteral("frmCommittenti");
 inline const QString DrawingTitles = QStringLiteral("frmTavole");
+inline const QString PracticeStatus = QStringLiteral("frmStatoPratica");
+inline const QString Register = QStringLiteral("frmRegistro");
 } // namespace WindowNames
 
 // The Window-menu entries of the windows that are no form of the dossier.

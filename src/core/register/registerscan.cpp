@@ -44,13 +44,20 @@ RegisterRow registerRow(const QString& path, const WorkFile& work, const Deadlin
     for (const int slot : namedClientSlots(common))
         row.clients << clientName(common, work.memory, slot);
     row.works = common.txtoggetto.simplified();
-    row.state = work.practice.state;
-    if (const std::optional<PracticeEvent> filing = filingOf(work.practice)) {
+    setPracticeColumns(row, work.practice, settings, today);
+    return row;
+}
+
+void setPracticeColumns(RegisterRow& row, const PracticeRecord& record,
+                        const DeadlineSettings& settings, QDate today) {
+    row.state = record.state;
+    row.filingDate = {};
+    row.protocol.clear();
+    if (const std::optional<PracticeEvent> filing = filingOf(record)) {
         row.filingDate = filing->date;
         row.protocol = filing->protocol;
     }
-    row.nextDeadline = nextDeadline(work.practice, settings, today);
-    return row;
+    row.nextDeadline = nextDeadline(record, settings, today);
 }
 
 QStringList workFilesIn(const QStringList& folders) {
@@ -72,8 +79,20 @@ QStringList workFilesIn(const QStringList& folders) {
     return files;
 }
 
+RegisterRow readRegisterRow(const QString& path, const DeadlineSettings& settings, QDate today) {
+    const WorkFileResult read = readWorkFile(path);
+    return read.work ? registerRow(path, *read.work, settings, today)
+                     : unreadable(path, read.error);
+}
+
 QList<RegisterRow> scanRegister(const QStringList& folders, const DeadlineSettings& settings,
                                 QDate today) {
+    return scanRegister(folders, [&settings, today](const QString& path) {
+        return readRegisterRow(path, settings, today);
+    });
+}
+
+QList<RegisterRow> scanRegister(const QStringList& folders, const RegisterRowSource& rowOf) {
     QList<RegisterRow> rows;
     QStringList readableFolders;
     for (const QString& folder : folders) {
@@ -84,10 +103,7 @@ QList<RegisterRow> scanRegister(const QStringList& folders, const DeadlineSettin
             rows << unreadable(info.absoluteFilePath(),
                                QStringLiteral("La cartella non esiste o non può essere letta."));
     }
-    for (const QString& path : workFilesIn(readableFolders)) {
-        const WorkFileResult read = readWorkFile(path);
-        rows << (read.work ? registerRow(path, *read.work, settings, today)
-                           : unreadable(path, read.error));
-    }
+    for (const QString& path : workFilesIn(readableFolders))
+        rows << rowOf(path);
     return rows;
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // One practice of the register, as its work file tells it.
@@ -33,6 +34,10 @@ struct RegisterRow {
 // The row of a work already read.
 RegisterRow registerRow(const QString& path, const WorkFile& work, const DeadlineSettings& settings,
                         QDate today);
+// The row's state, filing and next deadline, from the practice's record as of
+// `today`: what changes from one day to the next while the file does not.
+void setPracticeColumns(RegisterRow& row, const PracticeRecord& record,
+                        const DeadlineSettings& settings, QDate today);
 
 // The work files of the folders, by name within each folder: subfolders are
 // not searched (a folder of practices keeps its old copies and attachments
@@ -40,7 +45,13 @@ RegisterRow registerRow(const QString& path, const WorkFile& work, const Deadlin
 // twice is searched once.
 QStringList workFilesIn(const QStringList& folders);
 
+// The row of one work file, read now.
+RegisterRow readRegisterRow(const QString& path, const DeadlineSettings& settings, QDate today);
+
 // A row for each work file of the folders, and one for each folder that
 // cannot be read. Files are only read, never written.
 QList<RegisterRow> scanRegister(const QStringList& folders, const DeadlineSettings& settings,
                                 QDate today);
+// The same, each work's row given by `rowOf` (which may know it already).
+using RegisterRowSource = std::function<RegisterRow(const QString& path)>;
+QList<RegisterRow> scanRegister(const QStringList& folders, const RegisterRowSource& rowOf);
