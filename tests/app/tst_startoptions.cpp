@@ -135,7 +135,7 @@ void TestStartOptions::whatNoLiveCopyLeftIsTakenOver() {
         write({});
         break;
     case Leftover::Garbage:
-        write(QByteArray("\x00\xff\x13 nonsense\n\n\n\n", 18));
+        write(QByteArrayLiteral("\x00\xff\x13 nonsense\n\n\n\n"));
         break;
     case Leftover::HalfLine:
         write("48");
