@@ -149,6 +149,7 @@ void WorkSession::restoreUnsaved(const WorkFile& work, const QString& path) {
     // brought back count as changes until they are saved.
     const WorkFileResult stored = path.isEmpty() ? WorkFileResult{} : readWorkFile(path);
     m_path = path;
+    m_pathBytes = path.isEmpty() ? QByteArray() : readRegularFile(path, MaxWorkFileSize + 1).bytes;
     m_reference = stored.work.value_or(WorkFile{});
     m_storedWindows = {};
     for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)
@@ -207,10 +208,19 @@ bool WorkSession::saveAs() {
     const QString suggested = QDir(folder).filePath(name);
     const QString path =
         dialogs().saveFileName(QStringLiteral("Salva con nome"), suggested, WorkFileFilter);
-    return !path.isEmpty() && saveTo(withSuffix(path));
+    return !path.isEmpty() && saveTo(withSuffix(path), true);
 }
 
-bool WorkSession::saveTo(const QString& path) {
+bool WorkSession::saveTo(const QString& path, bool replaceAnyway) {
+    if (!replaceAnyway && !m_path.isEmpty() &&
+        QFileInfo(path).absoluteFilePath() == QFileInfo(m_path).absoluteFilePath()) {
+        const RegularFileBytes onDisk = readRegularFile(path, MaxWorkFileSize + 1);
+        // Gone meanwhile: nothing of the other copy's is lost by writing.
+        if (onDisk.opened && onDisk.bytes != m_pathBytes) {
+            warn(ChangedByAnotherCopyMessage.arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
+    }
     const QString error = writeWorkFile(path, currentWork());
     if (!error.isEmpty()) {
         warn(error);
@@ -270,6 +280,7 @@ QString WorkSession::workTitle() const {
 
 void WorkSession::markStored(const QString& path) {
     m_path = path;
+    m_pathBytes = path.isEmpty() ? QByteArray() : readRegularFile(path, MaxWorkFileSize + 1).bytes;
     m_reference = currentWork();
     m_storedWindows = {};
     for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)

@@ -36,7 +36,10 @@ public:
     // common data window is in use, asks before closing the current work.
     // A refused file leaves the current work exactly as it was.
     bool openFile(const QString& path, bool confirm = true);
-    bool saveTo(const QString& path);
+    // Saves the work into `path`. Unless `replaceAnyway` (the user chose the
+    // file and confirmed replacing it), a work file that another copy of the
+    // program changed since this one read or wrote it is not overwritten.
+    bool saveTo(const QString& path, bool replaceAnyway = false);
     // Puts a work in place of the current one (its windows reopened) as a
     // work with changes not yet stored in `path` (empty: never saved).
     void restoreUnsaved(const WorkFile& work, const QString& path);
@@ -80,6 +83,9 @@ private:
 
     MainWindow& m_mainWindow;
     QString m_path;
+    // The bytes of m_path as this copy last read or wrote them: the file is
+    // the other copies' too, on a shared folder.
+    QByteArray m_pathBytes;
     // What was last opened or saved, with the windows loaded since then as
     // they were when they loaded.
     WorkFile m_reference;
@@ -100,6 +106,11 @@ inline const QString WorkFileFilter = QStringLiteral("Lavori di Pratelia (*.prat
 inline const QString UnsavedChangesQuestion =
     QStringLiteral("Il lavoro corrente contiene modifiche non salvate. Salvarle prima di "
                    "continuare?");
+inline const QString ChangedByAnotherCopyMessage =
+    QStringLiteral("Il file \"%1\" è stato modificato da un'altra copia di Pratelia dopo che "
+                   "questo lavoro è stato aperto o salvato: non è stato sovrascritto. Usare "
+                   "\"Salva con nome\" per salvare queste modifiche in un altro file o al suo "
+                   "posto.");
 inline const QString NewWorkTitle = QStringLiteral("Nuovo lavoro");
 // How many works the File menu lists.
 inline constexpr int RecentWorkCount = 6;

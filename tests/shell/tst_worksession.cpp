@@ -42,6 +42,7 @@ private slots:
     void saveWithoutNameAsksForOne();
     void saveToAFolderThatIsGoneAsksWhere();
     void thePracticeRecordStaysWithTheWork();
+    void aFileAnotherCopyChangedIsNotOverwritten();
 };
 
 void TestWorkSession::everyStoredValueComesBack_data() {
@@ -262,6 +263,39 @@ void TestWorkSession::thePracticeRecordStaysWithTheWork() {
     QVERIFY(f.session->isModified());
     f.session->startNewWork();
     QVERIFY(f.session->practice().isEmpty());
+}
+
+void TestWorkSession::aFileAnotherCopyChangedIsNotOverwritten() {
+    Fixture f;
+    f.window.showWindow(W::CommonData);
+    const QString path = f.path(QStringLiteral("condiviso.pratelia"));
+    QVERIFY(f.session->saveTo(path));
+    // Saving again what this copy wrote is no problem.
+    QVERIFY(f.session->saveTo(path));
+
+    // Another copy, on another machine of the office, saves the same work.
+    WorkFile theirs;
+    theirs.practice = withEvent(
+        {}, PracticeEvent{
+                EventKind::Filing, QDate(2026, 3, 2), QStringLiteral("PG/1"), {}, {}, 0, {}, {}});
+    QCOMPARE(writeWorkFile(path, theirs), QString());
+    const QByteArray written = f.appDir.read(QStringLiteral("condiviso.pratelia"));
+    f.dialogs.clear();
+    QVERIFY(!f.session->saveTo(path));
+    QCOMPARE(f.dialogs.messages(), QStringList{ChangedByAnotherCopyMessage.arg(path)});
+    QVERIFY(
+        f.dialogs.messages().constFirst().contains(QStringLiteral("modificato da un'altra copia")));
+    QCOMPARE(f.appDir.read(QStringLiteral("condiviso.pratelia")), written);
+    // "Salva" keeps refusing; "Salva con nome" onto it, confirmed, replaces it.
+    f.window.entry(QStringLiteral("mnufsalva"))->trigger();
+    QCOMPARE(f.appDir.read(QStringLiteral("condiviso.pratelia")), written);
+    f.dialogs.fileAnswers.enqueue(path);
+    f.window.entry(QStringLiteral("mnufsalnome"))->trigger();
+    QVERIFY(f.appDir.read(QStringLiteral("condiviso.pratelia")) != written);
+    QVERIFY(readWorkFile(path).work->practice.isEmpty());
+    // A file removed meanwhile is simply written again.
+    QVERIFY(QFile::remove(path));
+    QVERIFY(f.session->saveTo(path));
 }
 
 QTEST_MAIN(TestWorkSession)
