@@ -127,16 +127,23 @@ void registerProgramWindows(MainWindow& mainWindow) {
     // Works read once are taken from the index of the working folder.
     registry.setFactory(WindowNames::Register, [session] {
         auto index = std::make_shared<RegisterIndex>(dataFilePath(RegisterIndexName));
-        return new RegisterWindow(
+        auto* window = new RegisterWindow(
             [index](const QStringList& folders) {
                 return index->scan(folders, DeadlineSettings{}, today());
             },
             [session](const QString& path) { session->openRecent(path); });
+        window->setVariantMaker([session](const QString& path) { session->openVariant(path); });
+        return window;
     });
 
     // Print-all.
     registry.setFactory(WindowNames::PrintAll, [&registry, commonData, session] {
-        auto* window = new PrintAllWindow(registry, commonData);
+        // Its ticks are the work's: kept with it, and printed by the exports.
+        auto* window = new PrintAllWindow(
+            registry, commonData,
+            {session->filing(),
+             [session](const QString& windowName) { return session->holdsWork(windowName); },
+             [session](const QList<int>& rows) { session->setFiling(rows); }});
         window->setFindingsCount(
             [session] { return checkWorkFile(programForms(), session->currentWork()).size(); });
         return window;

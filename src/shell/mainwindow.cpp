@@ -141,6 +141,8 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
         showWindow(WindowNames::CommonData);
     else if (name == QLatin1String("imgcontrollo"))
         entry(QStringLiteral("mnuopcontrollo"))->trigger();
+    else if (name == QLatin1String("imgregistro"))
+        entry(QStringLiteral("mnufregistro"))->trigger();
 }
 
 MainWindow::~MainWindow() {

@@ -72,6 +72,15 @@ const QList<ToolbarButtonPlace>& toolbarButtons() {
              "Controllo",
              900,
              {}},
+            {0,
+             "imgregistro",
+             10860,
+             375,
+             375,
+             "Apri il registro delle pratiche, con il loro stato e le scadenze.",
+             "Registro pratiche",
+             1300,
+             {}},
         };
         // The forms' buttons sit where their entries place them.
         for (const FormEntry& form : programForms().entries()) {

@@ -138,6 +138,23 @@ void drawCheck(QPainter& p) {
     p.drawPolyline(QPolygonF{QPointF(10, 15.5), QPointF(14, 20), QPointF(21.5, 9)});
 }
 
+// A calendar page: the register is about the practices' dates.
+void drawRegister(QPainter& p) {
+    const QRectF page(3, 4, 18, 17);
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.setBrush(Qt::white);
+    p.drawRect(page);
+    p.fillRect(QRectF(3, 4, 18, 4.5), QColor(178, 34, 34));
+    p.setPen(QPen(QColor(120, 120, 120), 0.8));
+    for (int column = 1; column < 4; ++column)
+        p.drawLine(QPointF(3 + 4.5 * column, 8.5), QPointF(3 + 4.5 * column, 21));
+    for (int row = 1; row < 3; ++row)
+        p.drawLine(QPointF(3, 8.5 + 4.2 * row), QPointF(21, 8.5 + 4.2 * row));
+    p.setPen(QPen(QColor(60, 60, 60), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 2.5), QPointF(8, 5.5));
+    p.drawLine(QPointF(16, 2.5), QPointF(16, 5.5));
+}
+
 QPixmap toolbarPicture(const QString& name, const QString& modelLabel, const QSize& size,
                        qreal devicePixelRatio) {
     QPixmap pixmap(size * devicePixelRatio);
@@ -168,5 +185,7 @@ QPixmap toolbarPicture(const QString& name, const QString& modelLabel, const QSi
         drawCommonData(p);
     else if (name == QLatin1String("imgcontrollo"))
         drawCheck(p);
+    else if (name == QLatin1String("imgregistro"))
+        drawRegister(p);
     return pixmap;
 }

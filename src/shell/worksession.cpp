@@ -1,5 +1,7 @@
 #include "shell/worksession.h"
 
+#include "core/register/variantwork.h"
+
 #include "forms/forms.h"
 
 #include "core/program/programvalues.h"
@@ -154,9 +156,29 @@ void WorkSession::restoreUnsaved(const WorkFile& work, const QString& path) {
     m_storedWindows = {};
     for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)
         m_storedWindows.insert(it.key());
+    // What was brought back belongs to the work, changed or not.
+    for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it)
+        m_storedWindows.insert(it.key());
     programValues().workName = path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
     m_modified = isModified();
     emit stateChanged();
+}
+
+bool WorkSession::openVariant(const QString& path) {
+    const WorkFileResult read = readWorkFile(path);
+    if (!read.work || !programForms().valuesFit(read.work->windows)) {
+        warn(read.work ? DamagedWorkMessage : read.error);
+        return false;
+    }
+    const VariantWork variant = variantOf(programForms(), *read.work);
+    if (!variant.work) {
+        warn(variant.error);
+        return false;
+    }
+    if (!settleChanges())
+        return false;
+    restoreUnsaved(*variant.work, QString());
+    return true;
 }
 
 void WorkSession::putInPlace(const WorkFile& work) {
@@ -171,6 +193,12 @@ void WorkSession::putInPlace(const WorkFile& work) {
     // the memory slots hold when it loads.
     programValues().practiceMemory = work.memory;
     m_practice = work.practice;
+    m_filing = work.filing;
+    // The work's windows are its own, even where they hold what a window
+    // shows when it opens.
+    m_storedWindows = {};
+    for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it)
+        m_storedWindows.insert(it.key());
     QStringList reopened;
     for (const WindowValues& values : workWindows()) {
         const auto stored = work.windows.constFind(values.windowName);
@@ -247,6 +275,7 @@ bool WorkSession::settleChanges() {
 
 void WorkSession::startNewWork() {
     m_practice = {};
+    m_filing.reset();
     m_closedWindows.clear();
     markStored({});
 }
@@ -256,22 +285,54 @@ void WorkSession::setPractice(const PracticeRecord& practice) {
     refreshModified();
 }
 
+void WorkSession::setFiling(const QList<int>& rows) {
+    m_filing = rows;
+    refreshModified();
+}
+
+std::optional<QJsonObject> WorkSession::heldValues(const QString& windowName) const {
+    const WindowValues* values = workWindow(windowName);
+    const ChildWindow* window = m_mainWindow.registry().window(windowName);
+    if (!values || !window)
+        return std::nullopt;
+    QJsonObject now = values->save(*window);
+    // The common data window is the work's own, looked at or not.
+    if (windowName == WindowNames::CommonData || m_storedWindows.contains(windowName))
+        return now;
+    const auto atLoad = m_reference.windows.constFind(windowName);
+    if (atLoad != m_reference.windows.constEnd() && *atLoad == now)
+        return std::nullopt;
+    return now;
+}
+
+bool WorkSession::holdsWork(const QString& windowName) const {
+    return heldValues(windowName).has_value();
+}
+
 WorkFile WorkSession::currentWork() const {
     WorkFile work;
     work.memory = programValues().practiceMemory;
     work.practice = m_practice;
+    work.filing = m_filing;
     const WindowRegistry& registry = m_mainWindow.registry();
     for (const WindowValues& values : workWindows())
-        if (const ChildWindow* window = registry.window(values.windowName))
-            work.windows.insert(values.windowName, values.save(*window));
-        else if (const auto closed = m_closedWindows.constFind(values.windowName);
-                 closed != m_closedWindows.constEnd())
+        if (registry.window(values.windowName)) {
+            if (const std::optional<QJsonObject> held = heldValues(values.windowName))
+                work.windows.insert(values.windowName, *held);
+        } else if (const auto closed = m_closedWindows.constFind(values.windowName);
+                   closed != m_closedWindows.constEnd()) {
             work.windows.insert(values.windowName, *closed);
+        }
     return work;
 }
 
 bool WorkSession::isModified() const {
-    return workFileBytes(currentWork()) != workFileBytes(m_reference);
+    // Windows opened since and only looked at are in neither.
+    WorkFile reference = m_reference;
+    reference.windows.removeIf([this](const auto& window) {
+        return window.key() != WindowNames::CommonData && !m_storedWindows.contains(window.key());
+    });
+    return workFileBytes(currentWork()) != workFileBytes(reference);
 }
 
 QString WorkSession::workTitle() const {
@@ -281,10 +342,15 @@ QString WorkSession::workTitle() const {
 void WorkSession::markStored(const QString& path) {
     m_path = path;
     m_pathBytes = path.isEmpty() ? QByteArray() : readRegularFile(path, MaxWorkFileSize + 1).bytes;
+    const WorkFile previous = m_reference;
     m_reference = currentWork();
     m_storedWindows = {};
     for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it)
         m_storedWindows.insert(it.key());
+    // Windows open and only looked at stay so, measured as they loaded.
+    for (auto it = previous.windows.cbegin(); it != previous.windows.cend(); ++it)
+        if (!m_reference.windows.contains(it.key()) && m_mainWindow.registry().window(it.key()))
+            m_reference.windows.insert(it.key(), it.value());
     m_modified = false;
     programValues().workName = path.isEmpty() ? QString() : workTitle();
     if (!path.isEmpty())

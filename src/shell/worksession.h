@@ -43,6 +43,10 @@ public:
     // Puts a work in place of the current one (its windows reopened) as a
     // work with changes not yet stored in `path` (empty: never saved).
     void restoreUnsaved(const WorkFile& work, const QString& path);
+    // "Nuova variante" of the practice in `path`: a new work, not saved yet,
+    // after the question about the current work's changes. False when the
+    // practice cannot have one (the user was told why) or the user stopped.
+    bool openVariant(const QString& path);
 
     // Before the current work is left: when it has unsaved changes, asks
     // whether to save them (Sì saves, No drops them, Annulla stops). True when
@@ -56,6 +60,13 @@ public:
     // Where the practice stands with the office, kept with the work.
     const PracticeRecord& practice() const { return m_practice; }
     void setPractice(const PracticeRecord& practice);
+    // The print-all rows the user ticked for this work; unset until he does.
+    const std::optional<QList<int>>& filing() const { return m_filing; }
+    void setFiling(const QList<int>& rows);
+    // Whether a loaded window holds part of the work: it came with the work,
+    // or the user changed it since it opened. A window opened only to be
+    // looked at adds nothing to the work, nor to what it files.
+    bool holdsWork(const QString& windowName) const;
     QString currentPath() const { return m_path; }
     bool isModified() const;
     // "lavoro" for ".../lavoro.pratelia"; "Nuovo lavoro" before the first save.
@@ -80,6 +91,8 @@ private:
     void refreshModified();
     void remember(const QString& path);
     void putInPlace(const WorkFile& work);
+    // The stored values of a loaded window, unless it was only looked at.
+    std::optional<QJsonObject> heldValues(const QString& windowName) const;
 
     MainWindow& m_mainWindow;
     QString m_path;
@@ -96,6 +109,7 @@ private:
     // when it opens again.
     QMap<QString, QJsonObject> m_closedWindows;
     PracticeRecord m_practice;
+    std::optional<QList<int>> m_filing;
     bool m_modified = false;
     QStringList m_recent;
     // Edits come as keys and clicks; one comparison after a burst of them.

@@ -247,6 +247,8 @@ private slots:
     void focusAloneChoosesNoLine();
     void newClearsEveryBox_data();
     void newClearsEveryBox();
+    void searchKeepsTheLinesWithEveryWord_data() { addWindowRows(); }
+    void searchKeepsTheLinesWithEveryWord();
     void deleteRefusals_data();
     void deleteRefusals();
     void deleteOfNeverStoredRecordAfterQuestion_data();
@@ -600,8 +602,10 @@ void TestArchiveWindows::insertStoresSortsClearsAndFocuses() {
         QCOMPARE(w->listLines(), (QStringList{lineOf(facts.kind, "Bianchi", "Anna", "1980"),
                                               lineOf(facts.kind, "Rossi", "Mario", "1960"),
                                               lineOf(facts.kind, "Verdi", "Luca", "1970")}));
-        // The new line is not the chosen one.
-        QVERIFY(list(w)->currentItem()->text() != lineOf(facts.kind, "Rossi", "Mario", "1960"));
+        // The new line is not the chosen one, nor does the line chosen
+        // before stay marked.
+        QVERIFY(!list(w)->currentItem());
+        QVERIFY(list(w)->selectedItems().isEmpty());
         for (const QString& text : boxTexts(w))
             QVERIFY(text.isEmpty());
         QCOMPARE(QApplication::focusWidget(), edit(w, "txtcognome"));
@@ -872,7 +876,10 @@ void TestArchiveWindows::deleteOfNeverStoredRecordAfterQuestion() {
     fillKeys(w, "Rossi", "Mario", "1960");
     f.dialogs.questionAnswers.enqueue(false);
     click(w, "Command2");
-    QCOMPARE(f.dialogs.questions(), QStringList{facts.deleteQuestion});
+    // The question names who would go.
+    QCOMPARE(f.dialogs.questions(),
+             QStringList{facts.deleteQuestion + "\n\n" +
+                         lineOf(facts.kind, "Rossi", "Mario", "1960").simplified()});
     QCOMPARE(f.dialogs.shown.first().title, DeletionTitle);
     QVERIFY(f.dialogs.messages().isEmpty());
     QCOMPARE(f.count(facts.kind), 1);
@@ -882,7 +889,9 @@ void TestArchiveWindows::deleteOfNeverStoredRecordAfterQuestion() {
     fillKeys(w, "ROSSI", "Mario", "1960");
     f.dialogs.questionAnswers.enqueue(true);
     click(w, "Command2");
-    QCOMPARE(f.dialogs.questions(), QStringList{facts.deleteQuestion});
+    QCOMPARE(f.dialogs.questions(),
+             QStringList{facts.deleteQuestion + "\n\n" +
+                         lineOf(facts.kind, "ROSSI", "Mario", "1960").simplified()});
     QCOMPARE(f.dialogs.messages(), QStringList{facts.notStoredMessage});
     QCOMPARE(f.dialogs.shown.last().title, Attention);
     QCOMPARE(f.count(facts.kind), 1);
@@ -916,10 +925,45 @@ void TestArchiveWindows::deleteReachesFirstDuplicate() {
     QCOMPARE(left.at(1).field(u"citta"), QStringLiteral("Salerno"));
     QCOMPARE(w->listLines(), (QStringList{lineOf(facts.kind, "Bianchi", "Anna", "1980"),
                                           lineOf(facts.kind, "Rossi", "Mario", "1960")}));
-    // The boxes keep what they show and the focus returns to the first key.
-    QCOMPARE(edit(w, "txtcognome")->text(), QStringLiteral(" Rossi "));
+    // The one deleted is no longer on screen; the focus returns to the first key.
+    QCOMPARE(edit(w, "txtcognome")->text(), QString());
+    QCOMPARE(edit(w, "txtnanno")->text(), QString());
     QCOMPARE(QApplication::focusWidget(), edit(w, "txtcognome"));
     QVERIFY(!f.appDir.exists("canc"));
+}
+
+void TestArchiveWindows::searchKeepsTheLinesWithEveryWord() {
+    QFETCH(QString, window);
+    const Facts facts = ::facts(window);
+    Fixture f;
+    f.add(makeRecord(facts.kind, "Rossi", "Mario", "1960"));
+    f.add(makeRecord(facts.kind, "Bianchi", "Anna", "1980"));
+    f.add(makeRecord(facts.kind, "D'ÀMATO", "Nicolò", "1975"));
+    ArchiveWindow* w = f.open(window);
+    QVERIFY(w);
+    auto* search = w->findChild<QLineEdit*>(QStringLiteral("txtCerca"));
+    QVERIFY(search);
+    QVERIFY(search->isVisible());
+    const QString rossi = lineOf(facts.kind, "Rossi", "Mario", "1960");
+    const QString amato = lineOf(facts.kind, "D'ÀMATO", "Nicolò", "1975");
+
+    // Typed as the user types, whatever the case and the accents.
+    QTest::keyClicks(search, QStringLiteral("ross"));
+    QCOMPARE(w->shownLines(), QStringList{rossi});
+    search->setText(QStringLiteral("d'amato"));
+    QCOMPARE(w->shownLines(), QStringList{amato});
+    search->setText(QStringLiteral("zzz"));
+    QVERIFY(w->shownLines().isEmpty());
+    // The list itself is whole: the search only hides lines.
+    QCOMPARE(w->listLines().size(), 3);
+
+    // A record stored while searching comes into sight.
+    fillKeys(w, "Verdi", "Luca", "1970");
+    click(w, "Command3");
+    QCOMPARE(w->shownLines(), QStringList{lineOf(facts.kind, "Verdi", "Luca", "1970")});
+    search->clear();
+    QCOMPARE(w->shownLines(), w->listLines());
+    QCOMPARE(w->shownLines().size(), 4);
 }
 
 void TestArchiveWindows::deleteOfLastRecordLeavesPlaceholder_data() {

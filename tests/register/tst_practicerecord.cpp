@@ -1,5 +1,8 @@
+#include "core/program/windowcatalog.h"
 #include "core/register/practicerecord.h"
+#include "core/register/variantwork.h"
 #include "core/work/workfile.h"
+#include "forms/forms.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -82,6 +85,8 @@ private slots:
     void aWorkWithoutARecordKeepsItsBytes();
     void damagedRecordsRefuseTheWork_data();
     void damagedRecordsRefuseTheWork();
+    void aVariantCarriesTheAuthorisations_data();
+    void aVariantCarriesTheAuthorisations();
 };
 
 void TestPracticeRecord::captionsAndKeys() {
@@ -377,4 +382,85 @@ void TestPracticeRecord::damagedRecordsRefuseTheWork() {
 }
 
 QTEST_APPLESS_MAIN(TestPracticeRecord)
+void TestPracticeRecord::aVariantCarriesTheAuthorisations_data() {
+    QTest::addColumn<QStringList>("before"); // txtnorigine, txtnprec1 .. txtnprec4
+    QTest::addColumn<QString>("number");     // the practice's authorisation; "" for none
+    QTest::addColumn<QStringList>("after");  // empty: refused
+    QTest::addColumn<QString>("error");
+    const QStringList none{"", "", "", "", ""};
+    const QString date = QStringLiteral(" del 20/02/2026");
+    QTest::newRow("an original authorisation")
+        << none << "123" << QStringList{"123" + date, "", "", "", ""} << "";
+    QTest::newRow("a variant of a variant")
+        << QStringList{"45 del 01/02/2020", "77", "", "", ""} << "123"
+        << QStringList{"45 del 01/02/2020", "77", "123" + date, "", ""} << "";
+    QTest::newRow("made twice from one practice")
+        << QStringList{"45", "123" + date, "", "", ""} << "123"
+        << QStringList{"45", "123" + date, "", "", ""} << "";
+    QTest::newRow("a long number keeps its number alone")
+        << none << "PG/2026/0000123456/GC" << QStringList{"PG/2026/0000123456/GC", "", "", "", ""}
+        << "";
+    QTest::newRow("not authorised")
+        << none << "" << QStringList{}
+        << "La pratica scelta non è stata ancora autorizzata: una variante si prepara da una "
+           "pratica autorizzata.";
+    QTest::newRow("no box left") << QStringList{"1", "2", "3", "4", "5"} << "123" << QStringList{}
+                                 << "I dati comuni della pratica hanno già il provvedimento "
+                                    "originario e quattro varianti: non c'è posto per un'altra "
+                                    "variante.";
+    QTest::newRow("a number longer than the box")
+        << none << QString(30, QLatin1Char('9')) << QStringList{}
+        << "Il numero dell'autorizzazione (\"" + QString(30, QLatin1Char('9')) +
+               "\") è più lungo dei 25 caratteri che i dati comuni riservano al provvedimento "
+               "sismico.";
+}
+
+void TestPracticeRecord::aVariantCarriesTheAuthorisations() {
+    QFETCH(QStringList, before);
+    QFETCH(QString, number);
+    QFETCH(QStringList, after);
+    QFETCH(QString, error);
+    const QStringList boxes{"txtnorigine", "txtnprec1", "txtnprec2", "txtnprec3", "txtnprec4"};
+    WorkFile practice =
+        *readWorkFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")).work;
+    QJsonObject common = practice.windows.value(WindowNames::CommonData);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        common.insert(boxes[i], before[i]);
+    practice.windows.insert(WindowNames::CommonData, common);
+    practice.filing = QList<int>{1};
+    PracticeEvent filing;
+    filing.kind = EventKind::Filing;
+    filing.date = QDate(2026, 1, 10);
+    practice.practice = withEvent({}, filing);
+    if (!number.isEmpty()) {
+        PracticeEvent authorisation;
+        authorisation.kind = EventKind::Authorisation;
+        authorisation.date = QDate(2026, 2, 20);
+        authorisation.number = number;
+        practice.practice = withEvent(practice.practice, authorisation);
+    }
+
+    const VariantWork variant = variantOf(programForms(), practice);
+    QCOMPARE(variant.error, error);
+    QCOMPARE(variant.work.has_value(), !after.isEmpty());
+    if (!variant.work)
+        return;
+    const QJsonObject made = variant.work->windows.value(WindowNames::CommonData);
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        QCOMPARE(made.value(boxes[i]).toString(), after[i]);
+    // A new practice: nothing happened to it yet, nothing chosen to file, the
+    // date is the day it is prepared; the site and the people are the same.
+    QVERIFY(variant.work->practice.isEmpty());
+    QVERIFY(!variant.work->filing);
+    QVERIFY(!made.contains(QStringLiteral("txtanno")));
+    QCOMPARE(made.value(QStringLiteral("txtcomune")), common.value(QStringLiteral("txtcomune")));
+    QCOMPARE(variant.work->memory, practice.memory);
+    // Model D, which shows the original authorisation, follows it when it
+    // is new.
+    if (before[0].isEmpty())
+        QCOMPARE(
+            variant.work->windows.value(QStringLiteral("frmModDA")).value(QStringLiteral("Text13")),
+            QJsonValue(after[0]));
+}
+
 #include "tst_practicerecord.moc"

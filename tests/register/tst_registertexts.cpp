@@ -1,5 +1,8 @@
+#include "core/program/searchwords.h"
 #include "core/register/registerfiles.h"
+#include "core/register/registerpdf.h"
 #include "core/register/registertexts.h"
+#include "support/pdfprobe.h"
 #include "support/tempappdir.h"
 
 #include <QTest>
@@ -19,6 +22,7 @@ private slots:
     void searchIgnoresCaseAndAccents_data();
     void searchIgnoresCaseAndAccents();
     void foldersFile();
+    void theListAsAPdfRepeatsItsHeadersOnEveryPage();
 };
 
 void TestRegisterTexts::daysLeft_data() {
@@ -111,4 +115,45 @@ void TestRegisterTexts::foldersFile() {
 }
 
 QTEST_MAIN(TestRegisterTexts)
+void TestRegisterTexts::theListAsAPdfRepeatsItsHeadersOnEveryPage() {
+    if (!pdfprobe::missingTools().isEmpty())
+        QSKIP("the PDF tools (poppler-utils, mupdf-tools) are not installed");
+    TempAppDir folder;
+    QList<QStringList> table{registerHeaders()};
+    for (int i = 1; i <= 120; ++i)
+        table << QStringList{QStringLiteral("Comune%1").arg(i), QStringLiteral("Amato Lucia"),
+                             // A description longer than its column wraps.
+                             QStringLiteral("ampliamento e sopraelevazione di un edificio per "
+                                            "civile abitazione in muratura portante n. %1")
+                                 .arg(i),
+                             QStringLiteral("Depositata"), QStringLiteral("01/12/2025"),
+                             QStringLiteral("PG/2025/0999"), QString(), QStringLiteral("-34")};
+    const QString path = folder.filePath(QStringLiteral("registro.pdf"));
+    QCOMPARE(writeRegisterPdf(path, table, QDate(2026, 3, 5)), QString());
+    const int pages = pdfprobe::pageCountOf(path);
+    QVERIFY(pages > 1);
+    const QList<pdfprobe::Word> words = pdfprobe::wordsOf(path);
+    for (int page = 1; page <= pages; ++page) {
+        const auto on = [&words, page](const QString& text) {
+            return std::any_of(words.cbegin(), words.cend(), [&](const pdfprobe::Word& word) {
+                return word.page == page && word.text == text;
+            });
+        };
+        QVERIFY2(on(QStringLiteral("Protocollo")), qPrintable(QString::number(page)));
+        QVERIFY(on(QString::number(pages)));
+    }
+    // Every row is there once, whole.
+    for (int i = 1; i <= 120; ++i)
+        QCOMPARE(std::count_if(words.cbegin(), words.cend(),
+                               [i](const pdfprobe::Word& word) {
+                                   return word.text == QStringLiteral("Comune%1").arg(i);
+                               }),
+                 1);
+    // A file that is not a PDF is not replaced.
+    folder.write(QStringLiteral("nota.pdf"), "appunti");
+    QVERIFY(!writeRegisterPdf(folder.filePath(QStringLiteral("nota.pdf")), table, QDate(2026, 3, 5))
+                 .isEmpty());
+    QCOMPARE(folder.read(QStringLiteral("nota.pdf")), QByteArray("appunti"));
+}
+
 #include "tst_registertexts.moc"

@@ -36,6 +36,7 @@ private slots:
     void exportsWhatItShows();
     void doubleClickOpensTheWork();
     void foldersAreChosenAndRemembered();
+    void aVariantStartsFromTheAuthorisedPractice();
     void remindsOfDeadlinesAtStartUp();
 };
 
@@ -317,6 +318,40 @@ void TestRegisterWindow::doubleClickOpensTheWork() {
     QTest::mouseDClick(f.table()->viewport(), Qt::LeftButton, {},
                        f.table()->visualRect(other).center());
     QCOMPARE(f.session->currentPath(), f.asked);
+}
+
+void TestRegisterWindow::aVariantStartsFromTheAuthorisedPractice() {
+    Fixture f;
+    PracticeEvent filing = practiceEvent(EventKind::Filing, QDate(2026, 1, 10));
+    PracticeEvent authorisation = practiceEvent(EventKind::Authorisation, QDate(2026, 2, 20));
+    authorisation.number = u"2026/123"_s;
+    const QString authorised = f.appDir.filePath(u"amalfi.pratelia"_s);
+    QCOMPARE(writeWorkFile(authorised, sampleWork(u"Amalfi"_s, u"ampliamento"_s,
+                                                  withEvent(withEvent({}, filing), authorisation))),
+             QString());
+    f.click(u"cmdAggiorna"_s);
+
+    // A practice not authorised yet has no variant: the user is told why.
+    f.table()->setCurrentIndex(f.table()->model()->index(f.rowOf(f.asked), 0));
+    f.click(u"cmdVariante"_s);
+    QCOMPARE(f.dialogs.messages(),
+             QStringList{u"La pratica scelta non è stata ancora autorizzata: una variante si "
+                         u"prepara da una pratica autorizzata."_s});
+    QVERIFY(f.session->currentPath().isEmpty());
+    QVERIFY(!f.session->isModified());
+
+    f.table()->setCurrentIndex(f.table()->model()->index(f.rowOf(authorised), 0));
+    f.click(u"cmdVariante"_s);
+    // A new work, not saved yet, where the common data name the authorisation.
+    QVERIFY(f.session->currentPath().isEmpty());
+    QVERIFY(f.session->isModified());
+    QVERIFY(f.session->practice().isEmpty());
+    const WorkFile variant = f.session->currentWork();
+    const QJsonObject common = variant.windows.value(WindowNames::CommonData);
+    QCOMPARE(common.value(u"txtnorigine"_s).toString(), u"2026/123 del 20/02/2026"_s);
+    QCOMPARE(common.value(u"txtcomune"_s).toString(), u"Amalfi"_s);
+    // The practice itself is untouched.
+    QCOMPARE(readWorkFile(authorised).work->practice.events.size(), 2);
 }
 
 void TestRegisterWindow::foldersAreChosenAndRemembered() {

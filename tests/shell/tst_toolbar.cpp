@@ -220,6 +220,8 @@ void TestToolbar::clicksRunTheirCommands() {
     QCOMPARE(print.count(), 1);
     QTest::mouseClick(f.bar->button("imgcontrollo"), Qt::LeftButton, {}, QPoint(5, 5));
     QCOMPARE(f.window.registry().activeWindowName(), Check);
+    QTest::mouseClick(f.bar->button("imgregistro"), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(f.window.registry().activeWindowName(), WindowNames::Register);
     // New work asks first, because the common data window is in use.
     f.dialogs.questionAnswers.enqueue(true);
     QTest::mouseClick(f.bar->button("imgnuovo"), Qt::LeftButton, {}, QPoint(5, 5));

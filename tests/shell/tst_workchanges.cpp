@@ -1,10 +1,15 @@
+#include "core/check/workcheck.h"
 #include "core/program/windowcatalog.h"
+#include "core/work/dossierexport.h"
 #include "core/work/workfile.h"
+#include "forms/forms.h"
+#include "forms/printall/ui/printallwindow.h"
 #include "support/formnames.h"
 #include "support/programfixture.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -54,6 +59,8 @@ private slots:
     void openingWindowsChangesNothing();
     void closingAWindowKeepsWhatItHeld_data();
     void closingAWindowKeepsWhatItHeld();
+    void lookedAtFormsJoinNeitherTheWorkNorItsFiling();
+    void theTicksOfPrintAllAreTheWorks();
     void leavingChangesAsksFirst_data();
     void leavingChangesAsksFirst();
     void answersToTheQuestion_data();
@@ -81,6 +88,92 @@ void TestWorkChanges::openingWindowsChangesNothing() {
     // Nothing to lose: Esci asks nothing and the program ends.
     QVERIFY(f.window.close());
     QVERIFY(f.dialogs.shown.isEmpty());
+}
+
+void TestWorkChanges::lookedAtFormsJoinNeitherTheWorkNorItsFiling() {
+    Fixture f;
+    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
+                                false));
+    const WorkFile opened = f.session->currentWork();
+    const QStringList lookedAt{W::ModelA7, W::ModelA8, W::MinorWorksRequest, W::ModelA10,
+                               W::ModelB9B10};
+    for (const QString& window : lookedAt)
+        f.window.openModelWindow(window);
+    for (const QString& window : lookedAt) {
+        QVERIFY(f.window.registry().isLoaded(window));
+        QVERIFY(!f.session->holdsWork(window));
+    }
+    QVERIFY(!f.session->isModified());
+    QCOMPARE(workFileBytes(f.session->currentWork()), workFileBytes(opened));
+
+    // The dossier is the sample's, with nothing looked at in it.
+    const DossierExportResult result = exportDossier(programForms(), f.session->currentWork(),
+                                                     f.path(QStringLiteral("fascicolo")), {});
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QCOMPARE(result.files.size(), 9);
+    f.window.openModelWindow(W::PrintAll);
+    auto* printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
+    for (const int row : {11, 12, 14, 15, 16})
+        QVERIFY(!printAll->tickedRows().contains(row));
+    QVERIFY(printAll->tickedRows().contains(1));
+
+    // Saved, the work keeps none of them; typed into, a window joins it.
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("lavoro.pratelia"))));
+    const WorkFile saved = readWorkFile(f.path(QStringLiteral("lavoro.pratelia"))).work.value();
+    for (const QString& window : lookedAt)
+        QVERIFY(!saved.windows.contains(window));
+    f.window.registry()
+        .window(W::ModelA8)
+        ->findChild<QLineEdit*>()
+        ->setText(QStringLiteral("1234"));
+    QVERIFY(f.session->holdsWork(W::ModelA8));
+    QVERIFY(f.session->isModified());
+    QVERIFY(f.session->currentWork().windows.contains(W::ModelA8));
+}
+
+void TestWorkChanges::theTicksOfPrintAllAreTheWorks() {
+    Fixture f;
+    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
+                                false));
+    f.window.openModelWindow(W::PrintAll);
+    auto* printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
+    const QList<int> byDefault = printAll->tickedRows();
+    QVERIFY(!f.session->filing());
+    QVERIFY(!f.session->isModified());
+
+    // The user files A7 and leaves out A5, by clicking.
+    printAll->rowBox(11)->click();
+    printAll->rowBox(9)->click();
+    QList<int> chosen = byDefault;
+    chosen.removeAll(9);
+    chosen << 11;
+    std::sort(chosen.begin(), chosen.end());
+    QCOMPARE(f.session->filing(), std::optional<QList<int>>(chosen));
+    QVERIFY(f.session->isModified());
+    // The check looks at what is filed: A7 without a tester.
+    const QList<Finding> findings = checkWorkFile(programForms(), f.session->currentWork());
+    QVERIFY(std::any_of(findings.cbegin(), findings.cend(), [](const Finding& finding) {
+        return finding.subject.startsWith(QStringLiteral("Mod. A7")) &&
+               finding.problem.contains(QStringLiteral("nessuno indicato"));
+    }));
+
+    // Saved and opened again, the work files what was ticked.
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("lavoro.pratelia"))));
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QVERIFY(!f.session->filing());
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("lavoro.pratelia")), false));
+    QCOMPARE(f.session->filing(), std::optional<QList<int>>(chosen));
+    f.window.openModelWindow(W::PrintAll);
+    printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
+    QCOMPARE(printAll->tickedRows(), chosen);
+    const DossierExportResult result = exportDossier(programForms(), f.session->currentWork(),
+                                                     f.path(QStringLiteral("fascicolo")), {});
+    QVERIFY2(result.ok, qPrintable(result.error));
+    QVERIFY(std::any_of(result.files.cbegin(), result.files.cend(),
+                        [](const QString& file) { return file.contains(QStringLiteral("A7")); }));
+    QVERIFY(std::none_of(result.files.cbegin(), result.files.cend(),
+                         [](const QString& file) { return file.contains(QStringLiteral("A5")); }));
 }
 
 void TestWorkChanges::leavingChangesAsksFirst_data() {
@@ -214,6 +307,10 @@ void TestWorkChanges::savingOrTypingBackClearsTheChange() {
     // A window of the stored work that is closed is no change: the work
     // keeps its values.
     f.window.openModelWindow(W::ModelD);
+    f.window.registry()
+        .window(W::ModelD)
+        ->findChild<QLineEdit*>(QStringLiteral("Text21"))
+        ->setText(QStringLiteral("12"));
     QVERIFY(f.session->saveTo(f.path(QStringLiteral("a.pratelia"))));
     f.window.closeActiveWindow();
     QVERIFY(!f.session->isModified());

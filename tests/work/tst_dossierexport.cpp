@@ -55,10 +55,10 @@ QByteArray bytesOf(const QString& path) {
 
 const QStringList SampleFiles{
     QStringLiteral("01 Modello D - Amato Lucia, Amato Carlo.pdf"),
-    QStringLiteral("02 Modello A1 - Amato Lucia, Amato Carlo.pdf"),
+    QStringLiteral("02 Modello A1.1 - Amato Lucia, Amato Carlo.pdf"),
     QStringLiteral("03 Modello A2 - De Luca Antonio.pdf"),
     QStringLiteral("04 Modello A3 - Ferrara Giulia.pdf"),
-    QStringLiteral("05 Modello A4 - Esposito Marco.pdf"),
+    QStringLiteral("05 Modello A4.1 - Esposito Marco.pdf"),
     QStringLiteral("06 Modello A5 - Russo Paolo.pdf"),
     QStringLiteral("07 Modello A6 - Esposito Marco.pdf"),
     QStringLiteral("08 Modello A9 - Esposito Marco.pdf"),
@@ -80,6 +80,11 @@ private slots:
     void eachFileCarriesItsMetadata();
     void eachSignerGetsACopyOfHisOwn();
     void declarationsThatFollowOneAnotherAreFiledApart();
+    void longNamesStayWithinWhatADiskTakes_data();
+    void longNamesStayWithinWhatADiskTakes();
+    void aWorkWithNamesAtFullLengthIsExported();
+    void theWorkFilesWhatItsTicksSay_data();
+    void theWorkFilesWhatItsTicksSay();
     void aFailedExportLeavesTheFolderAsItWas_data();
     void aFailedExportLeavesTheFolderAsItWas();
     void earlierFilesAreReplacedWhole();
@@ -214,7 +219,7 @@ void TestDossierExport::eachSignerGetsACopyOfHisOwn() {
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(result.files.mid(3, 3),
              (QStringList{"04 Modello A3 - Ferrara Giulia.pdf", "05 Modello A3 - Verdi Anna.pdf",
-                          "06 Modello A4 - Esposito Marco.pdf"}));
+                          "06 Modello A4.1 - Esposito Marco.pdf"}));
     const QString second = QDir(folder).filePath(result.files[4]);
     QCOMPARE(pdfprobe::pageCountOf(second), 2);
     QCOMPARE(infoLine(second, QStringLiteral("Author")), QStringLiteral("Verdi Anna"));
@@ -239,12 +244,110 @@ void TestDossierExport::declarationsThatFollowOneAnotherAreFiledApart() {
     QVERIFY2(result.ok, qPrintable(result.error));
     const QStringList files{"01 Istanza - Senatore Rosa, Senatore Luigi.pdf",
                             "02 Modello A10 - Galdi Antonio.pdf",
-                            "03 Modelli B9 e B10 - Senatore Rosa, Senatore Luigi.pdf",
-                            "04 Modelli B9 e B10 - De Luca Stefano.pdf", WholeDossierFileName};
+                            "03 Modello B9 - Senatore Rosa, Senatore Luigi.pdf",
+                            "04 Modello B10 - De Luca Stefano.pdf", WholeDossierFileName};
     QCOMPARE(result.files, files);
     const QList<int> pages{2, 2, 2, 1, 7};
     for (qsizetype i = 0; i < files.size(); ++i)
         QCOMPARE(pdfprobe::pageCountOf(QDir(folder).filePath(files[i])), pages[i]);
+}
+
+void TestDossierExport::longNamesStayWithinWhatADiskTakes_data() {
+    QTest::addColumn<QString>("signer");
+    QTest::addColumn<QString>("start"); // what the name begins with, before any cut
+    const QString accented = QStringLiteral("DELL'ÀÈÉÌÒÙ ");
+    const QString longName = accented.repeated(20).trimmed();
+    QTest::newRow("one signer, cut between letters") << longName << "07 Modello A3 - DELL'ÀÈÉÌÒÙ";
+    QStringList clients;
+    for (int i = 1; i <= 7; ++i)
+        clients << QStringLiteral("COMMITTENTE CON UN COGNOME MOLTO LUNGO N. %1 ÀÈÌ").arg(i);
+    QTest::newRow("several signers: the first and the others")
+        << clients.join(QStringLiteral(", "))
+        << "07 Modello A3 - COMMITTENTE CON UN COGNOME MOLTO LUNGO N. 1 ÀÈÌ e altri.pdf";
+    // An accent typed as a mark of its own stays with its letter.
+    QTest::newRow("combining accents")
+        << QStringLiteral("E\u0301").repeated(200) << "07 Modello A3 - E\u0301E\u0301";
+}
+
+void TestDossierExport::longNamesStayWithinWhatADiskTakes() {
+    QFETCH(QString, signer);
+    QFETCH(QString, start);
+    const QString name = dossierFileName(7, QStringLiteral("Modello A3"), signer);
+    const QByteArray bytes = QFile::encodeName(name);
+    QVERIFY2(bytes.size() <= MaxDossierFileNameBytes, bytes.constData());
+    QVERIFY(name.endsWith(QStringLiteral(".pdf")));
+    QVERIFY(name.startsWith(start));
+    QCOMPARE(QFile::decodeName(bytes), name);
+    QVERIFY(!name.chopped(4).endsWith(QLatin1Char(' ')));
+    const QString kept = name.chopped(4);
+    QVERIFY(kept.back().category() != QChar::Other_Surrogate);
+    if (signer.contains(QChar(0x0301)))
+        QVERIFY(kept.back() == QChar(0x0301));
+}
+
+void TestDossierExport::aWorkWithNamesAtFullLengthIsExported() {
+    WorkFile work = sample();
+    // Names as long as the archive boxes take, in capitals with accents.
+    const QString surname = QStringLiteral("DELL'ÀÈÉÌÒÙ").repeated(6).left(60);
+    for (int slot = ClientSlot::FirstClient; slot <= ClientSlot::LastClient; ++slot) {
+        work.memory.setField(ArchiveKind::Clients, slot, u"cognome", surname);
+        work.memory.setField(ArchiveKind::Clients, slot, u"nome", surname);
+    }
+    const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
+    const DossierExportResult result = exportDossier(programForms(), work, folder, options(false));
+    QVERIFY2(result.ok, qPrintable(result.error));
+    for (const QString& file : result.files) {
+        QVERIFY(QFile::encodeName(file).size() <= MaxDossierFileNameBytes);
+        QVERIFY2(QFileInfo(QDir(folder).filePath(file)).isFile(), qPrintable(file));
+    }
+}
+
+void TestDossierExport::theWorkFilesWhatItsTicksSay_data() {
+    QTest::addColumn<QStringList>("addedWindows");
+    QTest::addColumn<bool>("ticked"); // whether the user ticked the rows
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("titles");
+    const QStringList sampleTitles{"Modello D",    "Modello A1.1", "Modello A2", "Modello A3",
+                                   "Modello A4.1", "Modello A5",   "Modello A6", "Modello A9"};
+    const QStringList minorWorks{WindowNames::MinorWorksRequest, WindowNames::ModelA10};
+    QTest::newRow("no ticks: the windows of the work")
+        << QStringList{} << false << QList<int>{} << sampleTitles;
+    QTest::newRow("the user's ticks")
+        << QStringList{} << true << QList<int>{1, 9} << QStringList{"Modello D", "Modello A5"};
+    QTest::newRow("a ticked form without its window")
+        << QStringList{} << true << QList<int>{1, 12} << QStringList{"Modello D", "Modello A8"};
+    // Minor works are another filing: not added to an authorisation by
+    // themselves, only by the user's tick.
+    QTest::newRow("minor-works windows beside an authorisation")
+        << minorWorks << false << QList<int>{} << sampleTitles;
+    QTest::newRow("minor works ticked too") << minorWorks << true << QList<int>{1, 14, 15}
+                                            << QStringList{"Modello D", "Istanza", "Modello A10"};
+    QTest::newRow("nothing ticked") << QStringList{} << true << QList<int>{} << QStringList{};
+}
+
+void TestDossierExport::theWorkFilesWhatItsTicksSay() {
+    QFETCH(QStringList, addedWindows);
+    QFETCH(bool, ticked);
+    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, titles);
+    WorkFile work = sample();
+    for (const QString& window : addedWindows)
+        work.windows.insert(window, QJsonObject());
+    if (ticked)
+        work.filing = rows;
+    const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
+    const DossierExportResult result = exportDossier(programForms(), work, folder, options(false));
+    if (titles.isEmpty()) {
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error, QStringLiteral("Il lavoro non contiene modelli da stampare."));
+        return;
+    }
+    QVERIFY2(result.ok, qPrintable(result.error));
+    // "03 Modello A2 - De Luca Antonio.pdf" -> "Modello A2"
+    QStringList filed;
+    for (const QString& file : result.files.mid(0, result.files.size() - 1))
+        filed << file.chopped(4).mid(3).section(QStringLiteral(" - "), 0, 0);
+    QCOMPARE(filed, titles);
 }
 
 void TestDossierExport::aFailedExportLeavesTheFolderAsItWas_data() {

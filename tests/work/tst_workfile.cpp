@@ -55,6 +55,7 @@ private slots:
     void badFilesAreRefused_data();
     void badFilesAreRefused();
     void unknownKeysAreIgnored();
+    void theFormsFiledRoundTrip();
     void writeIsAtomic();
 };
 
@@ -205,6 +206,11 @@ void TestWorkFile::badFilesAreRefused_data() {
     QTest::newRow("field not text")
         << withRoot(R"("memory": {"clients": [{"cognome": 3}]})") << notAWork;
     QTest::newRow("window not object") << withRoot(R"("windows": {"frmModDA": 1})") << notAWork;
+    // The forms a work files: read in part, a save would file others.
+    for (const char* filing : {"{}", "\"1,2\"", "[\"1\"]", "[0]", "[100]", "[1.5]", "[2, 2]",
+                               "[5, 1]", "[null]", "[true]"})
+        QTest::addRow("filing %s", filing)
+            << withRoot((QByteArray(R"("filing": )") + filing).constData()) << notAWork;
     QTest::newRow("enormous") << QByteArray(MaxWorkFileSize + 1, ' ')
                               << QStringLiteral("Il file scelto è troppo grande per essere un "
                                                 "lavoro di Pratelia.");
@@ -225,6 +231,18 @@ void TestWorkFile::unknownKeysAreIgnored() {
     QVERIFY2(read.work, qPrintable(read.error));
     QCOMPARE(read.work->memory.field(ArchiveKind::Technicians, 1, u"cognome"),
              QStringLiteral("Verdi"));
+}
+
+void TestWorkFile::theFormsFiledRoundTrip() {
+    WorkFile work;
+    QVERIFY(!parseWorkFile(workFileBytes(work)).work->filing);
+    QVERIFY(!workFileBytes(work).contains("filing"));
+    for (const QList<int>& rows : {QList<int>{}, QList<int>{1, 2, 9, 16}}) {
+        work.filing = rows;
+        const WorkFileResult read = parseWorkFile(workFileBytes(work));
+        QVERIFY2(read.work, qPrintable(read.error));
+        QCOMPARE(read.work->filing, std::optional<QList<int>>(rows));
+    }
 }
 
 void TestWorkFile::writeIsAtomic() {

@@ -5,6 +5,7 @@
 #include "core/practice/rolelists.h"
 #include "core/program/clock.h"
 #include "core/program/windowcatalog.h"
+#include "core/work/workexport.h"
 #include "core/work/workfile.h"
 
 #include <QDate>
@@ -342,13 +343,14 @@ void checkFormValues(QList<Finding>& findings, const FormCatalog& forms,
 
 // ---- The print-all window ---------------------------------------------------------------
 
-void checkPrintAll(Collector& out, const FormCatalog& forms, const FormValues& printAll,
-                   const CommonData& common, const PracticeMemory& memory,
-                   const QMap<QString, FormValues>& loaded) {
+// The rows the work files, with the people they need.
+void checkFiling(Collector& out, const FormCatalog& forms, const QList<int>& filed,
+                 const CommonData& common, const PracticeMemory& memory,
+                 const QMap<QString, FormValues>& loaded) {
     const QString title = formTitle(forms, WindowNames::PrintAll);
     for (const FormCatalog::Row& row : forms.printAllRows()) {
         const QString check = QStringLiteral("Check%1").arg(row.part.row);
-        if (!printAll.value(check).toBool())
+        if (!filed.contains(row.part.row))
             continue;
         const QString& window = row.form->windowName;
         out.at(title, row.part.caption, WindowNames::PrintAll, check);
@@ -384,7 +386,8 @@ QString findingsNotice(qsizetype count) {
 }
 
 QList<Finding> checkWork(const FormCatalog& forms, const PracticeMemory& memory,
-                         const CommonData& common, const QMap<QString, FormValues>& loadedWindows) {
+                         const CommonData& common, const QMap<QString, FormValues>& loadedWindows,
+                         const std::optional<QList<int>>& filedRows) {
     QList<Finding> findings;
     Collector out(findings);
     checkCommonData(out, common);
@@ -396,9 +399,17 @@ QList<Finding> checkWork(const FormCatalog& forms, const PracticeMemory& memory,
         checkPerson(out, list, memory);
     }
     checkFormValues(findings, forms, loadedWindows, common, memory);
-    if (loadedWindows.contains(WindowNames::PrintAll))
-        checkPrintAll(out, forms, loadedWindows.value(WindowNames::PrintAll), common, memory,
-                      loadedWindows);
+    if (filedRows) {
+        checkFiling(out, forms, *filedRows, common, memory, loadedWindows);
+    } else if (loadedWindows.contains(WindowNames::PrintAll)) {
+        QList<int> ticked;
+        for (const FormCatalog::Row& row : forms.printAllRows())
+            if (loadedWindows.value(WindowNames::PrintAll)
+                    .value(QStringLiteral("Check%1").arg(row.part.row))
+                    .toBool())
+                ticked << row.part.row;
+        checkFiling(out, forms, ticked, common, memory, loadedWindows);
+    }
 
     // Form by form, in the order of the dossier; the common data first.
     QStringList order{CommonDataTitle};
@@ -421,7 +432,7 @@ QList<Finding> checkWorkFile(const FormCatalog& forms, const WorkFile& work) {
         const FormEntry* form = forms.find(it.key());
         loaded.insert(it.key(), form ? openedValues(*form, common, it.value()) : it.value());
     }
-    return checkWork(forms, work.memory, common, loaded);
+    return checkWork(forms, work.memory, common, loaded, filedRows(forms, work));
 }
 
 WorkFileCheck checkWorkAt(const FormCatalog& forms, const QString& path) {

@@ -9,6 +9,8 @@
 #include <QMap>
 #include <QString>
 
+#include <optional>
+
 class FormCatalog;
 struct WorkFile;
 
@@ -21,10 +23,13 @@ QString findingsNotice(qsizetype count);
 
 // Checks a work as its windows show it: the people and firms of the practice
 // memory, the common data, and the values of every loaded window keyed by
-// window name (the common data window among them when it is loaded). Reads
-// only; the findings come in form order, each form's in field order.
+// window name (the common data window among them when it is loaded), and the
+// print-all rows the work files (unset: the print-all window's ticks, when it
+// is loaded). Reads only; the findings come in form order, each form's in
+// field order.
 QList<Finding> checkWork(const FormCatalog& forms, const PracticeMemory& memory,
-                         const CommonData& common, const QMap<QString, FormValues>& loadedWindows);
+                         const CommonData& common, const QMap<QString, FormValues>& loadedWindows,
+                         const std::optional<QList<int>>& filedRows = std::nullopt);
 
 // The same for a stored work: each stored window as it would open.
 QList<Finding> checkWorkFile(const FormCatalog& forms, const WorkFile& work);

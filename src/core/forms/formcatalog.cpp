@@ -32,12 +32,15 @@ FormCatalog::FormCatalog(QList<FormEntry> entries)
         m_windows.begin(), m_windows.end(),
         [](const WindowEntry& a, const WindowEntry& b) { return entryNumber(a) < entryNumber(b); });
 
+    const auto authorisation = [](const FormEntry& form) {
+        return form.procedure == FilingProcedure::Authorisation;
+    };
     for (const FormEntry& form : m_entries)
-        if (form.inPrintAll())
+        if (authorisation(form))
             m_dependents << form.windowName;
     m_dependents << WindowNames::PrintAll;
     for (const FormEntry& form : m_entries)
-        if (!form.inPrintAll())
+        if (!authorisation(form))
             m_dependents << form.windowName;
 }
 

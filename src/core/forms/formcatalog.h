@@ -43,8 +43,8 @@ public:
     // The entry of a window, or nullptr for a name that is no child window.
     const WindowEntry* windowEntry(const QString& windowName) const;
     // The windows of the current work, in the order in which closing the
-    // common data window unloads them: the forms print-all prints, print-all,
-    // then the forms outside the dossier.
+    // common data window unloads them: the authorisation's forms, print-all,
+    // then the forms of the other procedures.
     const QStringList& windowsDependingOnCommonData() const { return m_dependents; }
 
     // Whether the values a work file stores for each window have the types

@@ -36,12 +36,14 @@ PrintAllPart printAllRow(int row, const QString& caption, FormRule assembly,
 
 PrintAllPart printAllRow(int row, const QString& caption, const QString& model, int pages,
                          const QString& roleList, int group) {
-    return printAllRow(
+    PrintAllPart part = printAllRow(
         row, caption,
         [model, pages](const FormValues&, const CommonData&, const PracticeMemory&) {
             return printAllCopies(1, model, pages);
         },
         roleList, group);
+    part.title = QStringLiteral("Modello ") + model;
+    return part;
 }
 
 QString unsignedList(const CommonData& common, const QString& list) {

@@ -29,6 +29,9 @@ struct PrintAllPart {
     int row = 0;     // 1 to the number of rows, top to bottom
     QString caption; // caption of the row's check box
     int group = 0;   // rows of one group exclude one another; 0 = none
+    // The title of what the row prints, when it is one declaration of the
+    // form ("Modello A1.2"); "": the form's documentTitle.
+    QString title;
     // The line of the right-hand frame when the row is ticked: what prints,
     // with its pages.
     FormRule assembly;
@@ -43,6 +46,10 @@ struct PrintAllPart {
     std::function<bool(const QMap<QString, FormValues>& loaded, const CommonDataSource& common)>
         tickedAtOpen;
 };
+
+// The procedure a form is filed in: an authorisation, or the simplified
+// examination of minor works; a few forms go with either.
+enum class FilingProcedure { Authorisation, MinorWorks, Either };
 
 // The form's button on the toolbar, in twips from the strip's left.
 struct ToolbarPlace {
@@ -78,6 +85,7 @@ struct FormEntry {
     bool printsFromFileMenu = false;
     // The rows of the print-all window that print it, in row order.
     QList<PrintAllPart> printAll;
+    FilingProcedure procedure = FilingProcedure::Authorisation;
 
     // Page images of the blank form, in page order.
     QStringList pageImages;
@@ -122,6 +130,9 @@ struct FormEntry {
     // image comes back (one statement per signer), and on these images: the
     // first pages of declarations that follow one another in one print.
     QStringList copyFirstPages;
+    // The title of each copy a print makes, in print order, where the copies
+    // are different forms ("Modello B9", "Modello B10"); empty: the row's.
+    QStringList copyTitles;
     // Who signs each copy a print makes, in print order (surname and name,
     // "" where the work names nobody); unset: the work's clients sign it.
     std::function<QStringList(const FormValues&, const CommonData&, const PracticeMemory&)>

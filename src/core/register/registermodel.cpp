@@ -1,5 +1,6 @@
 #include "core/register/registermodel.h"
 
+#include "core/program/searchwords.h"
 #include "core/register/registertexts.h"
 
 #include <QBrush>

@@ -44,9 +44,3 @@ const QStringList& registerHeaders();
 // The texts of a row, one per column. A file that could not be read shows its
 // name where the municipality goes and the reason where the works go.
 QStringList registerCells(const RegisterRow& row);
-
-// Text folded for searching: lower case, without accents, so that "citta"
-// finds "Città" and "NOCERA" finds "Nocera".
-QString searchFolded(const QString& text);
-// Whether every word of the query is found among the cells.
-bool rowMatches(const QStringList& cells, const QString& query);

@@ -58,12 +58,20 @@ QString titleFor(const QString& form, const CommonData& common) {
     return comune.isEmpty() ? form : form % QStringLiteral(" - Comune di ") % comune;
 }
 
+// What a print-all row of the form prints is called.
+QString rowTitleOf(const FormEntry& form, int row) {
+    for (const PrintAllPart& part : form.printAll)
+        if (part.row == row && !part.title.isEmpty())
+            return part.title;
+    return form.documentTitle;
+}
+
 // The page image of each page a form prints, from a dry run of its layout
 // (no painting, no fonts).
 QStringList printedImages(const PrintableForm& printable, const PrintableWork& work) {
     RecordingSheet dryRun;
-    printForm(*printable.form, dryRun, PrintModeWithForm, printable.values, work.common,
-              work.memory, {});
+    printFormForRow(*printable.form, printable.row, dryRun, PrintModeWithForm, printable.values,
+                    work.common, work.memory, {});
     QStringList images(dryRun.pageCount());
     for (const RecordingSheet::Step& step : dryRun.steps())
         if (step.kind == RecordingSheet::Kind::PageImage && step.page >= 1 &&
@@ -91,11 +99,13 @@ DossierPlan planOf(const PrintableWork& work, int printMode, const PrintOffsets&
         const bool split = signers.size() == starts.size();
         if (!split)
             signers = QStringList{signers.join(QStringLiteral(", "))};
+        const QString rowTitle = rowTitleOf(form, printable.row);
         for (qsizetype i = 0; i < signers.size(); ++i) {
+            const QString documentTitle =
+                split && form.copyTitles.size() == signers.size() ? form.copyTitles[i] : rowTitle;
             DossierCopy copy;
-            copy.fileName =
-                dossierFileName(int(plan.copies.size()) + 1, form.documentTitle, signers[i]);
-            copy.title = titleFor(form.documentTitle, work.common);
+            copy.fileName = dossierFileName(int(plan.copies.size()) + 1, documentTitle, signers[i]);
+            copy.title = titleFor(documentTitle, work.common);
             copy.metadata.author = signers[i];
             copy.metadata.subject = subject;
             copy.firstPage = firstPage + (split ? starts[i] - 1 : 0);
@@ -113,21 +123,23 @@ DossierPlan planOf(const PrintableWork& work, int printMode, const PrintOffsets&
     return plan;
 }
 
-QString notWrittenFile(const QString& fileName) {
-    return QStringLiteral("Non è stato possibile scrivere il file \"%1\".").arg(fileName);
-}
-
 // Writes the whole dossier, painted once, then each copy cut out of it: the
-// copies' pages are the very pages of the whole.
-QString writeDossier(const DossierPlan& plan, const QDir& scratch, int crossLineWidth) {
+// copies' pages are the very pages of the whole. The files are written into
+// `scratch`; a failure names the file where the user will look for it, in
+// `destination`.
+QString writeDossier(const DossierPlan& plan, const QDir& scratch, const QDir& destination,
+                     int crossLineWidth) {
+    const auto notWrittenFile = [&destination](const QString& fileName) {
+        return notWritten(
+            QStringLiteral("Non è stato possibile scrivere il file \"%1\"")
+                .arg(QDir::toNativeSeparators(destination.absoluteFilePath(fileName))));
+    };
     const QString wholePath = scratch.filePath(WholeDossierFileName);
     {
         PdfSheet pdf(wholePath, plan.title);
         pdf.setCrossLineWidth(crossLineWidth);
         runPrintAll(pdf, plan.routines);
-        if (pdf.failed() || !pdf.written())
-            return pdf.failed() ? pdf.failure() : notWrittenFile(WholeDossierFileName);
-        if (pdf.pagesStarted() != plan.pages)
+        if (pdf.failed() || !pdf.written() || pdf.pagesStarted() != plan.pages)
             return notWrittenFile(WholeDossierFileName);
     }
     QFile wholeFile(wholePath);
@@ -142,12 +154,13 @@ QString writeDossier(const DossierPlan& plan, const QDir& scratch, int crossLine
         if (pages.isEmpty() || !file.open(QIODevice::WriteOnly) ||
             file.write(pages) != pages.size() || !file.commit())
             return notWrittenFile(copy.fileName);
-        if (const QString problem = addPdfMetadata(file.fileName(), copy.metadata);
-            !problem.isEmpty())
-            return problem;
+        if (!addPdfMetadata(file.fileName(), copy.metadata).isEmpty())
+            return notWrittenFile(copy.fileName);
     }
     // Only now: each copy cut before would carry the whole's author.
-    return addPdfMetadata(wholePath, plan.metadata);
+    if (!addPdfMetadata(wholePath, plan.metadata).isEmpty())
+        return notWrittenFile(WholeDossierFileName);
+    return {};
 }
 
 // The highest folder of `path` that does not exist yet; "" when it exists.
@@ -225,16 +238,56 @@ QList<int> copyStartPages(const QStringList& printedImages, const QStringList& p
     return starts;
 }
 
-QString dossierFileName(int number, const QString& title, const QString& signer) {
-    QString name =
-        QString::number(number).rightJustified(2, QLatin1Char('0')) % QLatin1Char(' ') % title;
-    if (!signer.trimmed().isEmpty())
-        name += QStringLiteral(" - ") % signer.simplified();
-    // No folder separator, no character Windows refuses, nothing invisible.
-    for (QChar& c : name)
+namespace {
+
+// A file name's own characters: no folder separator, no character Windows
+// refuses, nothing invisible.
+QString fileNameSafe(QString text) {
+    for (QChar& c : text)
         if (c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c))
             c = QLatin1Char('-');
-    return name.left(200).trimmed() % QStringLiteral(".pdf");
+    return text;
+}
+
+qsizetype bytesOf(const QString& text) {
+    return QFile::encodeName(text).size();
+}
+
+// The longest start of `text` that takes at most `bytes` bytes, cut between
+// characters (never inside a letter with its accent or a surrogate pair).
+QString cutToBytes(const QString& text, qsizetype bytes) {
+    QString cut;
+    for (qsizetype i = 0; i < text.size();) {
+        qsizetype next = i + 1;
+        if (text.at(i).isHighSurrogate() && next < text.size())
+            ++next;
+        while (next < text.size() && text.at(next).category() == QChar::Mark_NonSpacing)
+            ++next;
+        const QString piece = text.mid(i, next - i);
+        if (bytesOf(cut) + bytesOf(piece) > bytes)
+            break;
+        cut += piece;
+        i = next;
+    }
+    return cut.trimmed();
+}
+
+} // namespace
+
+QString dossierFileName(int number, const QString& title, const QString& signer) {
+    const QString start = fileNameSafe(QString::number(number).rightJustified(2, QLatin1Char('0')) %
+                                       QLatin1Char(' ') % title);
+    const QString suffix = QStringLiteral(".pdf");
+    const QString people = fileNameSafe(signer.simplified());
+    if (people.isEmpty())
+        return cutToBytes(start, MaxDossierFileNameBytes - bytesOf(suffix)) % suffix;
+    const auto named = [&](const QString& who) { return start % QStringLiteral(" - ") % who; };
+    QString name = named(people);
+    // Several signers: the first one stands for the others.
+    const QStringList each = people.split(QStringLiteral(", "));
+    if (bytesOf(name % suffix) > MaxDossierFileNameBytes && each.size() > 1)
+        name = named(each.first() % QStringLiteral(" e altri"));
+    return cutToBytes(name, MaxDossierFileNameBytes - bytesOf(suffix)) % suffix;
 }
 
 DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work,
@@ -285,7 +338,8 @@ DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work
             return undo(notWritten(
                 QStringLiteral("\"%1\" è protetto da scrittura").arg(existing.absoluteFilePath())));
     }
-    if (const QString problem = writeDossier(plan, QDir(scratch.path()), options.crossLineWidth);
+    if (const QString problem =
+            writeDossier(plan, QDir(scratch.path()), destination, options.crossLineWidth);
         !problem.isEmpty())
         return undo(problem);
     if (!moveIntoPlace(QDir(scratch.path()), destination, names))

@@ -40,5 +40,8 @@ QList<int> copyStartPages(const QStringList& printedImages, const QStringList& p
                           const QStringList& firstPages);
 
 // "NN title - signer.pdf", with the characters a file name cannot hold
-// replaced; "NN title.pdf" when nobody signs.
+// replaced; "NN title.pdf" when nobody signs. A name too long for the disk
+// names the first of several signers "e altri", then is cut between
+// characters: it stays within MaxDossierFileNameBytes bytes.
+inline constexpr qsizetype MaxDossierFileNameBytes = 251; // 255 with ".p7m" added
 QString dossierFileName(int number, const QString& title, const QString& signer);

@@ -1,5 +1,6 @@
 #include "core/work/workexport.h"
 
+#include "core/forms/filing.h"
 #include "core/forms/formcatalog.h"
 #include "core/practice/rolelists.h"
 #include "core/printing/paintersheet.h"
@@ -50,19 +51,32 @@ std::optional<PrintableWork> printableWork(const FormCatalog& forms, const WorkF
         return std::nullopt;
     }
     PrintableWork printable{commonDataOf(work), work.memory, {}};
-    for (const FormEntry* form : forms.inPrintOrder()) {
-        const auto stored = work.windows.constFind(form->windowName);
-        if (stored != work.windows.constEnd())
-            printable.forms.append({form, openedValues(*form, printable.common, *stored)});
+    for (const FiledPrint& print : filedPrints(forms, filedRows(forms, work))) {
+        // A form ticked without its window prints what the window shows
+        // when it opens.
+        const FormValues stored = work.windows.value(print.form->windowName);
+        printable.forms.append(
+            {print.form, openedValues(*print.form, printable.common, stored), print.row});
     }
     return printable;
+}
+
+QList<int> filedRows(const FormCatalog& forms, const WorkFile& work) {
+    if (work.filing)
+        return *work.filing;
+    const CommonData common = commonDataOf(work);
+    QMap<QString, FormValues> windows;
+    for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it)
+        if (const FormEntry* form = forms.find(it.key()))
+            windows.insert(it.key(), openedValues(*form, common, it.value()));
+    return defaultFiledRows(forms, windows, [&common] { return common; });
 }
 
 PrintRoutine formPrintRoutine(const PrintableForm& printable, const PrintableWork& work,
                               int printMode, const PrintOffsets& offsets) {
     return [&printable, &work, printMode, offsets](Sheet& sheet) {
-        printForm(*printable.form, sheet, printMode, printable.values, work.common, work.memory,
-                  offsets);
+        printFormForRow(*printable.form, printable.row, sheet, printMode, printable.values,
+                        work.common, work.memory, offsets);
     };
 }
 

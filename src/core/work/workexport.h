@@ -15,10 +15,10 @@
 class FormCatalog;
 struct FormEntry;
 
-// Prints, into one PDF file, every form whose window a work file holds, in
-// the order of the print-all window's rows, each as its window's "Stampa"
-// would print it: the stored values over what the window shows when it
-// opens. Runs on the core alone: no display, no window, no question asked.
+// Prints, into one PDF file, every form the work files, in the order of the
+// print-all window's rows, each as print-all would print it: the stored
+// values over what the window shows when it opens. Runs on the core alone: no display, no window,
+// no question asked.
 struct PdfExportResult {
     bool ok = false;
     int pages = 0;
@@ -36,11 +36,12 @@ struct PrintOptions {
 PdfExportResult exportWorkToPdf(const FormCatalog& forms, const QString& workPath,
                                 const QString& pdfPath, const PrintOptions& options);
 
-// A work as the exports print it: the common data window and each stored
-// window of the catalog's forms as they would open, in print order.
+// A work as the exports print it: the common data window and each form the
+// work files (see filing.h) as its window would open, in print-all order.
 struct PrintableForm {
     const FormEntry* form = nullptr;
     FormValues values;
+    int row = 0; // the print-all row it prints
 };
 struct PrintableWork {
     CommonData common;
@@ -49,10 +50,14 @@ struct PrintableWork {
 };
 
 // The work ready to print, or nothing when its stored values do not fit the
-// windows (`error` then says so, in Italian). A work that holds no form gives
+// windows (`error` then says so, in Italian). A work that files no form gives
 // an empty list and no error.
 std::optional<PrintableWork> printableWork(const FormCatalog& forms, const WorkFile& work,
                                            QString* error);
+
+// The print-all rows a work files: the user's ticks, or the rows' own rules
+// over the windows the work holds.
+QList<int> filedRows(const FormCatalog& forms, const WorkFile& work);
 
 // Prints one form of the work, as its window's "Stampa" would, in a print
 // mode; the form and the work must outlive the routine.

@@ -94,6 +94,21 @@ bool versionWrittenWhole(const QByteArray& bytes) {
     return true;
 }
 
+// The ticked rows, each once, in row order; nothing for anything else.
+std::optional<QList<int>> filingFromJson(const QJsonValue& value) {
+    if (!value.isArray())
+        return std::nullopt;
+    QList<int> rows;
+    for (const QJsonValue& each : value.toArray()) {
+        const double row = each.toDouble(-1);
+        if (!each.isDouble() || row != std::floor(row) || row < 1 || row > MaxFilingRow ||
+            rows.contains(int(row)) || (!rows.isEmpty() && int(row) < rows.last()))
+            return std::nullopt;
+        rows << int(row);
+    }
+    return rows;
+}
+
 } // namespace
 
 QByteArray workFileBytes(const WorkFile& work) {
@@ -107,6 +122,12 @@ QByteArray workFileBytes(const WorkFile& work) {
     root.insert(QStringLiteral("windows"), windows);
     if (!work.practice.isEmpty())
         root.insert(QStringLiteral("practice"), practiceRecordToJson(work.practice));
+    if (work.filing) {
+        QJsonArray rows;
+        for (const int row : *work.filing)
+            rows.append(row);
+        root.insert(QStringLiteral("filing"), rows);
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -156,6 +177,13 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
         if (!record)
             return {std::nullopt, NotAWork};
         work.practice = std::move(*record);
+    }
+    const QJsonValue filing = root.value(QStringLiteral("filing"));
+    if (!filing.isUndefined()) {
+        std::optional<QList<int>> rows = filingFromJson(filing);
+        if (!rows)
+            return {std::nullopt, NotAWork};
+        work.filing = std::move(rows);
     }
     return {std::move(work), {}};
 }

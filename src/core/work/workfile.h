@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QList>
 #include <QMap>
 #include <QString>
 
@@ -16,16 +17,24 @@
 //   { "format": "pratelia-lavoro", "version": 1,
 //     "memory": { "technicians": [ {field: text, ...} x 13 ], "firms": [...], "clients": [...] },
 //     "windows": { "frmAutComuni": { control: value, ... }, "frmModDA": {...}, ... },
-//     "practice": { "state": "filed", "events": [ {"kind": "filing", "date": ...}, ... ] } }
-// "practice" is written only when the record holds something, so that a work
-// saved again by a program that never touched its record keeps its bytes.
+//     "practice": { "state": "filed", "events": [ {"kind": "filing", "date": ...}, ... ] },
+//     "filing": [ 1, 2, 5, ... ] }
+// "practice" is written only when the record holds something, and "filing"
+// only when the user chose the forms to file, so that a work saved again by
+// a program that never touched them keeps its bytes.
 struct WorkFile {
     PracticeMemory memory;
     // Window name -> its values; a window absent here was not loaded.
     QMap<QString, QJsonObject> windows;
     // Where the practice stands with the office.
     PracticeRecord practice;
+    // The print-all rows the user ticked: the forms this work files. Unset:
+    // the rows' own rules decide, over the windows the work holds.
+    std::optional<QList<int>> filing;
 };
+
+// Far above the rows print-all will ever have.
+inline constexpr int MaxFilingRow = 99;
 
 inline const QString WorkFileFormat = QStringLiteral("pratelia-lavoro");
 inline constexpr int WorkFileVersion = 1;

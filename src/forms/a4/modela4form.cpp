@@ -77,6 +77,8 @@ FormEntry ModelA4Form::entry() {
         printAllRow(8, QStringLiteral("Mod. A4.1 - Asseverazione del Verificatore strutturale"),
                     assemblyLine(QStringLiteral("A4.2")), QString(), 2),
     };
+    form.printAll[0].title = QStringLiteral("Modello A4.1");
+    form.printAll[1].title = QStringLiteral("Modello A4.2");
     for (PrintAllPart& part : form.printAll)
         part.unsignedRole = unsignedRole(part.row);
     // The statements of the roles the common data window names.

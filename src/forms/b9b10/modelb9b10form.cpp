@@ -30,9 +30,18 @@ FormEntry ModelB9B10Form::entry() {
     form.menuName = QStringLiteral("mnugeo");
     form.commandName = QStringLiteral("mnugeob10");
     form.commandCaption = QStringLiteral("Mod. B9 e B10 - Dichiarazione Committente e Progettista");
+    // Geotechnical works may be part of either filing.
+    form.procedure = FilingProcedure::Either;
+    form.printAll = {printAllRow(
+        16, QStringLiteral("Mod. B9 e B10 - Dichiarazioni per opere geotecniche"),
+        [](const FormValues&, const CommonData&, const PracticeMemory&) {
+            return QStringLiteral("1 Modello B9 + 1 Modello B10 (tutto 3 pagine)");
+        },
+        QStringLiteral("cmb3"))};
     form.pageImages = modelB9B10PageImages();
     defineForm<ModelB9B10State>(form, modelB9B10Fields(), nullptr, printModelB9B10);
     form.copyFirstPages = {modelB9B10PageImages().constLast()};
+    form.copyTitles = {QStringLiteral("Modello B9"), QStringLiteral("Modello B10")};
     defineCopySigners<ModelB9B10State>(form, modelB9B10Fields(), signers);
     form.facsimile = [](int page) { return modelB9B10Facsimile(page); };
     form.missing = stateRule(modelB9B10Fields(), modelB9B10Missing);

@@ -13,6 +13,12 @@ FormEntry IstanzaForm::entry() {
     form.menuName = QStringLiteral("mnumin");
     form.commandName = QStringLiteral("mnulmistanza");
     form.commandCaption = QStringLiteral("Istanza");
+    // A separate filing from the authorisation's: see FilingProcedure.
+    form.procedure = FilingProcedure::MinorWorks;
+    form.printAll = {printAllRow(14, QStringLiteral("Istanza dei Committenti per lavori minori"),
+                                 [](const FormValues&, const CommonData&, const PracticeMemory&) {
+                                     return QStringLiteral("1 Istanza dei Committenti (2 pagine)");
+                                 })};
     form.pageImages = {IstanzaPage1Image, IstanzaPage2Image};
     defineForm<IstanzaState>(form, istanzaFields(), nullptr, printIstanza);
     form.facsimile = [](int page) { return istanzaFacsimile(page); };

@@ -2,16 +2,28 @@
 
 #include "forms/forms.h"
 
+#include <algorithm>
+
 const QList<PrintAllRow>& printAllRows() {
     static const QList<PrintAllRow> rows = [] {
         const QList<FormCatalog::Row>& parts = programForms().printAllRows();
+        // The authorisation's rows number their labels warnings first, then
+        // lines; the rows of the other procedures came later and have names
+        // of their own.
+        const auto authorisationRows =
+            std::count_if(parts.cbegin(), parts.cend(), [](const FormCatalog::Row& row) {
+                return row.form->procedure == FilingProcedure::Authorisation;
+            });
         QList<PrintAllRow> table;
         for (const FormCatalog::Row& row : parts) {
             const int n = row.part.row;
+            const bool authorisation = n <= authorisationRows;
             table.append({n, QStringLiteral("Check%1").arg(n), row.part.caption,
-                          QStringLiteral("Label%1").arg(n),
-                          QStringLiteral("Label%1").arg(parts.size() + n), row.form->windowName,
-                          row.part.group});
+                          authorisation ? QStringLiteral("Label%1").arg(n)
+                                        : QStringLiteral("lblAvviso%1").arg(n),
+                          authorisation ? QStringLiteral("Label%1").arg(authorisationRows + n)
+                                        : QStringLiteral("lblOrdine%1").arg(n),
+                          row.form->windowName, row.part.group, !authorisation});
         }
         return table;
     }();

@@ -18,6 +18,7 @@ struct PrintAllRow {
     QString lineName;    // "Label14": after the warnings of every row
     QString windowName;  // the model's window, e.g. "frmModDA"
     int group;           // rows of one group exclude one another; 0 = none
+    bool otherProcedure; // a form of minor works or geotechnical works
 };
 
 // The rows the forms of the program ask for, top to bottom.

@@ -1,5 +1,7 @@
 #include "ui/archives/archivewindow.h"
 
+#include "core/program/searchwords.h"
+
 #include "ui/archives/choosinglist.h"
 
 #include "core/archives/listorder.h"
@@ -121,7 +123,17 @@ QWidget* ArchiveWindow::buildTop() {
     m_list->setMinimumHeight(m_list->fontMetrics().height() * 6);
     m_list->viewport()->installEventFilter(this);
     title->setBuddy(m_list);
+    // Thousands of records are found by typing a part of them, not by
+    // scrolling.
+    m_search = new QLineEdit(top);
+    m_search->setObjectName(QStringLiteral("txtCerca"));
+    m_search->setPlaceholderText(QStringLiteral("Cerca nell'elenco"));
+    m_search->setClearButtonEnabled(true);
+    m_search->setToolTip(QStringLiteral("Mostra solo le righe che contengono tutte le parole "
+                                        "scritte, senza badare a maiuscole e accenti."));
+    connect(m_search, &QLineEdit::textChanged, this, &ArchiveWindow::applySearch);
     listColumn->addWidget(title);
+    listColumn->addWidget(m_search);
     listColumn->addWidget(m_list, 1);
     layout->addLayout(listColumn, 3);
 
@@ -337,11 +349,29 @@ void ArchiveWindow::setListLines(const QStringList& lines) {
     m_list->addItems(lines);
     m_fillingList = false;
     m_placeholderShown = false;
+    applySearch();
+}
+
+void ArchiveWindow::applySearch() {
+    const QString query = m_search ? m_search->text() : QString();
+    for (int row = 0; row < m_list->count(); ++row) {
+        QListWidgetItem* item = m_list->item(row);
+        item->setHidden(!m_placeholderShown && !rowMatches({item->text()}, query));
+    }
+}
+
+QStringList ArchiveWindow::shownLines() const {
+    QStringList lines;
+    for (int row = 0; row < m_list->count(); ++row)
+        if (!m_list->item(row)->isHidden())
+            lines << m_list->item(row)->text();
+    return lines;
 }
 
 void ArchiveWindow::showPlaceholder() {
     setListLines({m_description.placeholder});
     m_placeholderShown = true;
+    applySearch();
 }
 
 void ArchiveWindow::insertListLine(const QString& line) {
@@ -352,6 +382,13 @@ void ArchiveWindow::insertListLine(const QString& line) {
         m_collator);
     m_fillingList = true;
     m_list->insertItem(int(row), line);
+    // No line stays marked: the one marked before is not what was stored,
+    // and the new one is not chosen. The new one comes into sight instead,
+    // even where the search would hide it.
+    m_list->setCurrentRow(-1);
+    m_list->clearSelection();
+    m_list->item(int(row))->setHidden(false);
+    m_list->scrollToItem(m_list->item(int(row)));
     m_fillingList = false;
 }
 
@@ -481,7 +518,13 @@ void ArchiveWindow::deleteRecord() {
         warn(m_description.emptyArchiveMessage);
         return;
     }
-    if (!dialogs().question(m_description.deleteQuestion, DeletionQuestionTitle))
+    // Who goes, said in the question: the boxes may hold another record
+    // than the line marked in the list.
+    const QString who = listEntryOf(recordOnScreen()).simplified();
+    const QString question = who.isEmpty()
+                                 ? m_description.deleteQuestion
+                                 : m_description.deleteQuestion + QStringLiteral("\n\n") + who;
+    if (!dialogs().question(question, DeletionQuestionTitle))
         return;
 
     const ArchiveStatus deleted =
@@ -501,6 +544,8 @@ void ArchiveWindow::deleteRecord() {
             return;
     }
     fillList();
+    // What was deleted is no longer on screen, nor in the window opened again.
+    clearBoxes();
     keyBox()->setFocus(Qt::OtherFocusReason);
 }
 

@@ -131,6 +131,8 @@ public:
 
     // The lines of the list, top to bottom.
     QStringList listLines() const;
+    // The lines the search box leaves in sight.
+    QStringList shownLines() const;
     bool showsPlaceholder() const { return m_placeholderShown; }
 
 protected:
@@ -158,6 +160,8 @@ private:
     void setListLines(const QStringList& lines);
     void showPlaceholder();
     void insertListLine(const QString& line);
+    // Hides the lines that lack a word of the search box.
+    void applySearch();
     // The lines that stand for records (none while the placeholder is shown).
     int storedLineCount() const;
 
@@ -180,6 +184,7 @@ private:
     // One box per record field, in record order.
     std::vector<Box> m_boxes;
     QListWidget* m_list = nullptr;
+    QLineEdit* m_search = nullptr;
     QPushButton* m_insertButton = nullptr;
     bool m_placeholderShown = false;
     // Set while the window itself changes the list, so that no line is chosen.

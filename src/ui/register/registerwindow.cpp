@@ -1,8 +1,10 @@
 #include "ui/register/registerwindow.h"
 
+#include "core/program/clock.h"
 #include "core/program/programvalues.h"
 #include "core/register/registerfiles.h"
 #include "core/register/registermodel.h"
+#include "core/register/registerpdf.h"
 #include "core/register/registertexts.h"
 #include "ui/dialogs.h"
 
@@ -20,7 +22,8 @@
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("Tabelle CSV (*.csv)");
+// A table for spreadsheets, or a list to print and send.
+const QString ExportFilter = QStringLiteral("Tabelle CSV (*.csv);;Documenti PDF (*.pdf)");
 
 QPushButton* button(const QString& name, const QString& caption, QWidget* parent) {
     auto* made = new QPushButton(caption, parent);
@@ -54,6 +57,11 @@ RegisterWindow::RegisterWindow(RowsSource rows, WorkOpener openWork, QWidget* pa
     foldersButton->setCheckable(true);
     auto* exportButton =
         button(QStringLiteral("cmdEsporta"), QStringLiteral("Esporta registro"), this);
+    auto* variantButton =
+        button(QStringLiteral("cmdVariante"), QStringLiteral("Nuova variante"), this);
+    variantButton->setToolTip(QStringLiteral(
+        "Prepara un nuovo lavoro per una variante della pratica autorizzata scelta, con il "
+        "numero e la data dell'autorizzazione nei dati comuni."));
 
     m_folderBox->setObjectName(QStringLiteral("fraCartelle"));
     m_folderList->setObjectName(QStringLiteral("lstCartelle"));
@@ -94,6 +102,7 @@ RegisterWindow::RegisterWindow(RowsSource rows, WorkOpener openWork, QWidget* pa
     top->addWidget(refreshButton);
     top->addWidget(foldersButton);
     top->addWidget(exportButton);
+    top->addWidget(variantButton);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(m_summary, 1);
     bottom->addWidget(exitButton);
@@ -110,6 +119,7 @@ RegisterWindow::RegisterWindow(RowsSource rows, WorkOpener openWork, QWidget* pa
     connect(refreshButton, &QPushButton::clicked, this, &RegisterWindow::refresh);
     connect(foldersButton, &QPushButton::toggled, m_folderBox, &QWidget::setVisible);
     connect(exportButton, &QPushButton::clicked, this, &RegisterWindow::exportTable);
+    connect(variantButton, &QPushButton::clicked, this, &RegisterWindow::makeVariant);
     connect(addFolderButton, &QPushButton::clicked, this, &RegisterWindow::addFolder);
     connect(removeFolderButton, &QPushButton::clicked, this, &RegisterWindow::removeFolder);
     connect(exitButton, &QPushButton::clicked, this, &ChildWindow::closeRequested);
@@ -138,12 +148,16 @@ void RegisterWindow::refresh() {
 
 void RegisterWindow::exportTable() {
     const QString suggested = QDir(programValues().appDir).filePath(QStringLiteral("registro.csv"));
-    QString path = dialogs().saveFileName(QStringLiteral("Esporta registro"), suggested, CsvFilter);
+    QString path =
+        dialogs().saveFileName(QStringLiteral("Esporta registro"), suggested, ExportFilter);
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
         path += QStringLiteral(".csv");
-    const QString error = writeCsvFile(path, m_filter->shownTable());
+    const bool pdf =
+        QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+    const QString error = pdf ? writeRegisterPdf(path, m_filter->shownTable(), today())
+                              : writeCsvFile(path, m_filter->shownTable());
     if (!error.isEmpty()) {
         warn(error);
         return;
@@ -168,6 +182,18 @@ void RegisterWindow::open(const QModelIndex& index) {
     if (!QFileInfo(path).isFile())
         return;
     m_openWork(path);
+}
+
+void RegisterWindow::makeVariant() {
+    const QModelIndex current = m_table->currentIndex();
+    const QString path = current.data(RegisterModel::PathRole).toString();
+    if (!current.isValid() || !QFileInfo(path).isFile()) {
+        warn(QStringLiteral("Scegliere nel registro la pratica autorizzata di cui preparare la "
+                            "variante."));
+        return;
+    }
+    if (m_makeVariant)
+        m_makeVariant(path);
 }
 
 void RegisterWindow::addFolder() {

@@ -30,6 +30,8 @@ public:
     using WorkOpener = std::function<void(const QString& path)>;
 
     RegisterWindow(RowsSource rows, WorkOpener openWork, QWidget* parent = nullptr);
+    // "Nuova variante" makes a new work from the practice chosen in the table.
+    void setVariantMaker(WorkOpener makeVariant) { m_makeVariant = std::move(makeVariant); }
 
     // Reads the folders again.
     void refresh();
@@ -44,6 +46,7 @@ public:
 
 private:
     void open(const QModelIndex& index);
+    void makeVariant();
     void addFolder();
     void removeFolder();
     void storeFolders(const QStringList& folders);
@@ -51,6 +54,7 @@ private:
 
     RowsSource m_rowsSource;
     WorkOpener m_openWork;
+    WorkOpener m_makeVariant;
     QStringList m_folders;
     RegisterModel* m_model;
     RegisterFilter* m_filter;

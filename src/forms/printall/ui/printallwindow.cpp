@@ -1,6 +1,7 @@
 #include "forms/printall/ui/printallwindow.h"
 
 #include "core/check/workcheck.h"
+#include "core/forms/filing.h"
 #include "core/printing/printjob.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
@@ -40,10 +41,11 @@ void plainFont(QWidget* widget) {
 } // namespace
 
 PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonData()> commonData,
-                               QWidget* parent)
+                               PrintAllFiling filing, QWidget* parent)
     : ChildWindow(WindowNames::PrintAll, parent)
     , m_registry(registry)
     , m_commonData(std::move(commonData))
+    , m_filing(std::move(filing))
     , m_notPrinted(new QLabel(this))
     , m_findings(new QLabel(this))
     , m_print(new QPushButton(QStringLiteral("Stampa"), this)) {
@@ -56,6 +58,19 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     modelsGrid->setVerticalSpacing(6);
     orderGrid->setVerticalSpacing(6);
     int rowHeight = 0;
+    // The forms of the other procedures follow under a heading of their own:
+    // they are filed with the authorisation only when ticked by hand.
+    const auto gridRow = [](const PrintAllRow& row) {
+        return row.number - 1 + (row.otherProcedure ? 1 : 0);
+    };
+    if (const auto other = std::find_if(printAllRows().cbegin(), printAllRows().cend(),
+                                        [](const PrintAllRow& row) { return row.otherProcedure; });
+        other != printAllRows().cend()) {
+        auto* heading = new QLabel(
+            QStringLiteral("Lavori minori e opere geotecniche (altra procedura):"), models);
+        heading->setObjectName(QStringLiteral("lblAltraProcedura"));
+        modelsGrid->addWidget(heading, gridRow(*other) - 1, 0, 1, 2, Qt::AlignBottom);
+    }
 
     for (const PrintAllRow& row : printAllRows()) {
         auto* box = new QCheckBox(row.caption, models);
@@ -81,14 +96,18 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
         rowHeight = std::max({rowHeight, box->sizeHint().height(), warning->sizeHint().height(),
                               2 * line->fontMetrics().lineSpacing()});
 
-        modelsGrid->addWidget(box, row.number - 1, 0);
-        modelsGrid->addWidget(warning, row.number - 1, 1);
-        orderGrid->addWidget(line, row.number - 1, 0);
+        modelsGrid->addWidget(box, gridRow(row), 0);
+        modelsGrid->addWidget(warning, gridRow(row), 1);
+        orderGrid->addWidget(line, gridRow(row), 0);
         m_boxes.insert(row.number, box);
         m_warnings.insert(row.number, warning);
         m_lines.insert(row.number, line);
         const int number = row.number;
-        connect(box, &QCheckBox::clicked, this, [this, number] { rowClicked(number); });
+        connect(box, &QCheckBox::clicked, this, [this, number] {
+            rowClicked(number);
+            if (m_filing.choose)
+                m_filing.choose(tickedRows());
+        });
     }
     modelsGrid->setColumnStretch(1, 1);
     const int rows = modelsGrid->rowCount();
@@ -126,18 +145,26 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     layout->addWidget(m_findings);
     layout->addLayout(buttons);
 
-    // The rows of the windows loaded now start ticked, as their forms say.
-    QMap<QString, FormValues> loaded;
-    for (const FormEntry& form : programForms().entries()) {
-        if (!m_registry.isLoaded(form.windowName))
-            continue;
-        const auto* window = qobject_cast<const FormWindow*>(m_registry.window(form.windowName));
-        loaded.insert(form.windowName, window ? window->values() : FormValues());
+    // The rows the work files: the user's ticks, or those of the windows
+    // that hold part of the work, as their forms say.
+    QList<int> filed;
+    if (m_filing.chosen) {
+        filed = *m_filing.chosen;
+    } else {
+        QMap<QString, FormValues> loaded;
+        for (const FormEntry& form : programForms().entries()) {
+            if (!m_registry.isLoaded(form.windowName) ||
+                (m_filing.holdsWork && !m_filing.holdsWork(form.windowName)))
+                continue;
+            const auto* window =
+                qobject_cast<const FormWindow*>(m_registry.window(form.windowName));
+            loaded.insert(form.windowName, window ? window->values() : FormValues());
+        }
+        filed = defaultFiledRows(programForms(), loaded, m_commonData);
     }
-    for (const FormCatalog::Row& row : programForms().printAllRows())
-        if (loaded.contains(row.form->windowName) &&
-            (!row.part.tickedAtOpen || row.part.tickedAtOpen(loaded, m_commonData)))
-            setRowTicked(row.part.row, true);
+    for (const int row : filed)
+        if (m_boxes.contains(row))
+            tick(row, true);
     refreshAssemblyList();
 }
 
@@ -169,6 +196,12 @@ QList<int> PrintAllWindow::tickedRows() const {
 }
 
 void PrintAllWindow::setRowTicked(int row, bool ticked) {
+    tick(row, ticked);
+    if (m_filing.choose)
+        m_filing.choose(tickedRows());
+}
+
+void PrintAllWindow::tick(int row, bool ticked) {
     m_boxes.value(row)->setChecked(ticked);
     rowClicked(row);
 }

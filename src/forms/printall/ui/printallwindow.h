@@ -5,7 +5,10 @@
 #include "ui/childwindow.h"
 
 #include <QHash>
+#include <QList>
+
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -13,14 +16,26 @@ class QPushButton;
 class Sheet;
 class WindowRegistry;
 
+// What the work files (see filing.h), as the print-all window shows and
+// changes it.
+struct PrintAllFiling {
+    // The rows the user ticked for the work; unset: the rows' own rules.
+    std::optional<QList<int>> chosen;
+    // Whether a loaded window holds part of the work; unset: every one does.
+    std::function<bool(const QString& windowName)> holdsWork;
+    // The user ticked or unticked a row: the rows ticked now.
+    std::function<void(const QList<int>& rows)> choose;
+};
+
 // "frmAutCompleta": the models of the dossier to print in one job, with a
 // warning for each ticked model whose window is not loaded and, on the right,
-// how many copies and pages of each make up the dossier.
+// how many copies and pages of each make up the dossier. Its ticks are what
+// the work files: the exports print them too.
 class PrintAllWindow final : public ChildWindow {
     Q_OBJECT
 public:
     PrintAllWindow(WindowRegistry& registry, std::function<CommonData()> commonData,
-                   QWidget* parent = nullptr);
+                   PrintAllFiling filing = {}, QWidget* parent = nullptr);
 
     QCheckBox* rowBox(int row) const { return m_boxes.value(row); }
     QLabel* warning(int row) const { return m_warnings.value(row); }
@@ -47,11 +62,13 @@ public:
 
 private:
     void rowClicked(int row);
+    void tick(int row, bool ticked);
     void refreshFindingsNotice();
     bool modelLoaded(int row) const;
 
     WindowRegistry& m_registry;
     std::function<CommonData()> m_commonData;
+    PrintAllFiling m_filing;
     QHash<int, QCheckBox*> m_boxes;
     QHash<int, QLabel*> m_warnings;
     QHash<int, QLabel*> m_lines;
