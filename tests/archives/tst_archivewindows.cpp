@@ -166,10 +166,15 @@ QListWidget* list(QWidget* window) {
     return window->findChild<QListWidget*>(QStringLiteral("lstElenco"));
 }
 
-// The texts of every box, by name.
+// The search box above the list, which is no box of the record.
+constexpr auto SearchBox = "txtCerca";
+
+// The texts of every box of the record, by name.
 QMap<QString, QString> boxTexts(QWidget* window) {
     QMap<QString, QString> texts;
     for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (box->objectName() == QLatin1String(SearchBox))
+            continue;
         const QString name = qobject_cast<QComboBox*>(box->parentWidget())
                                  ? box->parentWidget()->objectName()
                                  : box->objectName();
@@ -806,7 +811,8 @@ void TestArchiveWindows::newClearsEveryBox() {
     ArchiveWindow* w = f.open(window);
     QVERIFY(w);
     for (QLineEdit* box : w->findChildren<QLineEdit*>())
-        box->setText("x");
+        if (box->objectName() != QLatin1String(SearchBox))
+            box->setText("x");
     list(w)->setCurrentRow(0);
     QWidget* focused = QApplication::focusWidget();
     click(w, "Command1");
@@ -989,6 +995,7 @@ void TestArchiveWindows::deleteOfLastRecordLeavesPlaceholder() {
 
     // A second deletion finds the archive empty.
     f.dialogs.clear();
+    fillKeys(w, "Rossi", "Mario", "1960");
     click(w, "Command2");
     QCOMPARE(f.dialogs.messages(), QStringList{facts.emptyArchiveMessage});
 }

@@ -210,7 +210,7 @@ void TestWorkFile::badFilesAreRefused_data() {
     for (const char* filing : {"{}", "\"1,2\"", "[\"1\"]", "[0]", "[100]", "[1.5]", "[2, 2]",
                                "[5, 1]", "[null]", "[true]"})
         QTest::addRow("filing %s", filing)
-            << withRoot((QByteArray(R"("filing": )") + filing).constData()) << notAWork;
+            << withRoot(QByteArray(QByteArray(R"("filing": )") + filing).constData()) << notAWork;
     QTest::newRow("enormous") << QByteArray(MaxWorkFileSize + 1, ' ')
                               << QStringLiteral("Il file scelto è troppo grande per essere un "
                                                 "lavoro di Pratelia.");

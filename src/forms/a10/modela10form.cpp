@@ -24,9 +24,7 @@ FormEntry ModelA10Form::entry() {
     form.commandName = QStringLiteral("mnumina10");
     form.commandCaption = QStringLiteral("Mod. A10 - Asseverazione del collaudatore");
     form.procedure = FilingProcedure::MinorWorks;
-    form.printAll = {printAllRow(15,
-                                 QStringLiteral("Mod. A10 - Asseverazione del collaudatore per "
-                                                "lavori minori"),
+    form.printAll = {printAllRow(15, QStringLiteral("Mod. A10 - Asseverazione del collaudatore"),
                                  QStringLiteral("A10"), 2, QStringLiteral("cmb7"))};
     form.pageImages = {ModelA10Page1Image, ModelA10Page2Image};
     defineForm<ModelA10State>(form, modelA10Fields(), nullptr, printModelA10);
