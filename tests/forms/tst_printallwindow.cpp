@@ -96,8 +96,15 @@ struct ProgramFixture {
         window.startUp();
     }
 
+    // Opens a model's window as one of the work's, as opening a work file
+    // that holds it does: a window only looked at files nothing.
     FormWindow* open(const QString& name) {
-        window.openModelWindow(name);
+        auto* session = window.findChild<WorkSession*>();
+        WorkFile work = session->currentWork();
+        work.windows.insert(name, work.windows.value(name));
+        const QString path = appDir.filePath(QStringLiteral("lavoro.pratelia"));
+        if (!writeWorkFile(path, work).isEmpty() || !session->openFile(path, false))
+            return nullptr;
         return static_cast<FormWindow*>(window.registry().window(name));
     }
     PrintAllWindow* printAll() {

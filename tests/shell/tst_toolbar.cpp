@@ -39,7 +39,8 @@ struct Fixture {
 
     Fixture() {
         appDir.write(QStringLiteral("specroc"), "2\r\n");
-        for (const QString& name : {WindowNames::CommonData, ModelD, ModelA5, Technicians, Check})
+        for (const QString& name :
+             {WindowNames::CommonData, ModelD, ModelA5, Technicians, Check, WindowNames::Register})
             window.registry().setFactory(name, [name] { return new TestChildWindow(name); });
         window.show();
         window.startUp();

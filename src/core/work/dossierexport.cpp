@@ -281,7 +281,9 @@ QString dossierFileName(int number, const QString& title, const QString& signer)
     const QString people = fileNameSafe(signer.simplified());
     if (people.isEmpty())
         return cutToBytes(start, MaxDossierFileNameBytes - bytesOf(suffix)) % suffix;
-    const auto named = [&](const QString& who) { return start % QStringLiteral(" - ") % who; };
+    const auto named = [&](const QString& who) -> QString {
+        return start % QStringLiteral(" - ") % who;
+    };
     QString name = named(people);
     // Several signers: the first one stands for the others.
     const QStringList each = people.split(QStringLiteral(", "));

@@ -55,21 +55,26 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     // stands level with the row of its model.
     auto* modelsGrid = new QGridLayout(models);
     auto* orderGrid = new QGridLayout(order);
-    modelsGrid->setVerticalSpacing(6);
-    orderGrid->setVerticalSpacing(6);
+    // Sixteen rows and a heading fit a 1024 x 768 screen with little room
+    // to spare.
+    modelsGrid->setVerticalSpacing(3);
+    orderGrid->setVerticalSpacing(3);
     int rowHeight = 0;
     // The forms of the other procedures follow under a heading of their own:
     // they are filed with the authorisation only when ticked by hand.
     const auto gridRow = [](const PrintAllRow& row) {
         return row.number - 1 + (row.otherProcedure ? 1 : 0);
     };
+    int headingRow = -1;
+    QLabel* heading = nullptr;
     if (const auto other = std::find_if(printAllRows().cbegin(), printAllRows().cend(),
                                         [](const PrintAllRow& row) { return row.otherProcedure; });
         other != printAllRows().cend()) {
-        auto* heading = new QLabel(
-            QStringLiteral("Lavori minori e opere geotecniche (altra procedura):"), models);
+        heading = new QLabel(QStringLiteral("Lavori minori e opere geotecniche (altra procedura):"),
+                             models);
         heading->setObjectName(QStringLiteral("lblAltraProcedura"));
-        modelsGrid->addWidget(heading, gridRow(*other) - 1, 0, 1, 2, Qt::AlignBottom);
+        headingRow = gridRow(*other) - 1;
+        modelsGrid->addWidget(heading, headingRow, 0, 1, 2, Qt::AlignBottom);
     }
 
     for (const PrintAllRow& row : printAllRows()) {
@@ -113,7 +118,8 @@ PrintAllWindow::PrintAllWindow(WindowRegistry& registry, std::function<CommonDat
     const int rows = modelsGrid->rowCount();
     for (QGridLayout* grid : {modelsGrid, orderGrid}) {
         for (int row = 0; row < rows; ++row)
-            grid->setRowMinimumHeight(row, rowHeight);
+            grid->setRowMinimumHeight(row,
+                                      row == headingRow ? heading->sizeHint().height() : rowHeight);
         // What height is left goes below the last row, in both frames alike.
         grid->setRowStretch(rows, 1);
     }
