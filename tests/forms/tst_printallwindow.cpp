@@ -418,8 +418,10 @@ void TestPrintAllWindow::clientDeclarationFollowsModelD() {
     QFETCH(QString, option);
     QFETCH(int, row);
     ProgramFixture f;
-    FormWindow* modelD = f.open(W::ModelD);
+    f.open(W::ModelD);
     FormWindow* modelA1 = f.open(W::ModelA1);
+    // Opening a window of the work reopens the work's windows.
+    auto* modelD = static_cast<FormWindow*>(f.window.registry().window(W::ModelD));
     // Model D decides, whatever the Model A1 window asks for.
     FormValues values = modelA1->values();
     values.insert(QStringLiteral("txta21"), QStringLiteral("45"));
