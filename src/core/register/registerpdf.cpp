@@ -34,26 +34,40 @@ QFont listFont(bool bold) {
 }
 
 // Column widths that fit the page: each column as wide as its widest text,
-// the widest ones narrowed (their texts then wrap) until the whole fits.
+// the wide ones narrowed until the whole fits, as far as their longest word
+// allows (their texts then wrap between words, never inside one).
 QList<qreal> columnWidths(const QList<QStringList>& table, qreal available,
                           const QFontMetricsF& plain, const QFontMetricsF& bold) {
     const qsizetype columns = table.isEmpty() ? 0 : table.first().size();
+    const qreal padding = 2 * dots(CellPaddingMm);
     QList<qreal> widths(columns, dots(8));
+    QList<qreal> narrowest(columns, dots(8));
     for (qsizetype r = 0; r < table.size(); ++r)
         for (qsizetype c = 0; c < columns && c < table[r].size(); ++c) {
             const QFontMetricsF& metrics = r == 0 ? bold : plain;
-            widths[c] = std::max(widths[c],
-                                 metrics.horizontalAdvance(table[r][c]) + 2 * dots(CellPaddingMm));
+            widths[c] = std::max(widths[c], metrics.horizontalAdvance(table[r][c]) + padding);
+            for (const QString& word : table[r][c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                narrowest[c] = std::max(narrowest[c], metrics.horizontalAdvance(word) + padding);
         }
-    for (qreal& width : widths)
-        width = std::min(width, available * WidestColumnShare);
-    const qreal total = std::accumulate(widths.cbegin(), widths.cend(), qreal(0));
-    if (total > available)
-        for (qreal& width : widths)
-            width *= available / total;
-    else if (total > 0)
+    for (qsizetype c = 0; c < columns; ++c) {
+        widths[c] = std::min(widths[c], std::max(available * WidestColumnShare, narrowest[c]));
+        narrowest[c] = std::min(narrowest[c], widths[c]);
+    }
+    const auto sum = [](const QList<qreal>& values) {
+        return std::accumulate(values.cbegin(), values.cend(), qreal(0));
+    };
+    const qreal total = sum(widths);
+    if (total > available) {
+        // Each column gives up width in proportion to what it can spare.
+        const qreal excess = total - available;
+        const qreal spare = total - sum(narrowest);
+        for (qsizetype c = 0; c < columns; ++c)
+            widths[c] = spare >= excess ? widths[c] - excess * (widths[c] - narrowest[c]) / spare
+                                        : narrowest[c] * available / sum(narrowest);
+    } else if (total > 0) {
         for (qreal& width : widths)
             width += (available - total) / qreal(columns);
+    }
     return widths;
 }
 
@@ -67,9 +81,7 @@ qreal rowHeight(const QStringList& row, const QList<qreal>& widths, const QFontM
     qreal height = metrics.height();
     for (qsizetype c = 0; c < row.size() && c < widths.size(); ++c) {
         const QRectF box(0, 0, widths[c] - 2 * dots(CellPaddingMm), 1e6);
-        height = std::max(
-            height,
-            metrics.boundingRect(box, Qt::TextWordWrap | Qt::TextWrapAnywhere, row[c]).height());
+        height = std::max(height, metrics.boundingRect(box, Qt::TextWordWrap, row[c]).height());
     }
     return height + 2 * dots(CellPaddingMm);
 }
@@ -106,8 +118,7 @@ void paintRow(QPainter& painter, const QStringList& row, const QList<qreal>& wid
         painter.drawRect(cell);
         painter.drawText(cell.adjusted(dots(CellPaddingMm), dots(CellPaddingMm),
                                        -dots(CellPaddingMm), -dots(CellPaddingMm)),
-                         Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignLeft | Qt::AlignTop,
-                         row.value(c));
+                         Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, row.value(c));
         left += widths[c];
     }
 }
