@@ -1,3 +1,4 @@
+#include "core/work/workfile.h"
 #include "support/pdfprobe.h"
 
 #include <algorithm>
@@ -73,6 +74,7 @@ private slots:
     void onlyAFileOrANewNameTakesThePdf();
     void theSuccessLineNamesTheFileAsTyped();
     void exportsTheDossierIntoAFolder();
+    void theExportsPrintWhatTheWorkFiles();
     void crossesTakeTheWidthOfTheWorkingFolder();
     void preprintedTakesTheShiftsOfTheWorkingFolder();
     void theWorkAndOtherFilesAreNeverReplaced_data();
@@ -224,6 +226,28 @@ void TestCommandLine::exportsTheDossierIntoAFolder() {
     QCOMPARE(files.size(), 9);
     QCOMPARE(files.constFirst(), QStringLiteral("01 Modello D - Amato Lucia, Amato Carlo.pdf"));
     QVERIFY(files.contains(QStringLiteral("Fascicolo completo.pdf")));
+}
+
+void TestCommandLine::theExportsPrintWhatTheWorkFiles() {
+    QTemporaryDir folder;
+    // The sample with the forms it files ticked by hand: Model D and A5 only,
+    // though it holds the windows of eight.
+    WorkFile work = *readWorkFile(Sample).work;
+    work.filing = QList<int>{1, 9};
+    const QString path = QDir(folder.path()).filePath(QStringLiteral("scelti.pratelia"));
+    QCOMPARE(writeWorkFile(path, work), QString());
+
+    const Run dossier = pratelia({"--export-dossier", "fascicolo", path}, folder.path());
+    QCOMPARE(dossier.exitCode, 0);
+    QCOMPARE(QDir(QDir(folder.path()).filePath(QStringLiteral("fascicolo")))
+                 .entryList(QDir::Files, QDir::Name),
+             (QStringList{"01 Modello D - Amato Lucia, Amato Carlo.pdf",
+                          "02 Modello A5 - Russo Paolo.pdf", "Fascicolo completo.pdf"}));
+
+    const Run pdf = pratelia({"--export-pdf", "scelti.pdf", path}, folder.path());
+    QCOMPARE(pdf.exitCode, 0);
+    // Model D's five pages and A5's one.
+    QVERIFY2(pdf.out.contains(QStringLiteral("6 pagine")), qPrintable(pdf.out));
 }
 
 void TestCommandLine::helpAndVersion() {
