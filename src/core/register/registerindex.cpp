@@ -52,12 +52,22 @@ QList<RegisterRow> RegisterIndex::scan(const QStringList& folders, const Deadlin
         });
     QSqlDatabase db = QSqlDatabase::database(m_connection);
     db.transaction();
+    // Prepared once for the whole scan: preparing costs more than the look-up.
+    Queries queries{QSqlQuery(db), QSqlQuery(db)};
+    queries.cached.prepare(QStringLiteral("SELECT size, modified, error, comune, clients, works, "
+                                          "practice FROM works WHERE path = ?"));
+    queries.store.prepare(QStringLiteral("INSERT OR REPLACE INTO works (path, size, modified, "
+                                         "error, comune, clients, works, practice) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
     QStringList seen;
     const QList<RegisterRow> rows =
-        scanRegister(folders, [this, &settings, today, &seen](const QString& path) {
+        scanRegister(folders, [this, &settings, today, &seen, &queries](const QString& path) {
             seen << path;
-            return row(path, settings, today);
+            return row(path, settings, today, queries);
         });
+    // No statement may stay open across the commit.
+    queries.cached.finish();
+    queries.store.finish();
     forgetMissingFiles(seen);
     db.commit();
     return rows;
@@ -123,15 +133,13 @@ void RegisterIndex::close() {
     m_open = false;
 }
 
-RegisterRow RegisterIndex::row(const QString& path, const DeadlineSettings& settings, QDate today) {
-    const QSqlDatabase db = QSqlDatabase::database(m_connection);
+RegisterRow RegisterIndex::row(const QString& path, const DeadlineSettings& settings, QDate today,
+                               Queries& queries) {
     const QFileInfo info(path);
     const qint64 size = info.size();
     const qint64 modified = info.lastModified().toMSecsSinceEpoch();
 
-    QSqlQuery cached(db);
-    cached.prepare(QStringLiteral("SELECT size, modified, error, comune, clients, works, practice "
-                                  "FROM works WHERE path = ?"));
+    QSqlQuery& cached = queries.cached;
     cached.addBindValue(path);
     if (cached.exec() && cached.next() && cached.value(0).toLongLong() == size &&
         cached.value(1).toLongLong() == modified) {
@@ -163,10 +171,8 @@ RegisterRow RegisterIndex::row(const QString& path, const DeadlineSettings& sett
         row.error = read.error;
     }
     const PracticeRecord record = read.work ? read.work->practice : PracticeRecord{};
-    QSqlQuery store(db);
-    store.prepare(QStringLiteral("INSERT OR REPLACE INTO works (path, size, modified, error, "
-                                 "comune, clients, works, practice) "
-                                 "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+    cached.finish();
+    QSqlQuery& store = queries.store;
     store.addBindValue(path);
     store.addBindValue(size);
     store.addBindValue(modified);

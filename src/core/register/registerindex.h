@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QSqlQuery>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,13 @@ private:
     bool hasOurSchema() const;
     bool createSchema() const;
     void close();
-    RegisterRow row(const QString& path, const DeadlineSettings& settings, QDate today);
+    // The look-up and the store of one file's row, prepared for a scan.
+    struct Queries {
+        QSqlQuery cached;
+        QSqlQuery store;
+    };
+    RegisterRow row(const QString& path, const DeadlineSettings& settings, QDate today,
+                    Queries& queries);
     void forgetMissingFiles(const QStringList& seen) const;
 
     QString m_path;
