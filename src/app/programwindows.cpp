@@ -14,6 +14,7 @@
 #include "shell/checkwindow.h"
 #include "shell/dossiercommand.h"
 #include "shell/mainwindow.h"
+#include "shell/signercommand.h"
 #include "shell/workrecovery.h"
 #include "shell/worksession.h"
 #include "ui/archives/clientswindow.h"
@@ -96,6 +97,10 @@ void registerProgramWindows(MainWindow& mainWindow) {
                      &WorkSession::saveAs);
     QObject::connect(mainWindow.entry(QStringLiteral("mnufesportafascicolo")), &QAction::triggered,
                      session, [session] { exportDossierCommand(*session); });
+    QObject::connect(mainWindow.entry(QStringLiteral("mnuffirmafile")), &QAction::triggered,
+                     &mainWindow, [] { signFileCommand(); });
+    QObject::connect(mainWindow.entry(QStringLiteral("mnufverificafirme")), &QAction::triggered,
+                     &mainWindow, [&mainWindow] { verifySignaturesCommand(&mainWindow); });
     auto* recovery = new WorkRecovery(*session, registry, &mainWindow);
     recovery->setObjectName(QStringLiteral("workRecovery"));
     mainWindow.setWork(session, recovery);

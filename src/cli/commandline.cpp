@@ -5,6 +5,7 @@
 #include "cli/exportpdfcommand.h"
 #include "cli/output.h"
 #include "cli/registercommand.h"
+#include "cli/verifycommand.h"
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 
@@ -18,6 +19,9 @@ namespace {
 const QString Usage =
     QStringLiteral("Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
                    "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
+                   "                [--sign cades|pades (--pkcs11 MODULO [--token ETICHETTA]\n"
+                   "                [--cert ID] | --p12 FILE.p12) [--pin-fd N]]\n"
+                   "       pratelia --verify FILE...\n"
                    "       pratelia --check LAVORO.pratelia\n"
                    "       pratelia --register [--due GIORNI] [CARTELLA...]\n"
                    "Senza argomenti avvia il programma.\n\n"
@@ -26,6 +30,16 @@ const QString Usage =
                    "                         scrive nella cartella un PDF/A per ogni modello\n"
                    "                         da firmare, nell'ordine del fascicolo, e il\n"
                    "                         fascicolo completo\n"
+                   "  --sign cades|pades     firma ogni file del fascicolo: CAdES (.p7m) o\n"
+                   "                         PAdES (PDF firmato), con la smart card del modulo\n"
+                   "                         PKCS#11 indicato (--pkcs11; --token e --cert\n"
+                   "                         scelgono dispositivo e certificato) o con un file\n"
+                   "                         PKCS#12 (--p12); PIN o password si chiedono dal\n"
+                   "                         terminale, senza mostrarli, o si leggono dal\n"
+                   "                         descrittore --pin-fd\n"
+                   "  --verify               verifica le firme dei file .p7m e dei PDF firmati;\n"
+                   "                         esce con 0 se sono tutte integre, con 3 se una non\n"
+                   "                         lo è, con 1 se un file non è firmato o non si legge\n"
                    "  --check                controlla la completezza del lavoro: un problema\n"
                    "                         per riga; esce con 3 se ne trova, con 0 se non\n"
                    "                         ne trova\n"
@@ -96,8 +110,31 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
         QStringLiteral("due"),
         QStringLiteral("Con --register, i giorni entro cui una scadenza va segnalata."),
         QStringLiteral("GIORNI"));
+    const QCommandLineOption verify(QStringLiteral("verify"),
+                                    QStringLiteral("Verifica le firme dei file indicati."));
+    const QCommandLineOption sign(
+        QStringLiteral("sign"),
+        QStringLiteral("Con --export-dossier, firma i file: cades o pades."),
+        QStringLiteral("FORMATO"));
+    const QCommandLineOption pkcs11(QStringLiteral("pkcs11"),
+                                    QStringLiteral("Il modulo PKCS#11 della smart card."),
+                                    QStringLiteral("MODULO"));
+    const QCommandLineOption token(QStringLiteral("token"),
+                                   QStringLiteral("L'etichetta del dispositivo di firma."),
+                                   QStringLiteral("ETICHETTA"));
+    const QCommandLineOption certificate(
+        QStringLiteral("cert"), QStringLiteral("L'identificativo del certificato di firma."),
+        QStringLiteral("ID"));
+    const QCommandLineOption p12(QStringLiteral("p12"),
+                                 QStringLiteral("Il file PKCS#12 del certificato di firma."),
+                                 QStringLiteral("FILE"));
+    const QCommandLineOption pinFd(
+        QStringLiteral("pin-fd"),
+        QStringLiteral("Il descrittore di file da cui leggere PIN o password."),
+        QStringLiteral("N"));
     parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier,
-                       practiceRegister, due});
+                       practiceRegister, due, verify, sign, pkcs11, token, certificate, p12,
+                       pinFd});
     parser.addPositionalArgument(QStringLiteral("lavoro"),
                                  QStringLiteral("Il file del lavoro (.pratelia)."));
 
@@ -137,12 +174,46 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
     }
     if (parser.isSet(due))
         return wrongArguments(QStringLiteral("--due va con --register"));
+    if (parser.isSet(verify)) {
+        if (parser.isSet(exportPdf) || parser.isSet(exportDossier) || parser.isSet(sign) ||
+            works.isEmpty())
+            return wrongArguments(QStringLiteral("indicare --verify e i file da verificare"));
+        return verifyCommand(works);
+    }
+    const bool signerGiven = parser.isSet(pkcs11) || parser.isSet(p12) || parser.isSet(token) ||
+                             parser.isSet(certificate) || parser.isSet(pinFd);
+    if (!parser.isSet(sign) && signerGiven)
+        return wrongArguments(QStringLiteral("--pkcs11, --p12, --token, --cert e --pin-fd vanno "
+                                             "con --sign"));
+    if (parser.isSet(sign) && !parser.isSet(exportDossier))
+        return wrongArguments(QStringLiteral("--sign va con --export-dossier"));
     if (parser.isSet(exportDossier)) {
         if (parser.isSet(exportPdf) || works.size() != 1)
             return wrongArguments(
                 QStringLiteral("indicare --export-dossier CARTELLA e un solo file di lavoro"));
+        std::optional<SigningRequest> signing;
+        if (parser.isSet(sign)) {
+            const std::optional<SignatureFormat> format = signatureFormatNamed(parser.value(sign));
+            if (!format)
+                return wrongArguments(QStringLiteral("--sign vuole cades o pades"));
+            if (parser.isSet(pkcs11) == parser.isSet(p12))
+                return wrongArguments(
+                    QStringLiteral("con --sign indicare --pkcs11 MODULO oppure --p12 FILE"));
+            if (parser.isSet(p12) && (parser.isSet(token) || parser.isSet(certificate)))
+                return wrongArguments(QStringLiteral("--token e --cert vanno con --pkcs11"));
+            bool number = true;
+            const int fd = parser.isSet(pinFd) ? parser.value(pinFd).toInt(&number) : -1;
+            if (!number || (parser.isSet(pinFd) && fd < 0))
+                return wrongArguments(QStringLiteral("--pin-fd vuole un descrittore di file"));
+            signing = SigningRequest{*format,
+                                     parser.value(pkcs11),
+                                     parser.value(token),
+                                     parser.value(certificate),
+                                     parser.value(p12),
+                                     fd};
+        }
         return exportDossierCommand(forms, works.constFirst(), parser.value(exportDossier),
-                                    printOptions(parser.isSet(prePrinted)));
+                                    printOptions(parser.isSet(prePrinted)), signing);
     }
     if (!parser.isSet(exportPdf) || works.size() != 1)
         return wrongArguments(

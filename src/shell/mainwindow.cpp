@@ -213,6 +213,8 @@ void MainWindow::buildMenus() {
     connect(addEntry(file, "mnufesportapdf", "Esporta PDF..."), &QAction::triggered, this,
             [] { printDispatch().fileExportPdf(); });
     addEntry(file, "mnufesportafascicolo", "Esporta fascicolo...");
+    addEntry(file, "mnuffirmafile", "Firma file...");
+    addEntry(file, "mnufverificafirme", "Verifica firme...");
     connect(addEntry(file, "mnufregistro", "Registro pratiche..."), &QAction::triggered, this,
             [this] { showWindow(WindowNames::Register); });
     addEntry(file, "mnuff2", "-");

@@ -1,5 +1,7 @@
 #include "ui/describedformwindow.h"
 
+#include "core/archives/drawingtitles.h"
+
 #include "core/program/programvalues.h"
 #include "ui/fieldconventions.h"
 #include "ui/formwidgets.h"
@@ -121,6 +123,10 @@ void DescribedFormWindow::build(const FormWindowDescription& description) {
             break;
         case Kind::TypingList: {
             QComboBox* list = addTypingList(parent, control.name, place);
+            // A list to type in takes a title as long as the lists of titles
+            // keep, which every form that prints one has room for.
+            list->lineEdit()->setMaxLength(
+                control.maxLength > 0 ? control.maxLength : DrawingTitleRecord::MaxTitleBytes);
             if (titles)
                 list->setModel(titles);
             // The lists show no text until the user picks or types one.

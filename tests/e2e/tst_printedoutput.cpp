@@ -72,6 +72,7 @@ void TestPrintedOutput::printsAsRecorded_data() {
         SourceDir + QStringLiteral("/examples/lavori-minori.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/variants.pratelia"),
         SourceDir + QStringLiteral("/tests/e2e/works/empty.pratelia"),
+        SourceDir + QStringLiteral("/tests/e2e/works/stress.pratelia"),
     };
     for (const QString& work : works) {
         const QString name = QFileInfo(work).baseName();

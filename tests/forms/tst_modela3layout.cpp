@@ -297,7 +297,7 @@ void TestModelA3Layout::declarantBlock() {
                              "1 T 145,138 10 g@pec.it",
                              "1 X 94,148 w2",
                              "1 T 86,159.5 10 architetti",
-                             "1 T 160,159.5 10 Napoli",
+                             "1 T 136,159.5 10 Napoli",
                              "1 T 35,165 10 A",
                              "1 T 70,165 10 a",
                              "1 T 125,165 10 12345"})

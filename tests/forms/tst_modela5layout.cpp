@@ -152,7 +152,7 @@ void TestModelA5Layout::wholePage() {
         "1 T 24,261 10 Carta d'identità",
         "1 T 70,261 10 AY1234567",
         // The date of issue has a short line before "da": slightly condensed.
-        "1 T 138,261 10 s0.962 01-02-2020",
+        "1 T 138,261 9.5 01-02-2020",
         "1 T 159,261 10 Comune di Pozzuoli",
         "1 T 30,273 10 5-3-2024",
         "end",

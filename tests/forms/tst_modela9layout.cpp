@@ -229,6 +229,7 @@ void TestModelA9Layout::codesVolumesClassesAndAmounts() {
                         "2 T 165,83.5 10 100",
                         "2 X 16,103 w2",
                         "2 T 165,99.5 10 500",
+                        "2 X 16,111 w2", // code F has an amount
                         "2 T 165,107.5 10 150.5",
                         "2 X 16,119 w2",
                         "2 T 165,115.5 10 100",

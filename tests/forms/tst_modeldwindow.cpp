@@ -260,9 +260,12 @@ void TestModelDWindow::controlsAsDescribed() {
 void TestModelDWindow::textBoxLimits_data() {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("maxLength");
-    const int limits[] = {10, 10, 28, 10, 10, 40, 10, 21, 10, 10, 12, 10, 25, 75};
+    // Every box holds what its printed line holds: the other documents and
+    // annex as long as their lines, the counts ten figures.
+    const int limits[] = {10, 10, 28, 10, 10, 40, 10, 21, 10, 10, 12, 10, 25,
+                          75, 30, 50, 10, 45, 32, 10, 10, 10, 10, 10, 10, 54};
     for (int n = 1; n <= 26; ++n)
-        QTest::addRow("Text%d", n) << n << (n <= 14 ? limits[n - 1] : 32767);
+        QTest::addRow("Text%d", n) << n << limits[n - 1];
 }
 
 void TestModelDWindow::textBoxLimits() {

@@ -104,16 +104,16 @@ QString x(double x, double y) {
 }
 
 // The technician of fillTechnician() printed at base B with the columns given.
-QStringList technicianLines(const char* surname, double b, double nameX, double sezX,
-                            double provinceX, double dateX, double addressX) {
+QStringList technicianLines(const char* surname, double b, double nameX, double dateX,
+                            double addressX) {
     const QString name = QStringLiteral("Ing. %1 Mario").arg(QString::fromLatin1(surname));
     return {
         t(nameX, b + 4, name),
         t(55, b + 9, QStringLiteral("Ingegneri")),
-        t(sezX, b + 9, QStringLiteral("A")),
-        t(125, b + 9, QStringLiteral("a")),
-        t(provinceX, b + 9, QStringLiteral("Napoli")),
-        t(178, b + 9, QStringLiteral("12345")),
+        t(88, b + 9, QStringLiteral("A")),
+        t(104, b + 9, QStringLiteral("a")),
+        t(121, b + 9, QStringLiteral("Napoli")),
+        t(180, b + 9, QStringLiteral("12345")),
         t(27, b + 13, QStringLiteral("Salerno")),
         t(dateX, b + 13, QStringLiteral("05-03-1960")),
         t(145, b + 13, QStringLiteral("RSSMRA60C05H703X")),
@@ -126,12 +126,12 @@ QStringList technicianLines(const char* surname, double b, double nameX, double 
         t(22, b + 26, QStringLiteral("081 555")),
         t(62, b + 26, QStringLiteral("333 111")),
         t(103, b + 26, QStringLiteral("081 556")),
-        t(145, b + 26, QStringLiteral("rossi@pec.it")),
+        t(135, b + 26, QStringLiteral("rossi@pec.it")),
     };
 }
 
 QStringList page2Technician(const char* surname, double b) {
-    return technicianLines(surname, b, 123, 112, 141, 112, 103);
+    return technicianLines(surname, b, 96, 112, 103);
 }
 
 // A sheet in the state the layouts leave before the blocks: size 10 regular,
@@ -153,6 +153,7 @@ class TestPersonBlocks : public QObject {
 private slots:
     void techniciansOnPage2_data();
     void techniciansOnPage2();
+    void secondOfAPairOnTheFurtherPage();
     void domicileProvince_data();
     void domicileProvince();
     void furtherTechniciansOnPage3();
@@ -173,16 +174,16 @@ void TestPersonBlocks::techniciansOnPage2_data() {
         << QList<int>{1} << (QStringList{x(10, 140)} << page2Technician("Uno", 132));
     QTest::newRow("surveyor") << QList<int>{2}
                               << (QStringList{x(41, 140)} << page2Technician("Due", 132));
-    QTest::newRow("designer and surveyor, the second over the first")
-        << QList<int>{1, 2}
-        << (QStringList{x(10, 140)} << page2Technician("Uno", 132) << x(41, 140)
-                                    << page2Technician("Due", 132));
-    QTest::newRow("structural designer and checker")
-        << QList<int>{3, 4}
-        << (QStringList{x(10, 170)} << page2Technician("Tre", 161) << x(41, 170)
-                                    << page2Technician("Quattro", 161));
-    QTest::newRow("geologist: own name and province columns")
-        << QList<int>{5} << technicianLines("Cinque", 191, 60, 112, 130, 112, 103);
+    // Two people in the roles of one block: the second is left to the page
+    // of further technicians.
+    QTest::newRow("designer and surveyor: the designer only")
+        << QList<int>{1, 2} << (QStringList{x(10, 140)} << page2Technician("Uno", 132));
+    QTest::newRow("structural designer and checker: the designer only")
+        << QList<int>{3, 4} << (QStringList{x(10, 170)} << page2Technician("Tre", 161));
+    QTest::newRow("checker alone: in the block")
+        << QList<int>{4} << (QStringList{x(41, 170)} << page2Technician("Quattro", 161));
+    QTest::newRow("geologist: own name column")
+        << QList<int>{5} << technicianLines("Cinque", 191, 60, 112, 103);
     QTest::newRow("works director and tester, no cross")
         << QList<int>{6, 7} << (page2Technician("Sei", 220) << page2Technician("Sette", 249));
     QTest::newRow("further technicians are not on page 2") << QList<int>{8, 9} << QStringList{};
@@ -199,6 +200,26 @@ void TestPersonBlocks::techniciansOnPage2() {
     BlockSheet sheet;
     printTechniciansPage2(sheet, memory);
     QCOMPARE(sheet.items(), expected);
+}
+
+void TestPersonBlocks::secondOfAPairOnTheFurtherPage() {
+    PracticeMemory memory;
+    BlockSheet sheet;
+    // With one role of each pair held, nobody goes to the further page.
+    fillTechnician(memory, TechnicianSlot::ArchitecturalSurveyor, "Due");
+    fillTechnician(memory, TechnicianSlot::StructuralDesigner, "Tre");
+    QCOMPARE(techniciansOnFurtherPage(memory), QList<int>());
+    printTechniciansFurtherPage(sheet, memory);
+    QCOMPARE(sheet.items(), QStringList());
+
+    // Both roles of both pairs: the surveyor and the checker, each with the
+    // cross of their role, in blocks of their own.
+    fillTechnician(memory, TechnicianSlot::ArchitecturalDesigner, "Uno");
+    fillTechnician(memory, TechnicianSlot::StructuralChecker, "Quattro");
+    QCOMPARE(techniciansOnFurtherPage(memory), (QList<int>{2, 4}));
+    printTechniciansFurtherPage(sheet, memory);
+    QCOMPARE(sheet.items(), QStringList{x(10, 58)} << page2Technician("Due", 50) << x(10, 98)
+                                                   << page2Technician("Quattro", 90));
 }
 
 void TestPersonBlocks::domicileProvince_data() {
@@ -232,9 +253,9 @@ void TestPersonBlocks::furtherTechniciansOnPage3() {
     BlockSheet sheet;
     printTechniciansPage3(sheet, common, memory);
     const QStringList expected = QStringList{t(25, 48, common.cmbinc1)}
-                                 << technicianLines("Otto", 44, 123, 113, 143, 114, 105)
+                                 << technicianLines("Otto", 44, 96, 114, 105)
                                  << t(25, 76, common.cmbinc2)
-                                 << technicianLines("Nove", 72, 123, 113, 143, 114, 105);
+                                 << technicianLines("Nove", 72, 96, 114, 105);
     QCOMPARE(sheet.items(), expected);
 
     // An empty slot 8 prints neither its assignment nor its block.
@@ -267,11 +288,11 @@ void TestPersonBlocks::firmsOnPage3_data() {
         << QList<int>{1} << pec << QString() << QStringList{x(121, 38), t(151, 34, pec)}
         << QStringList{t(70, 12, QStringLiteral("Edil Uno"))};
     QTest::newRow("e-mail only") << QList<int>{1} << QString() << email
-                                 << QStringList{x(136, 38), t(151, 34, email)}
+                                 << QStringList{x(136, 38), t(151, 38, email)}
                                  << QStringList{t(70, 12, QStringLiteral("Edil Uno"))};
-    QTest::newRow("both addresses, the e-mail over the certified one")
+    QTest::newRow("both addresses, the e-mail a line below the certified one")
         << QList<int>{2} << pec << email
-        << QStringList{x(121, 142), t(151, 138, pec), x(136, 142), t(151, 138, email)}
+        << QStringList{x(121, 142), t(151, 138, pec), x(136, 142), t(151, 142, email)}
         << QStringList{t(20, 116, QStringLiteral("Edil Due"))};
 }
 
@@ -302,9 +323,9 @@ void TestPersonBlocks::firmsOnPage3() {
             names.last(),
             t(50, b + 9, QStringLiteral("Napoli")),
             t(135, b + 9, QStringLiteral("998877")),
-            t(50, b + 13, QStringLiteral("Pozzuoli(NA)")),
-            t(120, b + 13, QStringLiteral("Via Napoli 1")),
-            t(176, b + 13, QStringLiteral("80078")),
+            t(40, b + 13, QStringLiteral("Pozzuoli(NA)")),
+            t(103, b + 13, QStringLiteral("Via Napoli 1")),
+            t(178, b + 13, QStringLiteral("80078")),
             t(65, b + 17, QStringLiteral("Bianchi Luca")),
             t(22, b + 21, QStringLiteral("Napoli")),
             t(110, b + 21, QStringLiteral("1-2-1970")),
@@ -320,8 +341,8 @@ void TestPersonBlocks::firmsOnPage3() {
 void TestPersonBlocks::firstClientOnPage2_data() {
     QTest::addColumn<bool>("filled");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("empty slot: a blank and the dashes")
-        << false << QStringList{t(60, 54, QStringLiteral(" ")), t(89, 59, QStringLiteral("--"))};
+    QTest::newRow("empty slot: a blank, and no date that does not exist")
+        << false << QStringList{t(60, 54, QStringLiteral(" "))};
     QTest::newRow("filled slot") << true
                                  << QStringList{t(60, 54, QStringLiteral("Verdi Anna")),
                                                 t(23, 59, QStringLiteral("Avellino")),
@@ -339,7 +360,7 @@ void TestPersonBlocks::firstClientOnPage2_data() {
                                                 x(120, 76),
                                                 t(151, 72, QStringLiteral("verdi@pec.it")),
                                                 x(135, 76),
-                                                t(151, 72, QStringLiteral("anna@mail.it"))};
+                                                t(151, 76, QStringLiteral("anna@mail.it"))};
 }
 
 void TestPersonBlocks::firstClientOnPage2() {
@@ -392,8 +413,9 @@ void TestPersonBlocks::clientsOnPage5() {
     if (clientSlots != QList<int>{1, 2, 3})
         return;
 
-    // Client 2 is not filled: its block still prints a blank and the dashes.
-    QVERIFY(items.contains(t(90, 97, QStringLiteral("--"))));
+    // Client 2 is not filled: its block still prints a blank, and no date.
+    QVERIFY(items.contains(t(60, 93, QStringLiteral(" "))));
+    QVERIFY(!items.contains(t(90, 97, QStringLiteral("--"))));
     // Client 3's block at base 115, with the page-5 columns.
     const QStringList third{
         t(60, 119, QStringLiteral("Terzo Anna")),
@@ -412,7 +434,7 @@ void TestPersonBlocks::clientsOnPage5() {
         x(122, 141),
         t(151, 136, QStringLiteral("terzo@pec.it")),
         x(137, 141),
-        t(151, 136, QStringLiteral("terzo@mail.it")),
+        t(151, 140, QStringLiteral("terzo@mail.it")),
     };
     const qsizetype start = items.indexOf(third.first());
     QVERIFY(start >= 0);

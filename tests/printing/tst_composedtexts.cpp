@@ -89,10 +89,14 @@ void TestComposedTexts::dashedDate_data() {
                           << "03"
                           << "2009"
                           << "05-03-2009";
-    QTest::newRow("empty") << ""
-                           << ""
-                           << ""
-                           << "--";
+    QTest::newRow("empty: no date") << ""
+                                    << ""
+                                    << ""
+                                    << "";
+    QTest::newRow("blanks: no date") << " "
+                                     << "  "
+                                     << ""
+                                     << "";
     QTest::newRow("partial") << "1"
                              << ""
                              << "2010"
@@ -111,7 +115,7 @@ void TestComposedTexts::workDate() {
     const QString d = QStringLiteral("12"), m = QStringLiteral("11"), y = QStringLiteral("2024");
     QCOMPARE(::workDate(d, m, y, true), std::optional<QString>(QStringLiteral("12-11-2024")));
     QCOMPARE(::workDate(d, m, y, false), std::nullopt);
-    QCOMPARE(::workDate({}, {}, {}, true), std::optional<QString>(QStringLiteral("--")));
+    QCOMPARE(::workDate({}, {}, {}, true), std::optional<QString>(QString()));
 }
 
 void TestComposedTexts::countText() {

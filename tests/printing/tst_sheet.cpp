@@ -54,8 +54,8 @@ private slots:
     void offsetsByPageThird();
     void offsetSheetPaintsNoImage();
     void offsetSheetInAPrintAllRun();
-    void textLongerThanItsLineIsCondensed_data();
-    void textLongerThanItsLineIsCondensed();
+    void textLongerThanItsLineIsFitted_data();
+    void textLongerThanItsLineIsFitted();
     void condensingFollowsThePageOfTheForm();
 };
 
@@ -360,31 +360,28 @@ void registerLinedPage() {
 
 } // namespace
 
-void TestSheet::textLongerThanItsLineIsCondensed_data() {
+void TestSheet::textLongerThanItsLineIsFitted_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QPointF>("at");
-    QTest::addColumn<double>("stretch"); // 0: exactly as much as ends the text on its line
+    QTest::addColumn<QString>("fitting"); // "none", "smaller", "narrower", "limits"
 
-    QTest::newRow("short value") << QStringLiteral("Napoli") << LineStart << 1.0;
-    QTest::newRow("a little too long")
-        << QStringLiteral("m.rossi@pec.ordine.it") << LineStart << 0.0;
-    QTest::newRow("far too long: never below the limit, never cut")
+    QTest::newRow("short value") << QStringLiteral("Napoli") << LineStart << "none";
+    QTest::newRow("a little too long: a smaller size")
+        << QStringLiteral("m.rossi@pec.ordine.it") << LineStart << "smaller";
+    QTest::newRow("too long for 8 points: narrower letters")
+        << QStringLiteral("studio.tecnico.rossi@pec.ordine.it") << LineStart << "narrower";
+    QTest::newRow("far too long: never below the limits, never cut")
         << QStringLiteral("amministrazione.studio.associato.ingegneria@pec.ordineingegneri.it")
-        << LineStart << Sheet::MinimumTextStretch;
+        << LineStart << "limits";
     QTest::newRow("long text on no line of the form")
-        << QStringLiteral("studio.tecnico.rossi@pec.ordine.it") << QPointF(20, 60) << 1.0;
+        << QStringLiteral("studio.tecnico.rossi@pec.ordine.it") << QPointF(20, 60) << "none";
 }
 
-void TestSheet::textLongerThanItsLineIsCondensed() {
+void TestSheet::textLongerThanItsLineIsFitted() {
     QFETCH(QString, text);
     QFETCH(QPointF, at);
-    QFETCH(double, stretch);
+    QFETCH(QString, fitting);
     registerLinedPage();
-    const double width = formTextWidthMm(text, 10);
-    if (stretch == 0) {
-        QVERIFY(width > LineLength && width * Sheet::MinimumTextStretch < LineLength);
-        stretch = LineLength / width;
-    }
 
     RecordingSheet sheet;
     sheet.beginLayout(LinedPage);
@@ -393,9 +390,29 @@ void TestSheet::textLongerThanItsLineIsCondensed() {
     const RecordingSheet::Step printed = sheet.steps().last();
     QCOMPARE(printed.text, text);
     QCOMPARE(printed.at, at);
-    QVERIFY2(qAbs(printed.font.stretch - stretch) < 1e-9,
-             qPrintable(QString::number(printed.font.stretch)));
-    QCOMPARE(sheet.font().stretch, 1.0); // the font in force stays as it was
+    const double size = printed.font.pointSize;
+    const double stretch = printed.font.stretch;
+    if (fitting == QLatin1String("none")) {
+        QCOMPARE(size, 10.0);
+        QCOMPARE(stretch, 1.0);
+    } else if (fitting == QLatin1String("smaller")) {
+        // The largest size, by half points, that ends the text on its line.
+        QVERIFY2(size < 10 && size >= Sheet::MinimumTextSize, qPrintable(QString::number(size)));
+        QVERIFY(formTextWidthMm(text, size) <= LineLength);
+        QVERIFY(formTextWidthMm(text, size + 0.5) > LineLength);
+        QCOMPARE(stretch, 1.0);
+    } else if (fitting == QLatin1String("narrower")) {
+        QCOMPARE(size, Sheet::MinimumTextSize);
+        QVERIFY2(stretch < 1 && stretch > Sheet::MinimumTextStretch,
+                 qPrintable(QString::number(stretch)));
+        QVERIFY(qAbs(stretch - LineLength / formTextWidthMm(text, size)) < 1e-9);
+    } else {
+        QCOMPARE(size, Sheet::MinimumTextSize);
+        QCOMPARE(stretch, Sheet::MinimumTextStretch);
+        QVERIFY(formTextWidthMm(text, size) * stretch > LineLength);
+    }
+    QCOMPARE(sheet.font().pointSize, 10.0); // the font in force stays as it was
+    QCOMPARE(sheet.font().stretch, 1.0);
 }
 
 void TestSheet::condensingFollowsThePageOfTheForm() {

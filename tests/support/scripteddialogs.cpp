@@ -1,7 +1,22 @@
 #include "support/scripteddialogs.h"
 
+#include "support/scriptedsigning.h"
+
+namespace {
+
+// The signing questions never block a test either: unless a test scripts
+// them, the signer is the one remembered and no PIN is given. Installed with
+// the first scripted dialogs, kept for the run.
+void scriptSigningPrompts() {
+    static ScriptedSigningPrompts prompts;
+}
+
+} // namespace
+
 ScriptedDialogs::ScriptedDialogs()
-    : m_previous(installDialogs(this)) {}
+    : m_previous(installDialogs(this)) {
+    scriptSigningPrompts();
+}
 
 ScriptedDialogs::~ScriptedDialogs() {
     installDialogs(m_previous);

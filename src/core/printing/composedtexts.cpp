@@ -15,6 +15,8 @@ QString cityWithProvince(const QString& city, const QString& province) {
 }
 
 QString dashedDate(const QString& day, const QString& month, const QString& year) {
+    if (day.trimmed().isEmpty() && month.trimmed().isEmpty() && year.trimmed().isEmpty())
+        return {};
     return day % QLatin1Char('-') % month % QLatin1Char('-') % year;
 }
 

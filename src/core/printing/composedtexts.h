@@ -17,7 +17,9 @@ QString clientName(const QString& surname, const QString& name);
 // than blanks: "Napoli(NA)".
 QString cityWithProvince(const QString& city, const QString& province);
 
-// Day, month and year joined by dashes: "05-03-2009"; three empty parts "--".
+// Day, month and year joined by dashes: "05-03-2009". A date of which no
+// part holds more than blanks does not exist and gives the empty text: two
+// dashes on a form would read as a date someone left out.
 QString dashedDate(const QString& day, const QString& month, const QString& year);
 
 // The date of the work, printed only when "Indicare la data" is ticked:

@@ -59,7 +59,12 @@ QHash<QString, std::function<Facsimile()>>& sources() {
 
 } // namespace
 
-void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm) {
+QString footerText(const QString& model, PageNumber number) {
+    return QStringLiteral("%1 – pagina %2 di %3").arg(model).arg(number.page).arg(number.pages);
+}
+
+void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm,
+                    PageNumber printed) {
     painter.save();
     const FormPainter form{painter, dotsPerMm};
     painter.setPen(QPen(FormInk, FormLineWidthMm * dotsPerMm));
@@ -88,6 +93,11 @@ void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPe
     for (const Facsimile::Heading& heading : facsimile.headings) {
         form.useFont(heading.pointSize, heading.bold);
         form.text(heading.at, heading.text);
+    }
+    if (!facsimile.footerModel.isEmpty()) {
+        form.useFont(FooterSize, false);
+        form.text(FooterAt, footerText(facsimile.footerModel,
+                                       printed.isSet() ? printed : facsimile.footerNumber));
     }
 
     // The line under a field lies just below the baseline of the data text

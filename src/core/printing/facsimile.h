@@ -12,6 +12,15 @@
 
 class QPainter;
 
+// Which page of how many a form's page is; 0 pages: not said.
+struct PageNumber {
+    int page = 0;
+    int pages = 0;
+
+    bool isSet() const { return pages > 0; }
+    friend bool operator==(const PageNumber&, const PageNumber&) = default;
+};
+
 // The program's own drawing of a blank form page, used when no scan of that
 // page is installed in the working folder. It is a description in the
 // millimetres of the layouts, so that the boxes and lines of the form sit
@@ -32,6 +41,9 @@ struct Facsimile {
         QPointF at;
         double length = 40;
         QString label;
+        // Where the form has room for it, a second line as long, this many
+        // millimetres lower, for the rest of a value too long for one.
+        double secondLine = 0;
     };
 
     // Framed block at the top of the page with the form's title lines,
@@ -43,7 +55,21 @@ struct Facsimile {
     QList<Field> fields;
     QList<QLineF> rules;  // plain lines, e.g. separators
     QList<QRectF> frames; // rectangles: the boxes of the crosses, frames around sections
+
+    // The footer every form has at the bottom of its pages, "<model> – pagina
+    // N di M", with the page's place in the blank form; a print whose number
+    // of pages depends on the work numbers them itself. No footer when
+    // `footerModel` is empty.
+    QString footerModel;
+    PageNumber footerNumber;
 };
+
+// Where the footer stands: its line top, left, in its size.
+inline constexpr QPointF FooterAt(10, 281);
+inline constexpr double FooterSize = 7;
+
+// The footer's text for a page numbered `number`.
+QString footerText(const QString& model, PageNumber number);
 
 // A line of the form's own text at (x, y), in the small type of the statements.
 inline Facsimile::Heading formLine(double x, double y, const char* text, double size = 8.5,
@@ -52,8 +78,10 @@ inline Facsimile::Heading formLine(double x, double y, const char* text, double 
 }
 
 // Draws the facsimile on a painter in device coordinates, dotsPerMm dots to
-// the millimetre, origin at the top-left of the page image.
-void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm);
+// the millimetre, origin at the top-left of the page image; `printed`, when
+// set, numbers the page in the footer in place of the blank form's number.
+void paintFacsimile(QPainter& painter, const Facsimile& facsimile, double dotsPerMm,
+                    PageNumber printed = {});
 
 // The facsimiles the program knows, by page image name ("ModD1.jpg"); the
 // forms register theirs when their catalog is made.

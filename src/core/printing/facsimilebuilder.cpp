@@ -56,12 +56,19 @@ void FacsimileBuilder::box(QPointF anchor, const QString& caption) {
         text(QPointF(anchor.x() + 5, anchor.y() - 3.1), caption, FormCaptionSize, false);
 }
 
-void FacsimileBuilder::field(QPointF at, const QString& label) {
+void FacsimileBuilder::field(QPointF at, const QString& label, double secondLine) {
     for (const Facsimile::Field& existing : m_form.fields)
         if (existing.at == at)
             return;
     const double baseline = at.y() + formTextAscentMm(FormDataSize);
-    m_form.fields << Facsimile::Field{at, 0, label};
+    m_form.fields << Facsimile::Field{at, 0, label, secondLine};
+    if (secondLine > 0) {
+        // The second line is as long as the first: finish() gives it the
+        // first one's length.
+        const QPointF below(at.x(), at.y() + secondLine);
+        m_form.fields << Facsimile::Field{below, 0, QString()};
+        occupy(QRectF(below.x(), below.y() + 0.5, 0.1, 3.5));
+    }
     if (!label.isEmpty()) {
         const double width = formTextWidthMm(label, FormCaptionSize);
         occupy(QRectF(at.x() - 1 - width, baseline - formTextAscentMm(FormCaptionSize), width,
@@ -99,6 +106,15 @@ void FacsimileBuilder::sectionHeading(double y, const QString& s) {
     text(QPointF(10, y), s, FormHeadingSize, true);
 }
 
+void FacsimileBuilder::footer(const QString& model, int page, int pages) {
+    m_form.footerModel = model;
+    m_form.footerNumber = {page, pages};
+    // However a print numbers the page, its footer takes no more room than
+    // two-digit numbers do.
+    occupy(QRectF(FooterAt, QSizeF(formTextWidthMm(footerText(model, {99, 99}), FooterSize),
+                                   formTextHeightMm(FooterSize))));
+}
+
 void FacsimileBuilder::rule(QLineF line) {
     m_form.rules << line;
     occupy(QRectF(line.p1(), line.p2()).normalized().adjusted(0, -0.5, 0, 0.5));
@@ -133,6 +149,13 @@ Facsimile FacsimileBuilder::finish() const {
         }
         // However crowded the row, a line stays long enough to be seen.
         field.length = qMax(3.0, end - field.at.x());
+    }
+    for (const Facsimile::Field& field : form.fields) {
+        if (field.secondLine <= 0)
+            continue;
+        for (Facsimile::Field& below : form.fields)
+            if (below.at == field.at + QPointF(0, field.secondLine))
+                below.length = qMin(below.length, field.length);
     }
     return form;
 }

@@ -22,9 +22,9 @@ double formTextWidthMm(const QString& text, double pointSize, bool bold = false)
 double formTextAscentMm(double pointSize, bool bold = false);
 double formTextHeightMm(double pointSize, bool bold = false);
 
-// The box drawn at every cross anchor, in millimetres: centred on the 5 mm
-// square of the cross but a little smaller, so that the boxes of rows 4 mm
-// apart stay apart; the cross covers it with its tips just outside.
+// The box drawn at every cross anchor, in millimetres: 3.6 mm, so that the
+// boxes of rows 4 mm apart stay apart, centred 1.5 mm right of and above the
+// anchor; the cross joins its corners.
 inline constexpr double FormBoxSide = 3.6;
 inline QRectF formBox(QPointF anchor) {
     const QPointF centre(anchor.x() + 1.5, anchor.y() - 1.5);
@@ -48,8 +48,8 @@ public:
     // The box of a cross, with its caption right of it.
     void box(QPointF anchor, const QString& caption);
     // The line for a text item whose line top is at `at`, with its label
-    // before it.
-    void field(QPointF at, const QString& label);
+    // before it, and a second line `secondLine` mm lower when not 0.
+    void field(QPointF at, const QString& label, double secondLine = 0);
     // The line under the heading item (size 12 bold), with a bold label.
     void headingField(QPointF at, const QString& label);
 
@@ -59,8 +59,14 @@ public:
     void textEndingAt(double right, double top, const QString& s, double pointSize, bool bold);
     void sectionHeading(double y, const QString& s);
 
+    // The footer "<model> – pagina N di M" at the bottom of the page.
+    void footer(const QString& model, int page, int pages);
+
     void rule(QLineF line);
     void rules(const QList<QLineF>& lines);
+    // A place the form keeps for something drawn by hand (a signature): no
+    // line runs into it.
+    void reserve(const QRectF& area) { occupy(area); }
     void frame(const QRectF& rect);
     void title(const QRectF& rect, const QStringList& lines);
 
@@ -89,7 +95,7 @@ template<class S> void addItems(FacsimileBuilder& form, const FormItems<S>& item
             form.box(item.at, item.formLabel);
             break;
         case Kind::Text:
-            form.field(item.at, item.formLabel);
+            form.field(item.at, item.formLabel, item.secondLine);
             break;
         case Kind::Draw:
             break;

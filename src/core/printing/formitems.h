@@ -39,6 +39,9 @@ template<class Sources> struct FormItem {
     QString formLabel;
     // Draw items: what they draw.
     std::function<void(Sheet&, const Sources&)> draw;
+    // Text items where the form has room below: the second line for the rest
+    // of a value too long for one, this many millimetres lower; 0: none.
+    double secondLine = 0;
 };
 
 template<class Sources> using FormItems = QList<FormItem<Sources>>;
@@ -70,6 +73,13 @@ template<class S>
 FormItem<S> drawItem(std::function<void(Sheet&, const S&)> draw,
                      typename FormItem<S>::Condition printed = {}) {
     return {FormItem<S>::Kind::Draw, {}, std::move(printed), {}, {}, std::move(draw)};
+}
+
+// A text item that goes on to a second line `gap` mm lower when it is too
+// long for one, where the form has room for that line.
+template<class S> FormItem<S> withSecondLine(FormItem<S> item, double gap) {
+    item.secondLine = gap;
+    return item;
 }
 
 // The same items, each printed only when `printed` holds too.

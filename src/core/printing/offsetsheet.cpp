@@ -57,7 +57,7 @@ void OffsetSheet::startPage() {
     takeTargetFailure();
 }
 
-void OffsetSheet::drawPageImage(const QString&) {
+void OffsetSheet::drawPageImage(const QString&, PageNumber) {
     // The form is already printed on the paper.
 }
 

@@ -27,7 +27,7 @@ public:
 protected:
     void startDocument() override;
     void startPage() override;
-    void drawPageImage(const QString& name) override;
+    void drawPageImage(const QString& name, PageNumber number) override;
     void drawCrossMark(QPointF anchor, int lineWidthDots) override;
     void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     void finishDocument() override;

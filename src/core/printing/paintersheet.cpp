@@ -1,5 +1,6 @@
 #include "core/printing/paintersheet.h"
 
+#include "core/printing/facsimilebuilder.h"
 #include "core/printing/pageimages.h"
 #include "core/program/regularfile.h"
 
@@ -59,7 +60,7 @@ void PainterSheet::startPage() {
         fail(deviceFailureMessage());
 }
 
-void PainterSheet::drawPageImage(const QString& name) {
+void PainterSheet::drawPageImage(const QString& name, PageNumber number) {
     const PageImageSource source = loadPageImage(name);
     if (!source.ok()) {
         fail(source.error);
@@ -72,7 +73,7 @@ void PainterSheet::drawPageImage(const QString& name) {
         m_painter.save();
         const double scaleY = target.height() / (PageImageHeightMm * dotsPerMm());
         m_painter.scale(1.0, scaleY);
-        paintFacsimile(m_painter, *source.facsimile, dotsPerMm());
+        paintFacsimile(m_painter, *source.facsimile, dotsPerMm(), number);
         m_painter.restore();
     } else {
         m_painter.drawImage(target, source.image);
@@ -80,13 +81,14 @@ void PainterSheet::drawPageImage(const QString& name) {
 }
 
 void PainterSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
-    const double x = anchor.x();
-    const double y = anchor.y();
+    // The X joins the corners of the form's box: a larger one would run over
+    // the caption beside it and the boxes of the rows above and below.
+    const QRectF box = formBox(anchor);
     const double width =
         qMax(1, lineWidthDots) * double(m_device.logicalDpiX()) / CrossWidthResolution;
     m_painter.setPen(QPen(Qt::black, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    m_painter.drawLine(QLineF(dots({x - 1, y + 1}), dots({x + 4, y - 4})));
-    m_painter.drawLine(QLineF(dots({x - 1, y - 4}), dots({x + 4, y + 1})));
+    m_painter.drawLine(QLineF(dots(box.bottomLeft()), dots(box.topRight())));
+    m_painter.drawLine(QLineF(dots(box.topLeft()), dots(box.bottomRight())));
 }
 
 void PainterSheet::drawText(QPointF topLeft, const QString& text, const SheetFont& font) {
@@ -162,9 +164,9 @@ void PdfSheet::startPage() {
         PainterSheet::startPage();
 }
 
-void PdfSheet::drawPageImage(const QString& name) {
+void PdfSheet::drawPageImage(const QString& name, PageNumber number) {
     if (pageKept())
-        PainterSheet::drawPageImage(name);
+        PainterSheet::drawPageImage(name, number);
 }
 
 void PdfSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {

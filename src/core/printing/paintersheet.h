@@ -37,7 +37,7 @@ protected:
 
     void startDocument() override;
     void startPage() override;
-    void drawPageImage(const QString& name) override;
+    void drawPageImage(const QString& name, PageNumber number) override;
     void drawCrossMark(QPointF anchor, int lineWidthDots) override;
     void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     void finishDocument() override;
@@ -83,7 +83,7 @@ public:
 protected:
     void startDocument() override;
     void startPage() override;
-    void drawPageImage(const QString& name) override;
+    void drawPageImage(const QString& name, PageNumber number) override;
     void drawCrossMark(QPointF anchor, int lineWidthDots) override;
     void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     bool openDevice() override;

@@ -91,12 +91,13 @@ void RecordingSheet::startPage() {
     record(Kind::NewPage);
 }
 
-void RecordingSheet::drawPageImage(const QString& name) {
+void RecordingSheet::drawPageImage(const QString& name, PageNumber number) {
     if (!m_failingImage.isEmpty() && name == m_failingImage) {
         fail(m_failingMessage);
         return;
     }
     record(Kind::PageImage, {}, name);
+    m_steps.back().number = number;
 }
 
 void RecordingSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
@@ -119,5 +120,5 @@ void RecordingSheet::abandonDocument() {
 
 void RecordingSheet::record(Kind kind, QPointF at, const QString& text, const SheetFont& font,
                             int lineWidth) {
-    m_steps.append(Step{kind, m_document, m_page, at, text, font, lineWidth});
+    m_steps.append(Step{kind, m_document, m_page, at, text, font, lineWidth, {}});
 }

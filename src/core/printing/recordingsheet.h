@@ -21,6 +21,7 @@ public:
         QString text;      // the text, or the page image's name
         SheetFont font;    // for texts
         int lineWidth = 0; // for crosses
+        PageNumber number; // for page images: how the print numbers the page
 
         friend bool operator==(const Step&, const Step&) = default;
     };
@@ -51,7 +52,7 @@ public:
 protected:
     void startDocument() override;
     void startPage() override;
-    void drawPageImage(const QString& name) override;
+    void drawPageImage(const QString& name, PageNumber number) override;
     void drawCrossMark(QPointF anchor, int lineWidthDots) override;
     void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     void finishDocument() override;

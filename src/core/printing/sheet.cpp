@@ -42,17 +42,17 @@ void Sheet::endDocument() {
     finishDocument();
 }
 
-void Sheet::pageImage(const QString& name) {
+void Sheet::pageImage(const QString& name, PageNumber number) {
     if (ready()) {
         setFormPage(name);
-        drawPageImage(name);
+        drawPageImage(name, number);
     }
 }
 
-void Sheet::nextPage(const QString& pageImageName) {
+void Sheet::nextPage(const QString& pageImageName, PageNumber number) {
     newPage();
     if (!pageImageName.isEmpty())
-        pageImage(pageImageName);
+        pageImage(pageImageName, number);
 }
 
 void Sheet::newPage() {
@@ -67,18 +67,59 @@ void Sheet::setFormPage(const QString& pageImageName) {
     m_formPage = findFacsimile(pageImageName);
 }
 
-SheetFont Sheet::fontFitting(QPointF at, const QString& text) const {
-    SheetFont font = m_font;
-    if (!m_formPage)
+SheetFont fontToFit(const QString& text, SheetFont font, double lineLength) {
+    const auto width = [&](double size) { return formTextWidthMm(text, size, font.bold); };
+    if (width(font.pointSize) <= lineLength)
         return font;
+    constexpr double SizeStep = 0.5;
+    for (double size = font.pointSize - SizeStep; size >= Sheet::MinimumTextSize - 1e-9;
+         size -= SizeStep) {
+        if (width(size) <= lineLength) {
+            font.pointSize = size;
+            return font;
+        }
+    }
+    font.pointSize = qMin(font.pointSize, Sheet::MinimumTextSize);
+    font.stretch = qMax(Sheet::MinimumTextStretch, lineLength / width(font.pointSize));
+    return font;
+}
+
+namespace {
+
+bool fitsIn(const QString& text, const SheetFont& font, double length) {
+    return formTextWidthMm(text, font.pointSize, font.bold) * font.stretch <= length + 1e-9;
+}
+
+} // namespace
+
+TextLines splitIntoTwoLines(const QString& text, const SheetFont& font, double lineLength) {
+    SheetFont smallest = font;
+    smallest.pointSize = qMin(font.pointSize, Sheet::MinimumTextSize);
+    smallest.stretch = Sheet::MinimumTextStretch;
+    // The most words the first line takes; a single word longer than the
+    // line is broken where the line ends.
+    qsizetype cut = -1;
+    for (qsizetype i = text.indexOf(QLatin1Char(' ')); i > 0;
+         i = text.indexOf(QLatin1Char(' '), i + 1)) {
+        if (!fitsIn(text.first(i), smallest, lineLength))
+            break;
+        cut = i;
+    }
+    if (cut < 0) {
+        cut = 1;
+        while (cut < text.size() && fitsIn(text.first(cut + 1), smallest, lineLength))
+            ++cut;
+        return {text.first(cut), text.mid(cut)};
+    }
+    return {text.first(cut), text.mid(cut + 1)};
+}
+
+const Facsimile::Field* Sheet::formLine(QPointF at) const {
+    if (!m_formPage)
+        return nullptr;
     const auto line = std::find_if(m_formPage->fields.cbegin(), m_formPage->fields.cend(),
                                    [&](const Facsimile::Field& field) { return field.at == at; });
-    if (line == m_formPage->fields.cend())
-        return font;
-    const double width = formTextWidthMm(text, font.pointSize, font.bold);
-    if (width > line->length)
-        font.stretch = qMax(MinimumTextStretch, line->length / width);
-    return font;
+    return line == m_formPage->fields.cend() ? nullptr : &*line;
 }
 
 void Sheet::crossMark(double x, double y) {
@@ -105,8 +146,26 @@ void Sheet::textAt(double x, double y, const QString& text) {
     constexpr qsizetype MostCharactersOnALine = 1000;
     const QString shown =
         text.size() > MostCharactersOnALine ? text.first(MostCharactersOnALine) : text;
-    if (ready())
-        drawText(QPointF(x, y), shown, fontFitting(QPointF(x, y), shown));
+    if (!ready())
+        return;
+    const QPointF at(x, y);
+    const Facsimile::Field* line = formLine(at);
+    if (!line) {
+        drawText(at, shown, m_font);
+        return;
+    }
+    const SheetFont font = fontToFit(shown, m_font, line->length);
+    if (line->secondLine <= 0 || fitsIn(shown, font, line->length)) {
+        drawText(at, shown, font);
+        return;
+    }
+    // Both lines in one font, the one the longer of them needs.
+    const auto [first, rest] = splitIntoTwoLines(shown, m_font, line->length);
+    const SheetFont both =
+        fontToFit(formTextWidthMm(first, 10) >= formTextWidthMm(rest, 10) ? first : rest, m_font,
+                  line->length);
+    drawText(at, first, both);
+    drawText(at + QPointF(0, line->secondLine), rest, both);
 }
 
 void Sheet::texts(std::initializer_list<TextItem> items) {

@@ -24,6 +24,23 @@ struct SheetFont {
     friend bool operator==(const SheetFont&, const SheetFont&) = default;
 };
 
+// The font in which a text ends on a line of `lineLength` millimetres, as a
+// form designer would set a value too long for its line: a smaller size
+// first, down to Sheet::MinimumTextSize in steps of half a point, then
+// narrower letters, down to Sheet::MinimumTextStretch. A text that does not
+// fit even so gets the smallest and narrowest font and runs past the line;
+// the window's box is then longer than its line.
+SheetFont fontToFit(const QString& text, SheetFont font, double lineLength);
+
+// A value too long for its line cut in two at the last blank that lets the
+// first part end on the line in the smallest and narrowest font; a word
+// longer than the line is cut where the line ends.
+struct TextLines {
+    QString first;
+    QString rest;
+};
+TextLines splitIntoTwoLines(const QString& text, const SheetFont& font, double lineLength);
+
 // One text item of a layout table.
 struct TextItem {
     double x = 0;
@@ -78,22 +95,26 @@ public:
     void endDocument();
 
     // ---- Drawing steps -----------------------------------------------------------
-    // Paints the page image of that name stretched over 200 x 290 mm.
-    void pageImage(const QString& name);
+    // Paints the page image of that name stretched over 200 x 290 mm. A
+    // form whose number of pages depends on the work numbers its pages
+    // (`number`), which the footer of the built-in form then shows.
+    void pageImage(const QString& name, PageNumber number = {});
     // Starts a new page and paints its image when one is named.
-    void nextPage(const QString& pageImageName = QString());
+    void nextPage(const QString& pageImageName = QString(), PageNumber number = {});
     // Starts a new page at once.
     void newPage();
-    // An X filling the 5 mm square from (x - 1, y - 4) to (x + 4, y + 1),
-    // drawn as two lines in the current line width.
+    // An X joining the corners of the form's box at that anchor (formBox: a
+    // 3.6 mm square centred on (x + 1.5, y - 1.5)), drawn as two lines in the
+    // current line width.
     void crossMark(double x, double y);
     void crossMark(QPointF anchor) { crossMark(anchor.x(), anchor.y()); }
     void crossMarkIf(bool condition, double x, double y);
     void crossMarks(std::initializer_list<QPointF> anchors);
     // Text whose left edge is at x and whose line top is at y, in one line,
-    // never wrapped nor cut; an empty text prints nothing. A text longer than
-    // the line the page's form draws for it is condensed, down to
-    // MinimumTextStretch, so that it ends on that line.
+    // never cut; an empty text prints nothing. A text longer than the line
+    // the page's form draws for it is fitted to it (fontToFit); where the
+    // form has a second line for it and one line is not enough, the rest
+    // goes on that line (splitIntoTwoLines), both in one font.
     void textAt(double x, double y, const QString& text);
     void textAt(QPointF at, const QString& text) { textAt(at.x(), at.y(), text); }
     void texts(std::initializer_list<TextItem> items);
@@ -103,9 +124,10 @@ public:
     // ---- Printer state ---------------------------------------------------------
     void setFont(double pointSize, bool bold = false);
     void setFont(const SheetFont& font) { m_font = font; }
-    // Narrow enough for a certified address of 38 characters on the shortest
-    // line the forms give one, and still easy to read.
-    static constexpr double MinimumTextStretch = 0.6;
+    // The smallest type and the narrowest letters of a value fitted to its
+    // line: smaller or narrower capitals are no longer read at a glance.
+    static constexpr double MinimumTextSize = 8;
+    static constexpr double MinimumTextStretch = 0.75;
     SheetFont font() const { return m_font; }
     void setLineWidth(int dots) { m_lineWidth = dots; }
     int lineWidth() const { return m_lineWidth; }
@@ -130,7 +152,7 @@ protected:
     // texts are not empty.
     virtual void startDocument() = 0;
     virtual void startPage() = 0; // every page but the first of a job
-    virtual void drawPageImage(const QString& name) = 0;
+    virtual void drawPageImage(const QString& name, PageNumber number) = 0;
     virtual void drawCrossMark(QPointF anchor, int lineWidthDots) = 0;
     virtual void drawText(QPointF topLeft, const QString& text, const SheetFont& font) = 0;
     virtual void finishDocument() = 0;  // the job is complete: send it
@@ -151,7 +173,8 @@ private:
     // whether or not this sheet paints it: its lines say how much room a text
     // has.
     void setFormPage(const QString& pageImageName);
-    SheetFont fontFitting(QPointF at, const QString& text) const;
+    // The line of the current page's form that starts at `at`, if any.
+    const Facsimile::Field* formLine(QPointF at) const;
 
     bool m_printAllRun = false;
     int m_crossLineWidth = 2;

@@ -293,7 +293,8 @@ QString dossierFileName(int number, const QString& title, const QString& signer)
 }
 
 DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work,
-                                  const QString& folder, const PrintOptions& options) {
+                                  const QString& folder, const PrintOptions& options,
+                                  DossierSigner* signer) {
     QString error;
     const std::optional<PrintableWork> printable = printableWork(forms, work, &error);
     if (!printable)
@@ -331,7 +332,11 @@ DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work
     for (const DossierCopy& copy : plan.copies)
         names << copy.fileName;
     names << WholeDossierFileName;
-    for (const QString& name : names) {
+    QStringList finalNames = names;
+    if (signer)
+        for (QString& name : finalNames)
+            name = signer->signedName(name);
+    for (const QString& name : finalNames) {
         const QFileInfo existing(destination.absoluteFilePath(name));
         if (existing.exists() && !existing.isFile())
             return undo(notWritten(
@@ -344,16 +349,22 @@ DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work
             writeDossier(plan, QDir(scratch.path()), destination, options.crossLineWidth);
         !problem.isEmpty())
         return undo(problem);
-    if (!moveIntoPlace(QDir(scratch.path()), destination, names))
+    for (const QString& name : signer ? names : QStringList{})
+        if (const QString problem = signer->sign(QDir(scratch.path()).filePath(name));
+            !problem.isEmpty())
+            return undo(
+                notWritten(problem.endsWith(QLatin1Char('.')) ? problem.chopped(1) : problem));
+    if (!moveIntoPlace(QDir(scratch.path()), destination, finalNames))
         return undo(notWritten(QStringLiteral("Impossibile spostare i file nella cartella \"%1\"")
                                    .arg(destination.absolutePath())));
-    return {true, names, {}};
+    return {true, finalNames, {}};
 }
 
 DossierExportResult exportDossierAt(const FormCatalog& forms, const QString& workPath,
-                                    const QString& folder, const PrintOptions& options) {
+                                    const QString& folder, const PrintOptions& options,
+                                    DossierSigner* signer) {
     const WorkFileResult read = readWorkFile(workPath);
     if (!read.work)
         return failure(read.error);
-    return exportDossier(forms, *read.work, folder, options);
+    return exportDossier(forms, *read.work, folder, options, signer);
 }

@@ -12,8 +12,9 @@
 // order, named so that they sort in filing order ("01 Modello D.pdf",
 // "03 Modello A3 - Rossi Mario.pdf"), plus the whole dossier in one file.
 // Each file carries its title (the form and the Comune), author (who signs
-// it), subject (the works) and language. The files are unsigned and
-// unencrypted: the user signs them with his own software.
+// it), subject (the works) and language. The files are unencrypted; they
+// are signed when a signer is given, else the user signs them with his own
+// software.
 //
 // All or nothing: the files are written into a temporary folder inside the
 // target, then moved into place; an existing file of the same name is
@@ -25,10 +26,24 @@ struct DossierExportResult {
     QString error;     // one Italian line when !ok
 };
 
+// Signs each file of the dossier once it is written, before anything is
+// moved into place: a failed signature leaves the folder as it was.
+class DossierSigner {
+public:
+    virtual ~DossierSigner() = default;
+    // The name the file has once signed.
+    virtual QString signedName(const QString& fileName) const = 0;
+    // Signs the file at `path`, leaving only the signed one under
+    // signedName(); one Italian line when it fails.
+    virtual QString sign(const QString& path) = 0;
+};
+
 DossierExportResult exportDossier(const FormCatalog& forms, const WorkFile& work,
-                                  const QString& folder, const PrintOptions& options);
+                                  const QString& folder, const PrintOptions& options,
+                                  DossierSigner* signer = nullptr);
 DossierExportResult exportDossierAt(const FormCatalog& forms, const QString& workPath,
-                                    const QString& folder, const PrintOptions& options);
+                                    const QString& folder, const PrintOptions& options,
+                                    DossierSigner* signer = nullptr);
 
 inline const QString WholeDossierFileName = QStringLiteral("Fascicolo completo.pdf");
 

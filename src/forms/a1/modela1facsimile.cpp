@@ -12,8 +12,8 @@ Facsimile privatePage1() {
     statementFirstPage(form, "MODELLO A1.1", "DICHIARAZIONE DEL COMMITTENTE PRIVATO",
                        "I SOTTOSCRITTI COMMITTENTI");
     addItems(form, modelA1Items(ModelA1Kind::PrivateClients, 1));
-    form.texts({formLine(10, 199, "in qualità di", 9, true)});
-    form.rules({QLineF(10, 196, 190, 196)});
+    form.texts({formLine(10, 215, "in qualità di", 9, true)});
+    form.rules({QLineF(10, 212, 190, 212)});
     statementFooter(form, "Modello A1.1", 1, 3);
     return form.finish();
 }
@@ -85,16 +85,16 @@ Facsimile publicPage1() {
                        "IL COMMITTENTE PUBBLICO");
     addItems(form, modelA1Items(ModelA1Kind::PublicClient, 1));
     form.texts({
-        formLine(10, 133.9, "in qualità di"),
-        formLine(10, 153,
+        formLine(10, 137.9, "in qualità di"),
+        formLine(10, 157,
                  "consapevole delle responsabilità penali previste dall'art. 76 del D.P.R. "
                  "445/2000 in caso di dichiarazioni mendaci, DICHIARA"),
-        formLine(10, 159,
+        formLine(10, 163,
                  "che il progetto dei lavori in oggetto è stato approvato con il seguente "
                  "atto (delibera, determina, ...):"),
-        formLine(10, 176, "che i lavori strutturali:"),
+        formLine(10, 180, "che i lavori strutturali:"),
     });
-    form.rules({QLineF(10, 150, 190, 150)});
+    form.rules({QLineF(10, 154, 190, 154)});
     statementFooter(form, "Modello A1.2", 1, 2);
     return form.finish();
 }

@@ -81,13 +81,13 @@ FormItems<S> privatePage1() {
     FormItems<S> items = joined<S>({{officeHeading<S>()}, siteBlock<S>()});
     for (int n = 0; n < ModelA1ClientRows; ++n) {
         const QByteArray label = QByteArray::number(n + 1) + ". Cognome e nome";
-        items << signingClientRows<S>(n, 122 + n * 10.5, label.constData(), 47);
+        items << signingClientRows<S>(n, 122 + n * SigningClientPitch, label.constData(), 47);
     }
-    items << crossItem<S>(16, 206, "proprietari dell'immobile oggetto dei lavori",
+    items << crossItem<S>(16, 222, "proprietari dell'immobile oggetto dei lavori",
                           chosen(&ModelA1State::Option1))
-          << crossItem<S>(16, 213, "titolari del seguente altro diritto che abilita ai lavori:",
+          << crossItem<S>(16, 229, "titolari del seguente altro diritto che abilita ai lavori:",
                           chosen(&ModelA1State::Option2))
-          << textItem<S>(102, 209.5, "", modelText(&ModelA1State::txttitolo),
+          << textItem<S>(102, 225.5, "", modelText(&ModelA1State::txttitolo),
                          chosen(&ModelA1State::Option2));
     return items;
 }
@@ -126,13 +126,13 @@ FormItems<S> publicPage1() {
         siteBlock<S>(),
         signingClientRows<S>(0, 122, "Il/La sottoscritto/a", 47),
         {
-            crossItem<S>(32, 137, "legale rappresentante", chosen(&ModelA1State::Option5)),
-            crossItem<S>(92, 137, "responsabile del procedimento", chosen(&ModelA1State::Option6)),
-            textItem<S>(30, 142, "dell'Ente", modelText(&ModelA1State::txtPA)),
-            textItem<S>(152, 142, "C.F./P.IVA", modelText(&ModelA1State::txtcfPA)),
-            textItem<S>(38, 166, "atto n. e data", modelText(&ModelA1State::txtatto)),
+            crossItem<S>(32, 141, "legale rappresentante", chosen(&ModelA1State::Option5)),
+            crossItem<S>(92, 141, "responsabile del procedimento", chosen(&ModelA1State::Option6)),
+            textItem<S>(30, 146, "dell'Ente", modelText(&ModelA1State::txtPA)),
+            textItem<S>(152, 146, "C.F./P.IVA", modelText(&ModelA1State::txtcfPA)),
+            textItem<S>(38, 170, "atto n. e data", modelText(&ModelA1State::txtatto)),
         },
-        worksState(183),
+        worksState(187),
     });
 }
 

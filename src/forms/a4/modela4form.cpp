@@ -8,27 +8,32 @@
 
 namespace {
 
-// The statement a print-all row asks for: row 7 the designer's, row 8 the
-// verifier's.
-void printRow(Sheet& sheet, int row, const ModelA4State& model, const CommonData& common,
-              const PracticeMemory& memory) {
-    printModelA4Statements(sheet, row == 8 ? ModelA4Kind::Verifier : ModelA4Kind::Designer, model,
-                           common, memory);
+ModelA4Kind kindOfRow(int row) {
+    return row == 8 ? ModelA4Kind::Verifier : ModelA4Kind::Designer;
 }
 
-QStringList declarants(const ModelA4State&, const CommonData& common,
-                       const PracticeMemory& memory) {
+// The statements a print-all row asks for: row 7 the designers', row 8 the
+// verifiers'.
+void printRow(Sheet& sheet, int row, const ModelA4State& model, const CommonData& common,
+              const PracticeMemory& memory) {
+    printModelA4Statements(sheet, kindOfRow(row), model, common, memory);
+}
+
+// Who signs each statement the window prints, in print order.
+QStringList signers(const ModelA4State& model, const CommonData& common,
+                    const PracticeMemory& memory) {
     QStringList names;
-    for (const ModelA4Declarant& declarant : modelA4Declarants(common, memory))
-        names << signerInSlot(memory, ArchiveKind::Technicians, declarant.slot);
+    for (ModelA4Kind kind : modelA4PrintedKinds(model, common, memory))
+        for (const ModelA4Declarant& signer : modelA4Signers(kind, common, memory))
+            names << signerInSlot(memory, ArchiveKind::Technicians, signer.slot);
     return names;
 }
 
-// What Model A4 prints decides: one statement a person, whichever of the
-// structural roles they hold.
-FormRule assemblyLine(const QString& model) {
-    return [model](const FormValues&, const CommonData& common, const PracticeMemory& memory) {
-        return printAllCopies(int(modelA4Declarants(common, memory).size()), model,
+// What Model A4 prints decides: one statement of the row's kind for each
+// person in its role.
+FormRule assemblyLine(int row, const QString& model) {
+    return [row, model](const FormValues&, const CommonData& common, const PracticeMemory& memory) {
+        return printAllCopies(int(modelA4Signers(kindOfRow(row), common, memory).size()), model,
                               ModelA4PageCount);
     };
 }
@@ -39,11 +44,7 @@ FormRule assemblyLine(const QString& model) {
 FormRule unsignedRole(int row) {
     return [row](const FormValues&, const CommonData& common,
                  const PracticeMemory& memory) -> QString {
-        const QList<ModelA4Declarant> declarants = modelA4Declarants(common, memory);
-        const bool signs =
-            std::any_of(declarants.cbegin(), declarants.cend(), [row](const ModelA4Declarant& d) {
-                return d.slot > 0 && (row == 7 ? d.designer : d.verifier);
-            });
+        const bool signs = modelA4Signers(kindOfRow(row), common, memory).first().slot > 0;
         return signs ? QString()
                      : unsignedList(common,
                                     row == 7 ? QStringLiteral("cmb3") : QStringLiteral("cmb4"));
@@ -71,11 +72,12 @@ FormEntry ModelA4Form::entry() {
                     QStringLiteral("Modello A4"),
                     900,
                     QStringLiteral("A4")};
+    // A work with people in both roles files both kinds of statement.
     form.printAll = {
         printAllRow(7, QStringLiteral("Mod. A4.1 - Asseverazione del Progettista strutturale"),
-                    assemblyLine(QStringLiteral("A4.1")), QString(), 2),
-        printAllRow(8, QStringLiteral("Mod. A4.1 - Asseverazione del Verificatore strutturale"),
-                    assemblyLine(QStringLiteral("A4.2")), QString(), 2),
+                    assemblyLine(7, QStringLiteral("A4.1"))),
+        printAllRow(8, QStringLiteral("Mod. A4.2 - Asseverazione del Verificatore strutturale"),
+                    assemblyLine(8, QStringLiteral("A4.2"))),
     };
     form.printAll[0].title = QStringLiteral("Modello A4.1");
     form.printAll[1].title = QStringLiteral("Modello A4.2");
@@ -96,7 +98,9 @@ FormEntry ModelA4Form::entry() {
     definePrintAllRow<ModelA4State>(form, modelA4Fields(), printRow);
     form.takesFrom = ModelDForm::WindowName;
     form.takenValues = modelA4ChoicesOfModelD;
-    defineCopySigners<ModelA4State>(form, modelA4Fields(), declarants);
+    defineCopySigners<ModelA4State>(form, modelA4Fields(), signers);
+    // The verifiers' statements follow the designers' in one print.
+    form.copyFirstPages = {modelA4PageImages(ModelA4Kind::Verifier).first()};
     form.facsimile = [](int page) {
         // The pages of A4.1, then those of A4.2.
         return page <= ModelA4PageCount

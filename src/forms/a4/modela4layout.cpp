@@ -141,6 +141,29 @@ QList<ModelA4Declarant> modelA4Declarants(const CommonData& common, const Practi
     return declarants;
 }
 
+QList<ModelA4Declarant> modelA4Signers(ModelA4Kind kind, const CommonData& common,
+                                       const PracticeMemory& memory) {
+    const bool designer = kind == ModelA4Kind::Designer;
+    QList<ModelA4Declarant> signers;
+    for (const ModelA4Declarant& declarant : modelA4Declarants(common, memory))
+        if (declarant.slot > 0 && (designer ? declarant.designer : declarant.verifier))
+            signers.append({declarant.slot, designer, !designer});
+    if (signers.isEmpty())
+        signers.append({0, designer, !designer});
+    return signers;
+}
+
+QList<ModelA4Kind> modelA4PrintedKinds(const ModelA4State& model, const CommonData& common,
+                                       const PracticeMemory& memory) {
+    QList<ModelA4Kind> kinds;
+    for (ModelA4Kind kind : {ModelA4Kind::Designer, ModelA4Kind::Verifier})
+        if (modelA4Signers(kind, common, memory).first().slot > 0)
+            kinds << kind;
+    if (kinds.isEmpty())
+        kinds << model.kind();
+    return kinds;
+}
+
 QPointF modelA4DrawingPlace(int index) {
     const int column = index / ModelA4DrawingsPerColumn;
     const int row = index % ModelA4DrawingsPerColumn;
@@ -162,23 +185,42 @@ QStringList modelA4PageImages(ModelA4Kind kind) {
     return images;
 }
 
-void printModelA4Statements(Sheet& sheet, ModelA4Kind kind, const ModelA4State& model,
-                            const CommonData& common, const PracticeMemory& memory) {
+namespace {
+
+// The statements of one kind in the job open on the sheet; the first page of
+// the first goes on the page already open.
+void printStatements(Sheet& sheet, ModelA4Kind kind, bool onOpenPage, const ModelA4State& model,
+                     const CommonData& common, const PracticeMemory& memory) {
     const QStringList images = modelA4PageImages(kind);
-    const QList<ModelA4Declarant> declarants = modelA4Declarants(common, memory);
-    sheet.beginLayout(images.first());
-    for (qsizetype n = 0; n < declarants.size(); ++n) {
-        const S sources{model, common, memory, declarants.at(n)};
+    const QList<ModelA4Declarant> signers = modelA4Signers(kind, common, memory);
+    for (qsizetype n = 0; n < signers.size(); ++n) {
+        const S sources{model, common, memory, signers.at(n)};
         for (int page = 1; page <= ModelA4PageCount; ++page) {
-            if (n > 0 || page > 1)
+            if (page == 1 && n == 0 && onOpenPage)
+                sheet.pageImage(images.first());
+            else
                 sheet.nextPage(images.at(page - 1));
             drawItems(sheet, modelA4Items(page), sources);
         }
     }
+}
+
+} // namespace
+
+void printModelA4Statements(Sheet& sheet, ModelA4Kind kind, const ModelA4State& model,
+                            const CommonData& common, const PracticeMemory& memory) {
+    sheet.beginLayout();
+    printStatements(sheet, kind, true, model, common, memory);
     sheet.endLayout();
 }
 
 void printModelA4(Sheet& sheet, const ModelA4State& model, const CommonData& common,
                   const PracticeMemory& memory) {
-    printModelA4Statements(sheet, model.kind(), model, common, memory);
+    sheet.beginLayout();
+    bool first = true;
+    for (ModelA4Kind kind : modelA4PrintedKinds(model, common, memory)) {
+        printStatements(sheet, kind, first, model, common, memory);
+        first = false;
+    }
+    sheet.endLayout();
 }

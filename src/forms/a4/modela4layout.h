@@ -32,6 +32,19 @@ struct ModelA4Declarant {
 // count these, so that the line and the sheets printed always agree.
 QList<ModelA4Declarant> modelA4Declarants(const CommonData& common, const PracticeMemory& memory);
 
+// The statements of one kind and who signs each: A4.1 is signed by the
+// structural designers, A4.2 by the verifiers, each statement crossing only
+// its own role (a person in both roles signs one of each). A kind whose role
+// nobody of the work holds gets one statement, left blank for the pen.
+QList<ModelA4Declarant> modelA4Signers(ModelA4Kind kind, const CommonData& common,
+                                       const PracticeMemory& memory);
+
+// The kinds of statement a print of the whole form gives: those whose role
+// someone of the work holds, A4.1 first; when nobody holds either, the kind
+// the window's "Asseverazione del" options choose, left blank.
+QList<ModelA4Kind> modelA4PrintedKinds(const ModelA4State& model, const CommonData& common,
+                                       const PracticeMemory& memory);
+
 // What one statement is printed from.
 struct ModelA4Sources {
     const ModelA4State& model;
@@ -60,11 +73,12 @@ QPointF modelA4DrawingPlace(int index);
 QStringList modelA4PageImages(ModelA4Kind kind);
 
 // The statements of one kind over the images of its blank form: four pages
-// per declarant, each statement starting on a new sheet of the same job, then
-// EndLayout.
+// per signer (modelA4Signers), each statement starting on a new sheet of the
+// same job, then EndLayout.
 void printModelA4Statements(Sheet& sheet, ModelA4Kind kind, const ModelA4State& model,
                             const CommonData& common, const PracticeMemory& memory);
 
-// The window's own print: the kind its "Asseverazione del" options choose.
+// The window's own print: in one job the statements of every kind of
+// modelA4PrintedKinds, each signer's of their role.
 void printModelA4(Sheet& sheet, const ModelA4State& model, const CommonData& common,
                   const PracticeMemory& memory);

@@ -52,5 +52,6 @@ Facsimile modelA5Facsimile() {
     // The page is full: the signature sits lower and tighter than on the other statements.
     statementSignature(form, {QPointF(150, 270), QLineF(130, 283.5, 190, 283.5), QPointF(148, 285)},
                        "Il Geologo", "(timbro e firma)");
+    form.footer(QStringLiteral("Modello A5"), 1, 1);
     return form.finish();
 }

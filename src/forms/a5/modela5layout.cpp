@@ -53,9 +53,11 @@ FormItems<S> buildItems() {
             // Either employed by a public administration...
             crossItem<S>(16, 180, "in quanto dipendente della Pubblica Amministrazione",
                          publicEmployee),
-            textItem<S>(
-                130, 176, "denominazione", [](const S& s) { return s.model.txtPA; },
-                publicEmployee),
+            // A long name goes on to the row of the box, right of its caption.
+            withSecondLine(textItem<S>(
+                               130, 176, "denominazione", [](const S& s) { return s.model.txtPA; },
+                               publicEmployee),
+                           4),
             // ... or practising as a registered member of the order.
             crossItem<S>(16, 168, "iscritto all'Albo", memberOfOrder),
             textItem<S>(95, 165, "dell'Ordine dei", geologistField("ordine"), memberOfOrder),

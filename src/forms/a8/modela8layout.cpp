@@ -30,7 +30,11 @@ FormItems<S> blockItems(const ModelA8Block& block, bool ModelA8State::*confirmed
                    {
                        textItem<S>(47, top + 7, "Il/La sottoscritto/a", technicianName<S>(slot)),
                        textItem<S>(62, top + 13, "iscritto all'Albo dei/degli", field("ordine")),
-                       textItem<S>(125, top + 13, "della provincia di", field("provincia")),
+                       // A geologist's order is regional: the field names its region.
+                       textItem<S>(112, top + 13,
+                                   block.slot == TechnicianSlot::Geologist ? "della regione"
+                                                                           : "della provincia di",
+                                   field("provincia")),
                        textItem<S>(170, top + 13, "n.", field("niscr")),
                    }),
         {crossItem<S>(16, top + 38,

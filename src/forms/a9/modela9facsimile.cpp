@@ -32,10 +32,10 @@ Facsimile firstPage() {
         formLine(10, 202,
                  "per l'esame della denuncia, calcolato secondo la tabella dei contributi, "
                  "è quello ivi riportato."),
-        formLine(150, 280, "segue alla pagina 2", 7),
     });
     form.rules({QLineF(10, 47, 190, 47), QLineF(10, 94, 190, 94), QLineF(10, 157, 190, 157),
                 QLineF(10, 182, 190, 182)});
+    statementFooter(form, "Modello A9", 1, 2);
     return form.finish();
 }
 
@@ -53,7 +53,6 @@ Facsimile secondPage() {
                  "ampliamenti con opere strutturalmente",
                  9, true),
         formLine(10, 59, "connesse all'esistente", 9, true),
-        formLine(21.5, 107.9, "Codice F - Varianti sostanziali senza incremento di volumetria", 8),
         formLine(10, 174,
                  "Il contributo è versato con le modalità stabilite dalla Regione Campania."),
     });
@@ -62,6 +61,7 @@ Facsimile secondPage() {
     // The signature leaves room for the stamp between the role and the line.
     statementSignature(form, {QPointF(140, 184), QLineF(125, 215, 190, 215), QPointF(146, 217)},
                        "Il tecnico asseverante", "(timbro e firma)");
+    statementFooter(form, "Modello A9", 2, 2);
     return form.finish();
 }
 

@@ -54,7 +54,7 @@ FormItems<S> page1Items() {
         whenAll<S>(technicianNamed<S>(signer),
                    {
                        textItem<S>(62, 130, "iscritto all'Albo dei/degli", signerField("ordine")),
-                       textItem<S>(133, 130, "della provincia di", signerField("provincia")),
+                       textItem<S>(112, 130, "della provincia di", signerField("provincia")),
                        textItem<S>(170, 130, "al n.", signerField("niscr")),
                    }),
         {
@@ -93,7 +93,8 @@ FormItems<S> page2Items() {
         crossItem<S>(56, 75, "B2 (100 ≤ V < 1000 mc)", chosen(&ModelA9State::Option10)),
         crossItem<S>(101, 75, "B3 (1000 ≤ V ≤ 5000 mc)", chosen(&ModelA9State::Option11)),
         crossItem<S>(146, 75, "B4 (V > 5000 mc)", chosen(&ModelA9State::Option12)),
-        // Codes C to G: the tick and the amount; code F has only its amount.
+        // Codes C to G: the tick and the amount; code F, which the window has no
+        // tick for, is crossed when it has an amount.
         crossItem<S>(16, 87,
                      "Codice C - Riparazione o intervento locale, altri lavori minori "
                      "quantificabili per volumetria",
@@ -107,6 +108,8 @@ FormItems<S> page2Items() {
         crossItem<S>(16, 103, "Codice E - Lavori non quantificabili come minori",
                      chosen(&ModelA9State::Check3)),
         amountBeside(103, "€", 4),
+        crossItem<S>(16, 111, "Codice F - Varianti sostanziali senza incremento di volumetria",
+                     [](const S& s) { return !s.model.txtcontr[5].trimmed().isEmpty(); }),
         amountBeside(111, "(50% del contributo versato con l'originaria denuncia)  €", 5),
         crossItem<S>(16, 119, "Codice G - Altro", chosen(&ModelA9State::Check4)),
         amountBeside(119, "€", 6),
@@ -125,7 +128,9 @@ FormItems<S> page2Items() {
 
         // The date of the work, when the common data ask for it, and who signs.
         dateLine<S>(190),
-        textItem<S>(125, 196, "", technicianName<S>(signer), technicianNamed<S>(signer)),
+        // The signer's name over the signature: a long one takes two lines.
+        withSecondLine(
+            textItem<S>(125, 196, "", technicianName<S>(signer), technicianNamed<S>(signer)), 4),
     };
 }
 

@@ -1,14 +1,16 @@
 #include "forms/d/modeldfacsimile.h"
 
 #include "core/printing/facsimilebuilder.h"
+#include "core/printing/formblocks.h"
 #include "forms/d/modeldlayout.h"
 #include "forms/d/personblocks.h"
 
 namespace {
 
-// Right end of the lines; the page frame runs a little further.
-constexpr double RightEnd = 193;
-const QRectF PageFrame(5, 2, 190, 285);
+// Right end of the lines; the page frame runs a little further, and stays
+// 5 mm inside the sheet, where every printer prints.
+constexpr double RightEnd = FormRightMargin;
+const QRectF PageFrame(5, 5, 190, 282);
 
 void addBlock(FacsimileBuilder& form, const PlacedBlock& block) {
     for (const PlacedItem& item : block) {
@@ -28,14 +30,11 @@ void blockHeading(FacsimileBuilder& form, double base, const QString& role) {
               role, FormCaptionSize, true);
 }
 
+// The frame of the page and its footer; a print numbers the pages it prints,
+// which depend on the work.
 void pageHeader(FacsimileBuilder& form, int page) {
     form.frame(PageFrame);
-    if (page > 1)
-        form.text(QPointF(10, 3.5),
-                  QStringLiteral("Modello D - Denuncia dei lavori per l'autorizzazione sismica - "
-                                 "pagina %1")
-                      .arg(page),
-                  7, false);
+    form.footer(QStringLiteral("Modello D"), page, ModelDPageCount);
 }
 
 void signatures(FacsimileBuilder& form, double top, const QString& who) {
@@ -120,11 +119,16 @@ Facsimile page2() {
         const bool firstOfPair =
             sharesBlock && i + 1 < places.size() && places[i + 1].base == place.base;
         if (place.roleCross) {
-            // Two roles share the block: the first role's noun is enough
-            // beside the first box ("Progettista" / "Rilevatore architettonico").
-            const QString caption =
-                firstOfPair ? place.role.section(QLatin1Char(' '), 0, 0) : place.role;
-            form.box(*place.roleCross, caption);
+            // Two roles share the block: the block's heading names both, and
+            // each box the role's noun ("Progettista" / "Rilevatore"), which
+            // leaves the name its room on the row.
+            if (firstOfPair)
+                form.text(QPointF(10, place.base + 0.5),
+                          (place.role.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" o ") +
+                           places[i + 1].role)
+                              .toUpper(),
+                          FormCaptionSize, true);
+            form.box(*place.roleCross, place.role.section(QLatin1Char(' '), 0, 0));
         } else {
             blockHeading(form, place.base, place.role.toUpper());
         }
@@ -186,8 +190,6 @@ Facsimile page4() {
     signatures(form, 222, QStringLiteral("Firma dei committenti"));
     signatures(form, 250, QStringLiteral("Timbro e firma del progettista"));
     addItems(form, modelDPageItems(4));
-    // "Altro" has a line to write on by hand: its text is not printed.
-    form.rule(QLineF(118, 82.8, 190, 82.8));
     return form.finish();
 }
 
@@ -209,6 +211,22 @@ Facsimile page5() {
     return form.finish();
 }
 
+Facsimile page6() {
+    FacsimileBuilder form(RightEnd);
+    pageHeader(form, 6);
+    form.text(QPointF(50, 30), QStringLiteral("ULTERIORI TECNICI INCARICATI"), 12, true);
+    form.text(QPointF(10, 40),
+              QStringLiteral("Allegato alla denuncia dei lavori quando due tecnici hanno ruoli che "
+                             "il modello riporta in un solo riquadro."),
+              FormCaptionSize, false);
+    for (const TechnicianPlace& place : techniciansFurtherPage()) {
+        form.box(*place.roleCross, place.role);
+        addBlock(form, technicianBlock(2, place.slot, place.base));
+    }
+    addItems(form, modelDPageItems(6));
+    return form.finish();
+}
+
 } // namespace
 
 Facsimile modelDFacsimile(int page) {
@@ -223,6 +241,8 @@ Facsimile modelDFacsimile(int page) {
         return page4();
     case 5:
         return page5();
+    case 6:
+        return page6();
     default:
         break;
     }

@@ -7,11 +7,19 @@
 namespace {
 
 // What Model D prints decides: its list of clients comes out when two lists
-// name someone, whichever they are.
-QString assemblyLine(const FormValues&, const CommonData& common, const PracticeMemory&) {
-    return modelDClientCount(common) < 2
-               ? QStringLiteral("1 Modello D (4 pagine)")
-               : QStringLiteral("1 Modello D + 1 Modello D foglio integrativo (tutto 5 pagine)");
+// name someone, whichever they are, and its further
+// technicians' sheet comes out when two roles that share a block of the form
+// are both held.
+QString assemblyLine(const FormValues&, const CommonData& common, const PracticeMemory& memory) {
+    const int pages = modelDPrintedPages(common, memory);
+    if (pages == 4)
+        return QStringLiteral("1 Modello D (4 pagine)");
+    QString line = QStringLiteral("1 Modello D");
+    if (modelDPrintsClientsPage(common))
+        line += QStringLiteral(" + 1 Modello D foglio integrativo");
+    if (modelDPrintsTechniciansPage(memory))
+        line += QStringLiteral(" + 1 foglio integrativo dei tecnici");
+    return line + QStringLiteral(" (tutto %1 pagine)").arg(pages);
 }
 
 } // namespace

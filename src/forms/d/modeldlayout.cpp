@@ -261,10 +261,16 @@ FormItems<Sources> page3() {
     };
 }
 
+// The line after the caption "Altro" of the annexes, to the right margin.
+constexpr QPointF AnotherAnnexAt(119, 79);
+
 FormItems<Sources> page4() {
     using S = ModelDState;
     const When someClient = [](const Sources& s) { return modelDClientCount(s.common) > 0; };
     const Source clients = [](const Sources& s) { return countText(modelDClientCount(s.common)); };
+    const When someFirm = [](const Sources& s) {
+        return modelDRoleCounts(s.common, s.memory).firms > 0;
+    };
     FormItems<Sources> items{
         // Annexes.
         cross(15, 22, on(&S::Check25), "Dichiarazione del committente privato"),
@@ -282,10 +288,13 @@ FormItems<Sources> page4() {
         cross(15, 73, on(&S::Check37), "Ricevuta del pagamento del contributo"),
         cross(104, 73, on(&S::Check38), "Nota dell'Ordine per la terna dei collaudatori"),
         cross(15, 83, on(&S::Check39), "Documento di riconoscimento del committente"),
-        // Another annex: only its cross is printed.
+        // Another annex: its cross, and what it is on the line after the caption.
         cross(104, 83, filledText(&S::Text26), "Altro"),
+        text(AnotherAnnexAt.x(), AnotherAnnexAt.y(), filledText(&S::Text26), modelText(&S::Text26),
+             ""),
         // How many declarations of each kind are annexed.
-        text(182, 28, Always, roleCount<&ModelDRoleCounts::firms>, "n."),
+        // A work without a firm annexes no builder's declaration.
+        text(182, 28, someFirm, roleCount<&ModelDRoleCounts::firms>, "n."),
         text(92, 38, technicianFilled({1, 2}), roleCount<&ModelDRoleCounts::architecturalDesigners>,
              "n."),
         text(182, 36, technicianFilled({3}), roleCount<&ModelDRoleCounts::structuralDesigners>,
@@ -318,7 +327,29 @@ FormItems<Sources> page5() {
     };
 }
 
+// Further technicians: the second of a pair of roles that share a block of page 2.
+FormItems<Sources> page6() {
+    return {
+        text(160, 13, Always, commonText(&CommonData::cmbgenio), "GENIO CIVILE DI"),
+        blocks(
+            [](Sheet& sheet, const Sources& s) { printTechniciansFurtherPage(sheet, s.memory); }),
+    };
+}
+
 } // namespace
+
+bool modelDPrintsClientsPage(const CommonData& common) {
+    return modelDClientCount(common) > 1;
+}
+
+bool modelDPrintsTechniciansPage(const PracticeMemory& memory) {
+    return !techniciansOnFurtherPage(memory).isEmpty();
+}
+
+int modelDPrintedPages(const CommonData& common, const PracticeMemory& memory) {
+    return 4 + (modelDPrintsClientsPage(common) ? 1 : 0) +
+           (modelDPrintsTechniciansPage(memory) ? 1 : 0);
+}
 
 QString modelDPageImage(int page) {
     return QStringLiteral("ModD%1.jpg").arg(page);
@@ -326,7 +357,7 @@ QString modelDPageImage(int page) {
 
 const FormItems<Sources>& modelDPageItems(int page) {
     static const std::array<FormItems<Sources>, ModelDPageCount> pages{page1(), page2(), page3(),
-                                                                       page4(), page5()};
+                                                                       page4(), page5(), page6()};
     static const FormItems<Sources> none;
     if (page < 1 || page > ModelDPageCount)
         return none;
@@ -354,17 +385,20 @@ ModelDRoleCounts modelDRoleCounts(const CommonData& common, const PracticeMemory
         if (role == QStringLiteral("Verificatore strutturale"))
             ++counts.structuralCheckers;
     }
-    counts.firms = memory.slotFilled(ArchiveKind::Firms, FirmSlot::OtherFirm) ? 2 : 1;
+    for (int slot : {FirmSlot::MainConstructor, FirmSlot::OtherFirm})
+        counts.firms += memory.slotFilled(ArchiveKind::Firms, slot) ? 1 : 0;
     return counts;
 }
 
 void printModelD(Sheet& sheet, const ModelDState& model, const CommonData& common,
                  const PracticeMemory& memory) {
     const ModelDSources sources{model, common, memory};
-    sheet.beginLayout(modelDPageImage(1));
+    const int pages = modelDPrintedPages(common, memory);
+    sheet.beginLayout();
+    sheet.pageImage(modelDPageImage(1), {1, pages});
     drawItems(sheet, modelDPageItems(1), sources);
     for (int page : {2, 3}) {
-        sheet.nextPage(modelDPageImage(page));
+        sheet.nextPage(modelDPageImage(page), {page, pages});
         drawItems(sheet, modelDPageItems(page), sources);
     }
     printModelDLastPages(sheet, model, common, memory);
@@ -378,10 +412,17 @@ void printModelDLastPages(Sheet& sheet, const ModelDState& model, const CommonDa
     // The heading size is set and at once left: these pages have no heading in 12.
     sheet.setFont(12, true);
     sheet.setFont(10, false);
-    sheet.nextPage(modelDPageImage(4));
+    // Pages are numbered as they come out: page 6 is the fifth without page 5.
+    const int pages = modelDPrintedPages(common, memory);
+    int printed = 4;
+    sheet.nextPage(modelDPageImage(4), {printed, pages});
     drawItems(sheet, modelDPageItems(4), sources);
-    if (modelDClientCount(common) > 1) {
-        sheet.nextPage(modelDPageImage(5));
+    if (modelDPrintsClientsPage(common)) {
+        sheet.nextPage(modelDPageImage(5), {++printed, pages});
         drawItems(sheet, modelDPageItems(5), sources);
+    }
+    if (modelDPrintsTechniciansPage(memory)) {
+        sheet.nextPage(modelDPageImage(6), {++printed, pages});
+        drawItems(sheet, modelDPageItems(6), sources);
     }
 }

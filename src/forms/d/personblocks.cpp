@@ -61,13 +61,17 @@ struct TechnicianRow {
     const char* label;
 };
 
+// The columns leave each value the room that the longest the archive keeps
+// takes in the smallest type a form is read in: the name from x 96, the
+// order's sectors close together so that its province has its room before
+// the number.
 constexpr TechnicianRow TechnicianBlock[] = {
-    {1, 4, 123, 123, titledNameOf, "titolo, cognome e nome"},
+    {1, 4, 96, 96, titledNameOf, "titolo, cognome e nome"},
     {2, 9, 55, 55, plain<ordine>, "iscritto all'Albo dei/degli"},
-    {3, 9, 112, 113, plain<sez>, "sez."},
-    {4, 9, 125, 125, plain<sett>, "sett."},
-    {5, 9, 141, 143, plain<provincia>, "prov."},
-    {6, 9, 178, 178, plain<niscr>, "n."},
+    {3, 9, 88, 88, plain<sez>, "sez."},
+    {4, 9, 104, 104, plain<sett>, "sett."},
+    {5, 9, 121, 121, plain<provincia>, "prov."},
+    {6, 9, 180, 180, plain<niscr>, "n."},
     {7, 13, 27, 27, plain<nascita>, "nato a"},
     {8, 13, 112, 114, birthDateOf, "il"},
     {9, 13, 145, 145, plain<cf>, "C.F."},
@@ -80,16 +84,13 @@ constexpr TechnicianRow TechnicianBlock[] = {
     {16, 26, 22, 22, plain<tel>, "tel."},
     {17, 26, 62, 62, plain<cell>, "cell."},
     {18, 26, 103, 103, plain<fax>, "fax"},
-    {19, 26, 145, 145, plain<pec>, "PEC"},
+    {19, 26, 135, 135, plain<pec>, "PEC"},
 };
 
-// The geologist's block of page 2 has its own name and province columns. A
-// geologist's order is regional and has no sectors: the region follows the
-// sector's short line with no room for a label of its own, so the label
-// before that line names the region.
+// The geologist's block of page 2 has its own name column. A geologist's
+// order is regional: the label before its place names the region.
 constexpr int GeologistSlot = TechnicianSlot::Geologist;
 constexpr double GeologistNameX = 60;
-constexpr double GeologistProvinceX = 130;
 constexpr char GeologistRegionLabel[] = "Reg.";
 
 // ---- FirmBlock -------------------------------------------------------------------
@@ -107,13 +108,16 @@ struct FirmRow {
 
 constexpr double FirmNameXSlot2 = 20;
 
+// The e-mail address stands a line below the certified one, so that a firm
+// or client with both shows both.
+
 constexpr FirmRow FirmBlock[] = {
     {1, 4, 70, plain<denominazione>, "Ditta"},
     {2, 9, 50, plain<provincia>, "iscritta alla C.C.I.A.A. di"},
     {3, 9, 135, plain<niscr>, "n."},
-    {4, 13, 50, residenceOf, "con sede in"},
-    {5, 13, 120, plain<indirizzo>, "via"},
-    {6, 13, 176, plain<cap>, "CAP"},
+    {4, 13, 40, residenceOf, "con sede in"},
+    {5, 13, 103, plain<indirizzo>, "via"},
+    {6, 13, 178, plain<cap>, "CAP"},
     {7, 17, 65, plain<responsabile>, "legale rappresentante"},
     {8, 21, 22, plain<nascita>, "nato a"},
     {9, 21, 110, birthDateOf, "il"},
@@ -122,7 +126,7 @@ constexpr FirmRow FirmBlock[] = {
     {12, 26, 62, plain<cell>, "cell."},
     {13, 26, 96, plain<fax>, "fax"},
     {14, 26, 151, plain<pec>, "PEC", 30, 121},
-    {15, 26, 151, plain<email>, "e-mail", 30, 136},
+    {15, 30, 151, plain<email>, "e-mail", 30, 136},
 };
 
 // ---- ClientBlock -----------------------------------------------------------------
@@ -155,7 +159,7 @@ const ClientRow ClientBlock[] = {
     {12, {55, 72}, 21, 56, plain<cell>, "cell."},
     {13, {90, 72}, 21, 92, plain<fax>, "fax"},
     {14, {151, 72}, 21, 151, plain<pec>, "PEC", QPointF(120, 76), 26, 122},
-    {15, {151, 72}, 21, 151, plain<email>, "e-mail", QPointF(135, 76), 26, 137},
+    {15, {151, 76}, 25, 151, plain<email>, "e-mail", QPointF(135, 76), 26, 137},
 };
 
 // ---- Placements ------------------------------------------------------------------
@@ -172,6 +176,13 @@ const std::array<TechnicianPlace, 7> TechniciansPage2{{
     {TechnicianSlot::Geologist, 191, QStringLiteral("Geologo"), std::nullopt},
     {TechnicianSlot::WorksDirector, 220, QStringLiteral("Direttore dei Lavori"), std::nullopt},
     {TechnicianSlot::Tester, 249, QStringLiteral("Collaudatore"), std::nullopt},
+}};
+
+const std::array<TechnicianPlace, 2> TechniciansFurtherPage{{
+    {TechnicianSlot::ArchitecturalSurveyor, 50, QStringLiteral("Rilevatore architettonico"),
+     QPointF(10, 58)},
+    {TechnicianSlot::StructuralChecker, 90, QStringLiteral("Verificatore strutturale"),
+     QPointF(10, 98)},
 }};
 
 const std::array<TechnicianPlace, 2> TechniciansPage3{{
@@ -196,12 +207,8 @@ PlacedBlock technicianBlock(int page, int slot, double base) {
         if (page == 2 && slot == GeologistSlot) {
             if (row.order == 1)
                 x = GeologistNameX;
-            if (row.order == 4)
+            if (row.order == 5)
                 label = QString::fromUtf8(GeologistRegionLabel);
-            if (row.order == 5) {
-                x = GeologistProvinceX;
-                label.clear();
-            }
         }
         block.push_back(
             {row.order, QPointF(x, base + row.offset), std::nullopt, row.source, label});
@@ -270,10 +277,37 @@ std::span<const double> clientBasesPage5() {
     return ClientBasesPage5;
 }
 
+QList<int> techniciansOnFurtherPage(const PracticeMemory& memory) {
+    const auto filled = [&](int slot) { return memory.slotFilled(ArchiveKind::Technicians, slot); };
+    QList<int> moved;
+    for (const auto& [first, second] :
+         {std::pair{TechnicianSlot::ArchitecturalDesigner, TechnicianSlot::ArchitecturalSurveyor},
+          std::pair{TechnicianSlot::StructuralDesigner, TechnicianSlot::StructuralChecker}})
+        if (filled(first) && filled(second))
+            moved << second;
+    return moved;
+}
+
+std::span<const TechnicianPlace> techniciansFurtherPage() {
+    return TechniciansFurtherPage;
+}
+
+void printTechniciansFurtherPage(Sheet& sheet, const PracticeMemory& memory) {
+    const QList<int> moved = techniciansOnFurtherPage(memory);
+    for (const TechnicianPlace& place : TechniciansFurtherPage) {
+        if (!moved.contains(place.slot))
+            continue;
+        sheet.crossMark(*place.roleCross);
+        drawBlock(sheet, technicianBlock(2, place.slot, place.base),
+                  SlotFields(memory, ArchiveKind::Technicians, place.slot));
+    }
+}
+
 void printTechniciansPage2(Sheet& sheet, const PracticeMemory& memory) {
+    const QList<int> elsewhere = techniciansOnFurtherPage(memory);
     for (const TechnicianPlace& place : TechniciansPage2) {
         const SlotFields fields(memory, ArchiveKind::Technicians, place.slot);
-        if (!fields.filled())
+        if (!fields.filled() || elsewhere.contains(place.slot))
             continue;
         if (place.roleCross)
             sheet.crossMark(*place.roleCross);

@@ -95,14 +95,26 @@ struct FirmPlace {
 // Firm slots 1 and 2 on page 3.
 std::span<const FirmPlace> firmsPage3();
 
+// The surveyor (slot 2) and the structural checker (slot 4) share their block
+// of page 2 with the designer before them; when both of a pair are named, the
+// second prints on a page of further technicians, in a block of its own with
+// its role crossed. The slots that go there, in printing order.
+QList<int> techniciansOnFurtherPage(const PracticeMemory& memory);
+// Their places on that page.
+std::span<const TechnicianPlace> techniciansFurtherPage();
+
 // Base lines of the clients 1 to 7 on page 5.
 std::span<const double> clientBasesPage5();
 
 // ---- The blocks on their pages -------------------------------------------------
 
 // Page 2: the technicians of slots 1 to 7 that are filled, each role's cross
-// mark before its block.
+// mark before its block; those of techniciansOnFurtherPage() are left to
+// their own page.
 void printTechniciansPage2(Sheet& sheet, const PracticeMemory& memory);
+// The page of further technicians: those of techniciansOnFurtherPage(), each
+// after its role's cross.
+void printTechniciansFurtherPage(Sheet& sheet, const PracticeMemory& memory);
 // Page 2: the first client, whether or not the slot is filled.
 void printFirstClientPage2(Sheet& sheet, const PracticeMemory& memory);
 // Page 3: the firms of slots 1 and 2 that are filled.

@@ -18,19 +18,19 @@ Facsimile page1() {
                        "(L.R. Campania 7 gennaio 1983, n. 9 e s.m.i.)");
     addItems(form, istanzaItems(1));
     form.texts({
-        formLine(10, 199, "CHIEDONO", 9, true),
-        formLine(10, 204.5,
+        formLine(10, 212, "CHIEDONO", 9, true),
+        formLine(10, 217.5,
                  "l'esame semplificato del progetto dei lavori in oggetto quali lavori minori e, "
                  "consapevoli delle responsabilità penali"),
-        formLine(10, 209,
+        formLine(10, 222,
                  "previste dall'art. 76 del D.P.R. 445/2000 in caso di dichiarazioni mendaci,"),
-        formLine(10, 214.5,
+        formLine(10, 227.5,
                  "DICHIARANO che i lavori rientrano nel seguente punto dell'elenco dei lavori "
                  "minori (D.D. n. 65 del 03/08/2010):"),
-        formLine(10, 229, "che la costruzione appartiene alla classe d'uso"),
-        formLine(10, 235, "che i lavori strutturali:"),
+        formLine(10, 242, "che la costruzione appartiene alla classe d'uso"),
+        formLine(10, 248, "che i lavori strutturali:"),
     });
-    form.rules({QLineF(10, 196, FormRightMargin, 196)});
+    form.rules({QLineF(10, 209, FormRightMargin, 209)});
     statementFooter(form, "Istanza per lavori minori", 1, 2);
     return form.finish();
 }

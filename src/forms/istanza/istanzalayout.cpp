@@ -34,18 +34,18 @@ FormItems<S> page1Items() {
     FormItems<S> items = joined<S>({{officeHeading<S>()}, siteBlock<S>()});
     for (int n = 0; n < IstanzaClientRows; ++n) {
         const QByteArray label = QByteArray::number(n + 1) + ". Cognome e nome";
-        items << signingClientRows<S>(n, 122 + n * 10.5, label.constData(), 47);
+        items << signingClientRows<S>(n, 122 + n * SigningClientPitch, label.constData(), 47);
     }
-    items << textItem<S>(32, 221, "voce n.", modelText(&IstanzaState::txtvoce))
-          << textItem<S>(75, 221, "descrizione", modelText(&IstanzaState::txtdescrizione));
+    items << textItem<S>(32, 234, "voce n.", modelText(&IstanzaState::txtvoce))
+          << textItem<S>(75, 234, "descrizione", modelText(&IstanzaState::txtdescrizione));
     const char* classes[] = {"I", "II", "III", "IV"};
     bool IstanzaState::*options[] = {&IstanzaState::Option1, &IstanzaState::Option2,
                                      &IstanzaState::Option3, &IstanzaState::Option4};
     for (int i = 0; i < 4; ++i)
-        items << crossItem<S>(95 + 15 * i, crossOnRow(229), classes[i], chosen(options[i]));
-    items << crossItem<S>(16, crossOnRow(240), "non sono ancora iniziati",
+        items << crossItem<S>(95 + 15 * i, crossOnRow(242), classes[i], chosen(options[i]));
+    items << crossItem<S>(16, crossOnRow(253), "non sono ancora iniziati",
                           chosen(&IstanzaState::Option14))
-          << crossItem<S>(16, crossOnRow(245),
+          << crossItem<S>(16, crossOnRow(258),
                           "sono già stati eseguiti (caso di sanatoria: il contributo è "
                           "raddoppiato e non si allega il Modello A10)",
                           chosen(&IstanzaState::Option13));

@@ -33,29 +33,37 @@ template<class S> typename FormItem<S>::Source signingClientField(qsizetype n, c
     return [n, name](const S& s) { return clientField(s, signingClient(s, n), name); };
 }
 
-// One client, on two rows: the name and birth, then the tax code and
-// residence. Printed only for a client who signs.
+// One client, on three rows: the name; the birth and tax code; the
+// residence, in the columns of the signer's block of the statements, where a
+// name, a place and a street as long as the archive keeps them fit. Printed
+// only for a client who signs.
+inline constexpr double SigningClientRowStep = 4;
+// From one client's rows to the next one's.
+inline constexpr double SigningClientPitch = 12.5;
+
 template<class S>
 FormItems<S> signingClientRows(qsizetype n, double y, const char* nameLabel, double nameX) {
+    const double birth = y + SigningClientRowStep;
+    const double residence = birth + SigningClientRowStep;
     return whenAll<S>(signingClientPresent<S>(n),
                       {
                           textItem<S>(nameX, y, nameLabel, signingClientName<S>(n)),
-                          textItem<S>(120, y, "nato/a a", signingClientField<S>(n, "nascita")),
-                          textItem<S>(166, y, "il",
+                          textItem<S>(27, birth, "nato/a a", signingClientField<S>(n, "nascita")),
+                          textItem<S>(112, birth, "il",
                                       [n](const S& s) {
                                           const int slot = signingClient(s, n);
                                           return dashedDate(clientField(s, slot, "ngiorno"),
                                                             clientField(s, slot, "nmese"),
                                                             clientField(s, slot, "nanno"));
                                       }),
-                          textItem<S>(22, y + 4.5, "C.F.", signingClientField<S>(n, "cf")),
-                          textItem<S>(80, y + 4.5, "residente a",
+                          textItem<S>(145, birth, "C.F.", signingClientField<S>(n, "cf")),
+                          textItem<S>(35, residence, "residente a",
                                       [n](const S& s) {
                                           const int slot = signingClient(s, n);
                                           return cityWithProvince(clientField(s, slot, "citta"),
                                                                   clientField(s, slot, "prov"));
                                       }),
-                          textItem<S>(135, y + 4.5, "via", signingClientField<S>(n, "indirizzo")),
-                          textItem<S>(178, y + 4.5, "CAP", signingClientField<S>(n, "cap")),
+                          textItem<S>(103, residence, "via", signingClientField<S>(n, "indirizzo")),
+                          textItem<S>(178, residence, "CAP", signingClientField<S>(n, "cap")),
                       });
 }

@@ -15,7 +15,7 @@ FormItems<S> professionBlock(const SignerSlot<S>& slot, typename FormItem<S>::So
     return {
         crossItem<S>(16, box, "libero professionista iscritto all'Albo dei/degli", freelance),
         textItem<S>(86, box - 3.5, "", field("ordine"), freelance),
-        textItem<S>(160, box - 3.5, "della provincia di", field("provincia"), freelance),
+        textItem<S>(136, box - 3.5, "della provincia di", field("provincia"), freelance),
         textItem<S>(35, box + 2, "sezione", field("sez"), freelance),
         textItem<S>(70, box + 2, "settore", field("sett"), freelance),
         textItem<S>(125, box + 2, "con il numero di iscrizione", field("niscr"), freelance),

@@ -25,10 +25,7 @@ void statementLaterPage(FacsimileBuilder& form, const char* title) {
 }
 
 void statementFooter(FacsimileBuilder& form, const char* model, int page, int pages) {
-    form.texts(
-        {{QPointF(10, 281),
-          QStringLiteral("%1 - pagina %2 di %3").arg(QString::fromUtf8(model)).arg(page).arg(pages),
-          7, false}});
+    form.footer(QString::fromUtf8(model), page, pages);
     form.rules({QLineF(10, 279, FormRightMargin, 279)});
 }
 
@@ -40,6 +37,10 @@ SignaturePlace SignaturePlace::under(QPointF role) {
 
 void statementSignature(FacsimileBuilder& form, const SignaturePlace& place, const char* role,
                         const char* note) {
+    // The block from the role down to the line is the signer's: the line of
+    // a date beside it ends before it.
+    form.reserve(QRectF(QPointF(place.line.x1(), place.role.y()),
+                        QPointF(place.line.x2(), place.line.y1())));
     form.texts({formLine(place.role.x(), place.role.y(), role, 9)});
     form.rule(place.line);
     form.texts({formLine(place.note.x(), place.note.y(), note, 7)});

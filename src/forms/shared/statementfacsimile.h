@@ -22,7 +22,7 @@ void statementFirstPage(FacsimileBuilder& form, const char* model, const char* t
 // sheets belong together.
 void statementLaterPage(FacsimileBuilder& form, const char* title);
 
-// "Modello A1.1 - pagina 2 di 3" below the bottom rule.
+// "Modello A1.1 – pagina 2 di 3" below the bottom rule.
 void statementFooter(FacsimileBuilder& form, const char* model, int page, int pages);
 
 // Where the three parts of a signature stand: the signer's role, the line to

@@ -9,6 +9,11 @@
 
 namespace {
 
+// A volume and an amount take as many figures as any work needs, and fit
+// the lines the form prints them on.
+constexpr int VolumeLength = 15;
+constexpr int AmountLength = 15;
+
 // Heights of the controls and the places shared by the code frames, in twips.
 constexpr int RowHeight = 300;
 constexpr int LineHeight = 285;
@@ -97,7 +102,8 @@ void addCodeFrames(FormWindowDescription& window) {
             window.controls << label(QStringLiteral("Volume [mc]"),
                                      QRect(120, row, 1050, RowHeight), frame)
                             << C::text(QStringLiteral("txtvolume%1").arg(codeFrame.index + 1),
-                                       QRect(1200, row, 900, RowHeight), frame, 0, VolumeHelp);
+                                       QRect(1200, row, 900, RowHeight), frame, VolumeLength,
+                                       VolumeHelp);
             const QChar letter = code == VolumeCode::A ? u'A' : u'B';
             QStringList classes;
             for (int k = 0; k < VolumeClassCount; ++k) {
@@ -130,7 +136,7 @@ void addCodeFrames(FormWindowDescription& window) {
                 AmountCaption, QRect(AmountLabelX, row, AmountX - AmountLabelX - 90, RowHeight),
                 frame, Qt::AlignRight | Qt::AlignVCenter);
         window.controls << C::text(QStringLiteral("txtcontr(%1)").arg(amount),
-                                   QRect(AmountX, row, AmountWidth, RowHeight), frame, 0,
+                                   QRect(AmountX, row, AmountWidth, RowHeight), frame, AmountLength,
                                    AmountHelp);
         top += height + FrameGap;
     }
@@ -160,14 +166,16 @@ void addSideFrames(FormWindowDescription& window) {
                      QRect(240, optionRow(1), SideFrameWidth - 480, LineHeight), doubling);
 
     const QString totals = QStringLiteral("Contributi totali");
-    window.controls
-        << C::frame(totals, QRect(SideFrameX, 3120, SideFrameWidth, 1380))
-        << label(QStringLiteral("Somma totale delle caselle dei contributi"),
-                 QRect(240, 330, 3900, RowHeight), totals)
-        << C::text(QStringLiteral("txttot1"), QRect(4320, 330, 1500, RowHeight), totals, 0)
-        << label(QStringLiteral("Importo totale contributo (compreso eventuale raddoppio)"),
-                 QRect(240, 720, 3900, 480), totals)
-        << C::text(QStringLiteral("txttot2"), QRect(4320, 810, 1500, RowHeight), totals, 0);
+    window.controls << C::frame(totals, QRect(SideFrameX, 3120, SideFrameWidth, 1380))
+                    << label(QStringLiteral("Somma totale delle caselle dei contributi"),
+                             QRect(240, 330, 3900, RowHeight), totals)
+                    << C::text(QStringLiteral("txttot1"), QRect(4320, 330, 1500, RowHeight), totals,
+                               AmountLength)
+                    << label(QStringLiteral(
+                                 "Importo totale contributo (compreso eventuale raddoppio)"),
+                             QRect(240, 720, 3900, 480), totals)
+                    << C::text(QStringLiteral("txttot2"), QRect(4320, 810, 1500, RowHeight), totals,
+                               AmountLength);
 
     const QString signer = QStringLiteral("Chi fa l'asseverazione");
     window.controls << C::frame(signer, QRect(SideFrameX, 4620, SideFrameWidth, 1020));

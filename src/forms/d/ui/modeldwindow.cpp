@@ -133,7 +133,9 @@ const std::map<QString, FlagPlace>& checkPlaces() {
 struct TextPlace {
     Frame frame;
     int x, y, width;
-    int maxLength;     // 0: no limit
+    // As many characters as its printed line holds in the smallest type
+    // the print sets a long value in.
+    int maxLength;
     const char* label; // nullptr: the option before the box names it
     int labelLeft;
 };
@@ -154,18 +156,18 @@ const TextPlace TextPlaces[26] = {
     {Frame::Notification, 5040, 600, 975, 10, "data", 4620},
     {Frame::Notification, 3360, 960, 2655, 25, "Provvedimento sismico originario n.", 120},
     {Frame::Structure, 840, 1080, 3975, 75, "Altro", 240},
-    {Frame::Architectural, 720, 720, 2160, 0, "Altro", 120},
-    {Frame::Architectural, 3600, 720, 3975, 0, "Altro", 3000},
-    {Frame::Architectural, 6240, 360, 1335, 0, "N. tavole", 5400},
-    {Frame::Structural, 720, 1200, 2160, 0, "Altro", 240},
-    {Frame::Structural, 3360, 1200, 4215, 0, "Altro", 2940},
-    {Frame::Structural, 1800, 1560, 615, 0, "N. fascicoli calcoli", 240},
-    {Frame::Structural, 3960, 1560, 615, 0, "N. elaborati grafici", 2460},
-    {Frame::Structural, 6360, 1560, 615, 0, "N. tavole particolari", 4620},
-    {Frame::Structural, 1800, 1920, 615, 0, "Totale elaborati", 240},
-    {Frame::Structural, 3960, 1920, 615, 0, "n. fascicoli", 2460},
-    {Frame::Structural, 6360, 1920, 615, 0, "n. tavole grafiche", 4620},
-    {Frame::Annexes, 600, 1440, 3255, 0, "Altro", 120},
+    {Frame::Architectural, 720, 720, 2160, 30, "Altro", 120},
+    {Frame::Architectural, 3600, 720, 3975, 50, "Altro", 3000},
+    {Frame::Architectural, 6240, 360, 1335, 10, "N. tavole", 5400},
+    {Frame::Structural, 720, 1200, 2160, 45, "Altro", 240},
+    {Frame::Structural, 3360, 1200, 4215, 32, "Altro", 2940},
+    {Frame::Structural, 1800, 1560, 615, 10, "N. fascicoli calcoli", 240},
+    {Frame::Structural, 3960, 1560, 615, 10, "N. elaborati grafici", 2460},
+    {Frame::Structural, 6360, 1560, 615, 10, "N. tavole particolari", 4620},
+    {Frame::Structural, 1800, 1920, 615, 10, "Totale elaborati", 240},
+    {Frame::Structural, 3960, 1920, 615, 10, "n. fascicoli", 2460},
+    {Frame::Structural, 6360, 1920, 615, 10, "n. tavole grafiche", 4620},
+    {Frame::Annexes, 600, 1440, 3255, 54, "Altro", 120},
 };
 
 const char* const ChecklistHelp = "Selezionare se la presente tavola rientra tra gli elaborati "
