@@ -91,10 +91,11 @@ void TestCommandLine::exportsTheSamplePractice() {
     QTemporaryDir folder;
     const Run run = pratelia({"--export-pdf", "esempio.pdf", Sample}, folder.path());
     QCOMPARE(run.exitCode, 0);
-    QVERIFY2(run.out.contains(QStringLiteral("(21 pagine)")), qPrintable(run.out));
+    QVERIFY2(run.out.contains(QStringLiteral("(24 pagine)")), qPrintable(run.out));
     const QString pdf = QDir(folder.path()).filePath(QStringLiteral("esempio.pdf"));
-    // Model D with its second-client page, A1.1, A2, A3, A4.1, A5, A6, A9.
-    QCOMPARE(pdfprobe::pageCountOf(pdf), 21);
+    // Model D with its second-client page, A1.1, A2, A3, A4.1, A5, A6, A9,
+    // B9 and B10.
+    QCOMPARE(pdfprobe::pageCountOf(pdf), 24);
 
     const QList<pdfprobe::Word> words = pdfprobe::wordsOf(pdf);
     auto findAt = [&words](int page, const QString& text, double x, double y) {
@@ -112,7 +113,7 @@ void TestCommandLine::exportsTheSamplePractice() {
     QVERIFY(findAt(13, QStringLiteral("Esposito"), 91.3, 121));
     // Both clients sign the private clients' declaration, the firm its own.
     QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 122));
-    QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 132.5));
+    QVERIFY(findAt(6, QStringLiteral("Amato"), 47, 134.5));
     QVERIFY(findAt(9, QStringLiteral("Costruzioni"), 82, 130.5));
     // Nothing is left behind in the folder but the PDF.
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{"esempio.pdf"});
@@ -222,8 +223,9 @@ void TestCommandLine::exportsTheDossierIntoAFolder() {
     const QStringList files = QDir(target).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(run.out.trimmed(), QStringLiteral("Fascicolo scritto in %1 (%2 file)")
                                     .arg(target, QString::number(files.size())));
-    // The copies of the sample's eight forms, then the whole dossier.
-    QCOMPARE(files.size(), 9);
+    // The copies of the sample's ten forms (B9 and B10 each on its own),
+    // then the whole dossier.
+    QCOMPARE(files.size(), 11);
     QCOMPARE(files.constFirst(), QStringLiteral("01 Modello D - Amato Lucia, Amato Carlo.pdf"));
     QVERIFY(files.contains(QStringLiteral("Fascicolo completo.pdf")));
 }
@@ -231,7 +233,7 @@ void TestCommandLine::exportsTheDossierIntoAFolder() {
 void TestCommandLine::theExportsPrintWhatTheWorkFiles() {
     QTemporaryDir folder;
     // The sample with the forms it files ticked by hand: Model D and A5 only,
-    // though it holds the windows of eight.
+    // though it holds the windows of nine.
     WorkFile work = *readWorkFile(Sample).work;
     work.filing = QList<int>{1, 9};
     const QString path = QDir(folder.path()).filePath(QStringLiteral("scelti.pratelia"));

@@ -108,7 +108,7 @@ void TestModelDPdf::textsAtTheirPlaces_data() {
     QTest::newRow("municipality") << 1 << "Pozzuoli" << QPointF(27, 229);
     QTest::newRow("first client's name") << 2 << "Cuomo" << QPointF(60, 54);
     QTest::newRow("geologist's title") << 2 << "Dott." << QPointF(60, 195);
-    QTest::newRow("geologist's order's region") << 2 << "Campania" << QPointF(130, 200);
+    QTest::newRow("geologist's order's region") << 2 << "Campania" << QPointF(121, 200);
     QTest::newRow("main constructor") << 3 << "Costruzioni" << QPointF(70, 12);
     QTest::newRow("second firm") << 3 << "Impianti" << QPointF(20, 116);
     QTest::newRow("assignment of slot 8") << 3 << "Progettista" << QPointF(25, 48);
@@ -152,8 +152,9 @@ void TestModelDPdf::crossesAtTheirAnchors() {
     QFETCH(int, page);
     QFETCH(QPointF, anchor);
     const QList<Segment> segments = segmentsOf(traceOf(m_pdf, page));
-    const QPointF from(anchor.x() - 1, anchor.y() + 1);
-    const QPointF to(anchor.x() + 4, anchor.y() - 4);
+    // Corner to corner of the form's box, which stands by the anchor.
+    const QPointF from(anchor.x() - 0.3, anchor.y() + 0.3);
+    const QPointF to(anchor.x() + 3.3, anchor.y() - 3.3);
     const bool found = std::any_of(segments.cbegin(), segments.cend(), [&](const Segment& s) {
         return near(s.line.p1(), from) && near(s.line.p2(), to) &&
                qAbs(s.widthMm - 12 * 25.4 / 600) < 0.01;
@@ -183,7 +184,7 @@ void TestModelDPdf::labelsReadWithTheirValues_data() {
     QTest::newRow("geologist's order") << 2 << QPointF(55, 200) << "dei/degli";
     // A geologist's order is regional; the region follows the short line of
     // the sector, which the label of the region heads.
-    QTest::newRow("geologist's region") << 2 << QPointF(125, 200) << "Reg.";
+    QTest::newRow("geologist's region") << 2 << QPointF(121, 200) << "Reg.";
     QTest::newRow("further technician's order") << 3 << QPointF(55, 53) << "dei/degli";
 }
 
@@ -204,16 +205,16 @@ void TestModelDPdf::longValueEndsOnItsLine() {
     const auto pec = std::find_if(m_words.cbegin(), m_words.cend(),
                                   [](const Word& w) { return w.text == LongPec; });
     QVERIFY2(pec != m_words.cend(), "the address is printed whole, in one piece");
-    QVERIFY2(near({pec->left, pec->top}, {145, 158}),
+    QVERIFY2(near({pec->left, pec->top}, {135, 158}),
              qPrintable(QStringLiteral("at %1, %2").arg(pec->left).arg(pec->top)));
-    // Condensed to end where its line on the form ends.
+    // Set smaller so that it ends on its line on the form.
     const QList<Facsimile::Field> fields = modelDFacsimile(2).fields;
     const auto line = std::find_if(fields.cbegin(), fields.cend(), [](const Facsimile::Field& f) {
-        return f.at == QPointF(145, 158);
+        return f.at == QPointF(135, 158);
     });
     QVERIFY(line != fields.cend());
     const double lineEnd = line->at.x() + line->length;
-    QVERIFY2(pec->right <= lineEnd + 0.2 && pec->right > lineEnd - 1,
+    QVERIFY2(pec->right <= lineEnd + 0.2 && pec->right > pec->left + line->length / 2,
              qPrintable(QStringLiteral("%1 for a line ending at %2").arg(pec->right).arg(lineEnd)));
     // Nothing runs off the page frame.
     for (const Word& w : std::as_const(m_words))

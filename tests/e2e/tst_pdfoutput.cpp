@@ -176,9 +176,10 @@ void TestPdfOutput::crossMarkLines() {
     QCOMPARE(segments.size(), 2);
     const QLineF first = segments[0].line;
     const QLineF second = segments[1].line;
-    QVERIFY2(near(first.p1(), {9, 114}) && near(first.p2(), {14, 109}),
+    // Corner to corner of the 3.6 mm box the form draws by the anchor.
+    QVERIFY2(near(first.p1(), {9.7, 113.3}) && near(first.p2(), {13.3, 109.7}),
              qPrintable(describe(first)));
-    QVERIFY2(near(second.p1(), {9, 109}) && near(second.p2(), {14, 114}),
+    QVERIFY2(near(second.p1(), {9.7, 109.7}) && near(second.p2(), {13.3, 113.3}),
              qPrintable(describe(second)));
     // 15 dots at 600 dots to the inch.
     QVERIFY(qAbs(segments[0].widthMm - 15 * 25.4 / 600) < 0.01);

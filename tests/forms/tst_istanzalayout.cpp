@@ -107,10 +107,10 @@ void TestIstanzaLayout::twoPagesOneJob() {
     QCOMPARE(first.first(), QStringLiteral("1 T 160,10 12b Salerno"));
     QVERIFY(first.contains(QStringLiteral("1 T 27,74 10 Cava de' Tirreni")));
     // Fresh window: works not yet started, every annex ticked, no use class.
-    QVERIFY(first.contains(QStringLiteral("1 X 16,243.1 w2")));
-    QVERIFY(!first.contains(QStringLiteral("1 X 16,248.1 w2")));
+    QVERIFY(first.contains(QStringLiteral("1 X 16,256.1 w2")));
+    QVERIFY(!first.contains(QStringLiteral("1 X 16,261.1 w2")));
     for (const int x : {95, 110, 125, 140})
-        QVERIFY(!first.contains(QStringLiteral("1 X %1,232.1 w2").arg(x)));
+        QVERIFY(!first.contains(QStringLiteral("1 X %1,245.1 w2").arg(x)));
     const QStringList second = itemsOfPage(sheet, 2);
     for (const double y : {106.1, 111.6, 117.1, 122.6})
         QVERIFY2(second.contains(QStringLiteral("2 X 16,%1 w2").arg(y)),
@@ -132,7 +132,7 @@ void TestIstanzaLayout::everyClientSigns() {
     const QStringList second = itemsOfPage(sheet, 2);
     for (int n = 0; n < IstanzaClientRows; ++n) {
         const QString name = QString::fromLatin1(Surnames[n]) + QStringLiteral(" Maria Grazia");
-        QCOMPARE(first.contains(QStringLiteral("1 T 47,%1 10 %2").arg(122 + n * 10.5).arg(name)),
+        QCOMPARE(first.contains(QStringLiteral("1 T 47,%1 10 %2").arg(122 + n * 12.5).arg(name)),
                  n < clients);
         QCOMPARE(second.contains(QStringLiteral("2 T 20,%1 10 %2").arg(166 + n * 11).arg(name)),
                  n < clients);
@@ -153,7 +153,7 @@ void TestIstanzaLayout::feeOfTheMinorWorksColumn() {
           "2 T 170,52 10 50", "2 T 170,74 10  150", "2 X 16,83.1 w2", "2 T 170,80 10  300"})
         QVERIFY2(second.contains(QString::fromUtf8(item)), item);
     // Sanatoria: the works are said to be carried out already.
-    QVERIFY(itemsOfPage(sheet, 1).contains(QStringLiteral("1 X 16,248.1 w2")));
+    QVERIFY(itemsOfPage(sheet, 1).contains(QStringLiteral("1 X 16,261.1 w2")));
 }
 
 void TestIstanzaLayout::missingLine_data() {

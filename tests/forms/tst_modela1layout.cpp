@@ -175,13 +175,15 @@ void TestModelA1Layout::everyPrivateClientSigns() {
     const QStringList last = itemsOfPage(sheet, 3);
     for (int n = 0; n < ModelA1ClientRows; ++n) {
         const QString name = QString::fromLatin1(Surnames[n]) + QStringLiteral(" Maria Grazia");
-        const double row = 122 + n * 10.5;
+        // Three lines a client: name; birth place, date and code; residence.
+        const double row = 122 + n * 12.5;
         QCOMPARE(first.contains(QStringLiteral("1 T 47,%1 10 %2").arg(row).arg(name)), n < clients);
-        QCOMPARE(first.contains(QStringLiteral("1 T 166,%1 10 12-07-1961").arg(row)), n < clients);
+        QCOMPARE(first.contains(QStringLiteral("1 T 112,%1 10 12-07-1961").arg(row + 4)),
+                 n < clients);
         QCOMPARE(last.contains(QStringLiteral("3 T 20,%1 10 %2").arg(86 + n * 11).arg(name)),
                  n < clients);
     }
-    QVERIFY(first.contains(QStringLiteral("1 X 16,206 w2"))); // "proprietari"
+    QVERIFY(first.contains(QStringLiteral("1 X 16,222 w2"))); // "proprietari"
     QVERIFY(layoutProblems(sheet).isEmpty());
 }
 
@@ -199,7 +201,7 @@ void TestModelA1Layout::workWithoutClientsPrintsNoEmptyBlock() {
     QCOMPARE(sheet.pageCount(), 3);
     const QString all = sheet.items().join(u'\n');
     QVERIFY(!all.contains(QStringLiteral("Russo")));
-    for (const char* place : {" 47,122 ", " 166,122 ", " 22,126.5 ", " 20,86 "})
+    for (const char* place : {" 47,122 ", " 112,126 ", " 35,130 ", " 20,86 "})
         QVERIFY2(!all.contains(QLatin1String(place)), place);
 
     // With the client chosen in the first list, the line empties.
@@ -244,14 +246,14 @@ void TestModelA1Layout::publicClientAndOfficeTester() {
     QCOMPARE(sheet.pageCount(), 3);
     const QStringList items = sheet.items();
     // The first client signs for the body; the second signs nothing.
-    for (const char* item : {"1 T 47,122 10 Esposito Maria Grazia", "1 X 92,137 w2",
-                             "1 T 30,142 10 Comune di Ercolano", "1 T 152,142 10 80014890638",
-                             "1 T 38,166 10 Delibera G.M. n. 12 del 10/01/2024", "2 X 16,80 w2",
+    for (const char* item : {"1 T 47,122 10 Esposito Maria Grazia", "1 X 92,141 w2",
+                             "1 T 30,146 10 Comune di Ercolano", "1 T 152,146 10 80014890638",
+                             "1 T 38,170 10 Delibera G.M. n. 12 del 10/01/2024", "2 X 16,80 w2",
                              "3 T 85,121 10 ing. Longo Ciro", "3 T 88,155 10 GC/NA/2023/77",
                              "3 T 166,155 10 15/11/2023", "3 T 66,160.5 10 VA 3/2023"})
         QVERIFY2(items.contains(QString::fromUtf8(item)), item);
     QVERIFY(!items.join(u'\n').contains(QStringLiteral("Russo")));
-    QVERIFY(!items.contains(QStringLiteral("1 X 32,137 w2")));
+    QVERIFY(!items.contains(QStringLiteral("1 X 32,141 w2")));
     QCOMPARE(modelA1Missing(model, work.common, work.memory), QString());
     work.memory.clearSlot(ArchiveKind::Technicians, TechnicianSlot::Tester);
     QVERIFY(

@@ -159,15 +159,27 @@ void TestModelA4Layout::declarants() {
 void TestModelA4Layout::oneStatementPerTechnician_data() {
     QTest::addColumn<ModelA4Kind>("kind");
     QTest::addColumn<int>("technicians");
-    for (const ModelA4Kind kind : {ModelA4Kind::Designer, ModelA4Kind::Verifier})
-        for (int technicians = 1; technicians <= 3; ++technicians)
-            QTest::addRow("%s, %d", kind == ModelA4Kind::Designer ? "A4.1" : "A4.2", technicians)
-                << kind << technicians;
+    QTest::addColumn<QStringList>("signers");
+    // Slot 3 is the structural designer, slot 4 the verifier, slot 9 a
+    // further technician assigned as designer. A statement is signed by the
+    // people of its own role only; with nobody of that role it stays blank.
+    const QStringList blank{QString()};
+    QTest::newRow("A4.1, designer") << ModelA4Kind::Designer << 1 << QStringList{"Rossi"};
+    QTest::newRow("A4.1, designer and verifier")
+        << ModelA4Kind::Designer << 2 << QStringList{"Rossi"};
+    QTest::newRow("A4.1, two designers and a verifier")
+        << ModelA4Kind::Designer << 3 << QStringList{"Rossi", "Verdi"};
+    QTest::newRow("A4.2, no verifier") << ModelA4Kind::Verifier << 1 << blank;
+    QTest::newRow("A4.2, designer and verifier")
+        << ModelA4Kind::Verifier << 2 << QStringList{"Bianchi"};
+    QTest::newRow("A4.2, two designers and a verifier")
+        << ModelA4Kind::Verifier << 3 << QStringList{"Bianchi"};
 }
 
 void TestModelA4Layout::oneStatementPerTechnician() {
     QFETCH(ModelA4Kind, kind);
     QFETCH(int, technicians);
+    QFETCH(QStringList, signers);
     PracticeMemory memory;
     CommonData common = siteData();
     const QStringList surnames{"Rossi", "Bianchi", "Verdi"};
@@ -180,16 +192,21 @@ void TestModelA4Layout::oneStatementPerTechnician() {
     printModelA4Statements(sheet, kind, ModelA4State{}, common, memory);
 
     QCOMPARE(sheet.documentsEnded(), 1);
-    QCOMPARE(sheet.pageCount(), 4 * technicians);
+    QCOMPARE(sheet.pageCount(), 4 * signers.size());
     QStringList images;
-    for (int n = 0; n < technicians; ++n)
+    for (qsizetype n = 0; n < signers.size(); ++n)
         images << modelA4PageImages(kind);
     QCOMPARE(sheet.pageImages(), images);
     QCOMPARE(sheet.lines().count(QStringLiteral("end")), 1);
-    // Each statement names its own declarant on all four of its sheets.
-    for (int n = 0; n < technicians; ++n) {
-        const QString name = QStringLiteral("ing. %1 Mario").arg(surnames[n]);
-        const int first = 4 * n + 1;
+    // Each statement names its own declarant on all four of its sheets, and
+    // nobody else.
+    for (qsizetype n = 0; n < signers.size(); ++n) {
+        const int first = 4 * int(n) + 1;
+        if (signers[n].isEmpty()) {
+            QVERIFY(!itemsOfPage(sheet, first).join('\n').contains(QStringLiteral(" 85,121 ")));
+            continue;
+        }
+        const QString name = QStringLiteral("ing. %1 Mario").arg(signers[n]);
         QVERIFY(itemsOfPage(sheet, first)
                     .contains(QStringLiteral("%1 T 85,121 10 %2").arg(first).arg(name)));
         for (int page = first + 1; page < first + 4; ++page)
@@ -197,7 +214,7 @@ void TestModelA4Layout::oneStatementPerTechnician() {
                          .contains(QStringLiteral("%1 T 47,27 10 %2").arg(page).arg(name)),
                      qPrintable(QString::number(page)));
         for (const QString& other : surnames)
-            if (other != surnames[n])
+            if (other != signers[n])
                 QVERIFY(!itemsOfPage(sheet, first).join('\n').contains(other));
     }
 }
@@ -266,8 +283,10 @@ void TestModelA4Layout::blankDeclarantLeavesTheBlockForThePen() {
     printModelA4(sheet, ModelA4State{}, siteData(), PracticeMemory{});
     QCOMPARE(sheet.pageCount(), 4);
     const QString all = sheet.items().join('\n');
-    for (const char* place : {" 85,121 ", " 112,125 ", " 47,27 ", " 34,148", " 94,148"})
+    for (const char* place : {" 85,121 ", " 112,125 ", " 47,27 ", " 94,148"})
         QVERIFY2(!all.contains(QString::fromLatin1(place)), place);
+    // The designer's statement is the designer's, whoever will sign it.
+    QVERIFY(sheet.items().contains(QStringLiteral("1 X 34,148 w2")));
     // The fresh window's choices still print: a new building in reinforced
     // concrete, designed by the 2008 rules, assigned by the owner.
     for (const char* item : {"1 X 16,199 w2", "1 X 16,222 w2", "1 X 136,243 w2", "2 X 16,55 w2"})

@@ -17,6 +17,8 @@
 #include <QImage>
 #include <QTest>
 
+#include <QRegularExpression>
+
 #include <functional>
 
 namespace {
@@ -119,6 +121,8 @@ private slots:
     void page4();
     void page5_data();
     void page5();
+    void secondOfASharedBlockPrintsOnAPageOfItsOwn_data();
+    void secondOfASharedBlockPrintsOnAPageOfItsOwn();
 
     // The facsimile of the blank form.
     void facsimileHasABoxForEveryCrossAndALineForEveryText_data();
@@ -135,16 +139,18 @@ void TestModelDLayout::freshWindowPrintsItsDefaults_data() {
     QTest::newRow("page 1: ordinary, new building, first notification, reinforced concrete")
         << 1 << QStringList{"X 10,113", "X 10,164", "X 10,188", "X 29,270"};
     QTest::newRow("page 2: class 2, the three No, private client, law 1086, empty client")
-        << 2 << QStringList{"X 159,20", "X 177,25", "X 177,43",      "X 177,48",
-                            "X 35,82",  "X 40,108", tx(60, 54, " "), tx(89, 59, "--")};
+        << 2 << QStringList{"X 159,20", "X 177,25", "X 177,43",     "X 177,48",
+                            "X 35,82",  "X 40,108", tx(60, 54, " ")};
     QTest::newRow("page 3: the ticked documents")
         << 3 << QStringList{"X 20,172",  "X 20,180",  "X 92,180", "X 24,201",  "X 114,201",
                             "X 24,208",  "X 114,208", "X 24,214", "X 114,214", "X 24,222",
                             "X 114,222", "X 24,230",  "X 114,242"};
-    QTest::newRow("page 4: the ticked annexes, one firm, the date")
-        << 4 << QStringList{"X 15,22",  "X 104,30", "X 15,39",        "X 104,39",
-                            "X 104,46", "X 15,54",  "X 104,54",       "X 104,63",
-                            "X 15,73",  "X 15,83",  tx(182, 28, "1"), tx(35, 223, LoadDate)};
+    // No firm yet, so no builder's declaration is counted.
+    QTest::newRow("page 4: the ticked annexes and the date")
+        << 4 << QStringList{"X 15,22",  "X 104,30",           "X 15,39",
+                            "X 104,39", "X 104,46",           "X 15,54",
+                            "X 104,54", "X 104,63",           "X 15,73",
+                            "X 15,83",  tx(35, 223, LoadDate)};
 }
 
 void TestModelDLayout::freshWindowPrintsItsDefaults() {
@@ -493,7 +499,8 @@ void TestModelDLayout::page1() {
 void TestModelDLayout::page2_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QStringList>("expected");
-    const QStringList emptyClient{tx(60, 54, " "), tx(89, 59, "--")};
+    // An unnamed client: a blank as name and no birth date.
+    const QStringList emptyClient{tx(60, 54, " ")};
 
     QTest::newRow("class 1, consolidation, both interests, public client, no law 1086")
         << changed([](Input& in) {
@@ -523,12 +530,9 @@ void TestModelDLayout::page2_data() {
                        "X 85,87",
                        "X 40,108",
                        tx(60, 54, "Verdi Ugo"),
-                       tx(89, 59, "--"),
                        "X 10,170",
-                       tx(123, 165, " Tre "),
-                       tx(112, 174, "--"),
-                       tx(123, 253, " Sette "),
-                       tx(112, 262, "--")};
+                       tx(96, 165, " Tre "),
+                       tx(96, 253, " Sette ")};
 }
 
 void TestModelDLayout::page2() {
@@ -581,16 +585,13 @@ void TestModelDLayout::page3_data() {
                        in.model.*check.value = false;
            })
         << QStringList{tx(42, 255, "t23"), tx(89, 255, "t24"), tx(89, 260, "t25")};
-    QTest::newRow("firms and further technicians come first")
-        << changed([](Input& in) {
-               for (const ModelDFlag& check : modelDChecks())
-                   in.model.*check.value = false;
-               firm(in, 2);
-               technician(in, 8, "Otto");
-               in.common.cmbinc1 = QStringLiteral("Geologo");
-           })
-        << QStringList{tx(20, 116, "Edil"), tx(110, 133, "--"), tx(25, 48, "Geologo"),
-                       tx(123, 48, " Otto "), tx(114, 57, "--")};
+    QTest::newRow("firms and further technicians come first") << changed([](Input& in) {
+        for (const ModelDFlag& check : modelDChecks())
+            in.model.*check.value = false;
+        firm(in, 2);
+        technician(in, 8, "Otto");
+        in.common.cmbinc1 = QStringLiteral("Geologo");
+    }) << QStringList{tx(20, 116, "Edil"), tx(25, 48, "Geologo"), tx(96, 48, " Otto ")};
 }
 
 void TestModelDLayout::page3() {
@@ -605,25 +606,40 @@ void TestModelDLayout::page3() {
 void TestModelDLayout::page4_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QStringList>("expected");
-    const QString oneFirm = tx(182, 28, "1");
     const QString date = tx(35, 223, LoadDate);
 
-    QTest::newRow("every annex, another annex without its text") << changed([](Input& in) {
+    QTest::newRow("every annex, another annex with its text") << changed([](Input& in) {
         for (const ModelDFlag& check : modelDChecks())
             in.model.*check.value = true;
         in.model.Text26 = QStringLiteral("Visura");
-    }) << QStringList{"X 15,22", "X 104,22", "X 15,30", "X 104,30", "X 15,39", "X 104,39",
-                      "X 15,46", "X 104,46", "X 15,54", "X 104,54", "X 15,63", "X 104,63",
-                      "X 15,73", "X 104,73", "X 15,83", "X 104,83", oneFirm,   date};
+    })
+                                                              << QStringList{"X 15,22",
+                                                                             "X 104,22",
+                                                                             "X 15,30",
+                                                                             "X 104,30",
+                                                                             "X 15,39",
+                                                                             "X 104,39",
+                                                                             "X 15,46",
+                                                                             "X 104,46",
+                                                                             "X 15,54",
+                                                                             "X 104,54",
+                                                                             "X 15,63",
+                                                                             "X 104,63",
+                                                                             "X 15,73",
+                                                                             "X 104,73",
+                                                                             "X 15,83",
+                                                                             "X 104,83",
+                                                                             tx(119, 79, "Visura"),
+                                                                             date};
     QTest::newRow("designer and a further surveyor: 2") << withoutAnnexes([](Input& in) {
         technician(in, 1, "Uno");
         technician(in, 8, "Otto");
         in.common.cmbinc1 = QStringLiteral("Rilevatore architettonico");
-    }) << QStringList{oneFirm, tx(92, 38, "2"), date};
+    }) << QStringList{tx(92, 38, "2"), date};
     QTest::newRow("the same with slot 8 empty: 1") << withoutAnnexes([](Input& in) {
         technician(in, 1, "Uno");
         in.common.cmbinc1 = QStringLiteral("Rilevatore architettonico");
-    }) << QStringList{oneFirm, tx(92, 38, "1"), date};
+    }) << QStringList{tx(92, 38, "1"), date};
     QTest::newRow("surveyor and two further architectural designers: 3")
         << withoutAnnexes([](Input& in) {
                technician(in, 2, "Due");
@@ -632,38 +648,42 @@ void TestModelDLayout::page4_data() {
                in.common.cmbinc1 = QStringLiteral("Progettista architettonico");
                in.common.cmbinc2 = QStringLiteral("Rilevatore architettonico");
            })
-        << QStringList{oneFirm, tx(92, 38, "3"), date};
+        << QStringList{tx(92, 38, "3"), date};
     QTest::newRow("roles are compared exactly") << withoutAnnexes([](Input& in) {
         technician(in, 1, "Uno");
         technician(in, 8, "Otto");
         in.common.cmbinc1 = QStringLiteral("progettista architettonico");
-    }) << QStringList{oneFirm, tx(92, 38, "1"), date};
+    }) << QStringList{tx(92, 38, "1"), date};
     QTest::newRow("structural designer and a further one: 2") << withoutAnnexes([](Input& in) {
         technician(in, 3, "Tre");
         technician(in, 9, "Nove");
         in.common.cmbinc2 = QStringLiteral("Progettista strutturale");
-    }) << QStringList{oneFirm, tx(182, 36, "2"), date};
-    QTest::newRow("checker only, no firm at all: the firm count still prints")
+    }) << QStringList{tx(182, 36, "2"), date};
+    QTest::newRow("checker only, no firm: no builder's declaration counted")
         << withoutAnnexes([](Input& in) { technician(in, 4, "Quattro"); })
-        << QStringList{oneFirm, tx(92, 44, "1"), date};
+        << QStringList{tx(92, 44, "1"), date};
     QTest::newRow("a further checker without the checker's slot prints nothing")
         << withoutAnnexes([](Input& in) {
                technician(in, 8, "Otto");
                in.common.cmbinc1 = QStringLiteral("Verificatore strutturale");
            })
-        << QStringList{oneFirm, date};
-    QTest::newRow("second firm: 2")
-        << withoutAnnexes([](Input& in) { firm(in, 2); }) << QStringList{tx(182, 28, "2"), date};
+        << QStringList{date};
+    QTest::newRow("second firm only: 1")
+        << withoutAnnexes([](Input& in) { firm(in, 2); }) << QStringList{tx(182, 28, "1"), date};
+    QTest::newRow("both firms: 2") << withoutAnnexes([](Input& in) {
+        firm(in, 1);
+        firm(in, 2);
+    }) << QStringList{tx(182, 28, "2"), date};
     QTest::newRow("date not wanted")
-        << withoutAnnexes([](Input& in) { in.common.Check1 = false; }) << QStringList{oneFirm};
+        << withoutAnnexes([](Input& in) { in.common.Check1 = false; }) << QStringList{};
     QTest::newRow("date as typed") << withoutAnnexes([](Input& in) {
         in.common.txtgiorno = "31";
         in.common.txtmese = "02";
         in.common.txtanno = "2024";
-    }) << QStringList{oneFirm, tx(35, 223, "31-02-2024")};
+    }) << QStringList{tx(35, 223, "31-02-2024")};
     QTest::newRow("one client") << withoutAnnexes([](Input& in) {
         in.common.Combo4 = QStringLiteral("Rossi   Anna   1970");
-    }) << QStringList{oneFirm, date, tx(92, 81, "1")};
+    }) << QStringList{date, tx(92, 81, "1")};
 
     const QList<QPointF> delivery{{16, 104},  {77, 104}, {132, 104},
                                   {154, 104}, {16, 108}, {77, 108}};
@@ -671,14 +691,14 @@ void TestModelDLayout::page4_data() {
         const QPointF at = delivery.at(entry);
         QTest::addRow("delivery: %s", qPrintable(modelDDelegates().at(entry)))
             << withoutAnnexes([entry](Input& in) { in.model.Combo1 = modelDDelegates().at(entry); })
-            << QStringList{oneFirm, QStringLiteral("X %1,%2").arg(at.x()).arg(at.y()), date};
+            << QStringList{QStringLiteral("X %1,%2").arg(at.x()).arg(at.y()), date};
         QTest::addRow("collection: %s", qPrintable(modelDDelegates().at(entry)))
             << withoutAnnexes([entry](Input& in) { in.model.Combo2 = modelDDelegates().at(entry); })
-            << QStringList{oneFirm, QStringLiteral("X %1,%2").arg(at.x()).arg(at.y() + 67), date};
+            << QStringList{QStringLiteral("X %1,%2").arg(at.x()).arg(at.y() + 67), date};
     }
     QTest::newRow("delegates left on the blank entry")
         << withoutAnnexes([](Input& in) { in.model.Combo1 = in.model.Combo2 = BlankEntry; })
-        << QStringList{oneFirm, date};
+        << QStringList{date};
 }
 
 void TestModelDLayout::page4() {
@@ -709,25 +729,30 @@ void TestModelDLayout::page5_data() {
                in.common.Combo2 = BlankEntry;
                in.common.Combo3 = QStringLiteral("Terzo   C   1960");
            })
-        << 2 << QStringList{tx(160, 13, "Caserta"), tx(60, 69, "Primo A"), tx(90, 73, "--"),
-                            tx(60, 93, "Terzo C"),  tx(90, 97, "--"),      tx(30, 250, LoadDate)};
-    QTest::newRow("clients in Combo2 and Combo7") << changed([&](Input& in) {
-        clients(in);
-        fill(in.memory, ArchiveKind::Clients, 2, {{"cognome", "Secondo"}, {"nome", "B"}});
-        fill(in.memory, ArchiveKind::Clients, 7, {{"cognome", "Settimo"}, {"nome", "G"}});
-        in.common.Combo2 = QStringLiteral("Secondo   B   1955");
-        in.common.Combo7 = QStringLiteral("Settimo   G   1970");
-    }) << 2 << QStringList{tx(160, 13, "Caserta"),  tx(60, 69, "Secondo B"), tx(90, 73, "--"),
-                           tx(60, 93, "Settimo G"), tx(90, 97, "--"),        tx(30, 250, LoadDate)};
+        << 2
+        << QStringList{tx(160, 13, "Caserta"), tx(60, 69, "Primo A"), tx(60, 93, "Terzo C"),
+                       tx(30, 250, LoadDate)};
+    QTest::newRow("clients in Combo2 and Combo7")
+        << changed([&](Input& in) {
+               clients(in);
+               fill(in.memory, ArchiveKind::Clients, 2, {{"cognome", "Secondo"}, {"nome", "B"}});
+               fill(in.memory, ArchiveKind::Clients, 7, {{"cognome", "Settimo"}, {"nome", "G"}});
+               in.common.Combo2 = QStringLiteral("Secondo   B   1955");
+               in.common.Combo7 = QStringLiteral("Settimo   G   1970");
+           })
+        << 2
+        << QStringList{tx(160, 13, "Caserta"), tx(60, 69, "Secondo B"), tx(60, 93, "Settimo G"),
+                       tx(30, 250, LoadDate)};
     QTest::newRow("three clients, no date") << changed([&](Input& in) {
         clients(in);
         in.common.Check1 = false;
         in.common.Combo1 = QStringLiteral("Primo   A   1950");
         in.common.Combo2 = QStringLiteral("Secondo   B   1955");
         in.common.Combo3 = QStringLiteral("Terzo   C   1960");
-    }) << 3 << QStringList{tx(160, 13, "Caserta"), tx(60, 69, "Primo A"), tx(90, 73, "--"),
-                           tx(60, 93, " "),        tx(90, 97, "--"),      tx(60, 119, "Terzo C"),
-                           tx(90, 123, "--")};
+    }) << 3
+                                            << QStringList{tx(160, 13, "Caserta"),
+                                                           tx(60, 69, "Primo A"), tx(60, 93, " "),
+                                                           tx(60, 119, "Terzo C")};
 }
 
 void TestModelDLayout::page5() {
@@ -739,6 +764,65 @@ void TestModelDLayout::page5() {
     // Page 4 gives the same count of clients that page 5 lists.
     QVERIFY(pageItems(printed.sheet, 4).contains(tx(92, 81, QString::number(clientCount))));
     QCOMPARE(printed.sheet.pageCount(), 5);
+}
+
+// ---- Further technicians -------------------------------------------------------------
+
+void TestModelDLayout::secondOfASharedBlockPrintsOnAPageOfItsOwn_data() {
+    QTest::addColumn<QList<int>>("technicianSlots");
+    QTest::addColumn<bool>("twoClients");
+    QTest::addColumn<QStringList>("onPage2");
+    QTest::addColumn<QStringList>("onFurtherPage");
+    // Slots 1 and 2 share a block of page 2, and so do slots 3 and 4.
+    QTest::newRow("surveyor alone keeps the block")
+        << QList<int>{2} << false << QStringList{"Due"} << QStringList{};
+    QTest::newRow("designer and surveyor")
+        << QList<int>{1, 2} << false << QStringList{"Uno"} << QStringList{"Due"};
+    QTest::newRow("structural designer and checker, after the clients' page")
+        << QList<int>{3, 4} << true << QStringList{"Tre"} << QStringList{"Quattro"};
+    QTest::newRow("both pairs") << QList<int>{1, 2, 3, 4} << false << QStringList{"Uno", "Tre"}
+                                << QStringList{"Due", "Quattro"};
+}
+
+void TestModelDLayout::secondOfASharedBlockPrintsOnAPageOfItsOwn() {
+    QFETCH(QList<int>, technicianSlots);
+    QFETCH(bool, twoClients);
+    QFETCH(QStringList, onPage2);
+    QFETCH(QStringList, onFurtherPage);
+    const QByteArray names[] = {"", "Uno", "Due", "Tre", "Quattro"};
+    const Printed printed(changed([&](Input& input) {
+        for (const int slot : technicianSlots)
+            technician(input, slot, names[slot].constData());
+        if (twoClients) {
+            input.common.Combo1 = QStringLiteral("Rossi   Anna   1970");
+            input.common.Combo2 = QStringLiteral("Bianchi   Ugo   1950");
+        }
+    }));
+    QStringList images{"ModD1.jpg", "ModD2.jpg", "ModD3.jpg", "ModD4.jpg"};
+    if (twoClients)
+        images << "ModD5.jpg";
+    if (!onFurtherPage.isEmpty())
+        images << "ModD6.jpg";
+    QCOMPARE(printed.sheet.pageImages(), images);
+
+    const auto surnamesOn = [&](int page) {
+        QStringList surnames;
+        for (const QString& item : pageItems(printed.sheet, page))
+            for (const QByteArray& name : names)
+                if (!name.isEmpty() &&
+                    item.endsWith(QLatin1Char(' ') + QLatin1String(name) + QLatin1Char(' ')))
+                    surnames << QString::fromLatin1(name);
+        return surnames;
+    };
+    // Each person once, readable: never two blocks at one place.
+    QCOMPARE(surnamesOn(2), onPage2);
+    if (onFurtherPage.isEmpty())
+        return;
+    const int further = int(images.size());
+    QCOMPARE(surnamesOn(further), onFurtherPage);
+    // Each moved person's role is crossed beside their block.
+    const QStringList items = pageItems(printed.sheet, further);
+    QCOMPARE(items.filter(QRegularExpression(QStringLiteral("^X "))).size(), onFurtherPage.size());
 }
 
 // ---- Facsimile ---------------------------------------------------------------------

@@ -307,13 +307,15 @@ void TestPrintAllWindow::exclusiveGroupsShareTheCount() {
     PrintAllWindow* printAll = f.open();
     printAll->setRowTicked(7, true);
     QCOMPARE(printAll->line(7)->text(), QStringLiteral("1 Modello A4.1 (4 pagine)"));
+    // The designer's and the verifier's statements go together.
     printAll->setRowTicked(8, true);
-    QVERIFY(!printAll->rowBox(7)->isChecked());
-    QCOMPARE(printAll->line(7)->text(), QString());
+    QVERIFY(printAll->rowBox(7)->isChecked());
+    QCOMPARE(printAll->line(7)->text(), QStringLiteral("1 Modello A4.1 (4 pagine)"));
     QCOMPARE(printAll->line(8)->text(), QStringLiteral("1 Modello A4.2 (4 pagine)"));
+    // The declarations of Model A1 exclude each other.
     printAll->setRowTicked(2, true);
     printAll->setRowTicked(4, true);
-    QCOMPARE(printAll->tickedRows(), (QList<int>{4, 8}));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{4, 7, 8}));
 }
 
 void TestPrintAllWindow::rowsOfMissingModelsAreNamed() {
@@ -388,7 +390,7 @@ void TestPrintAllWindow::pagesPrintedMatchTheAssemblyLines() {
     QVERIFY(session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia")));
     window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(window.registry().window(W::PrintAll));
-    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 7, 9, 10, 13}));
+    QCOMPARE(printAll->tickedRows(), (QList<int>{1, 2, 5, 6, 7, 9, 10, 13, 16}));
 
     const QRegularExpression pages(QStringLiteral("\\((?:tutto )?(\\d+) pagin[ae]\\)$"));
     int named = 0;
@@ -521,25 +523,31 @@ void TestPrintAllWindow::structuralRowsPrintWhatTheirLinesName_data() {
     const QString designer = QStringLiteral("Progettista strutturale");
     const QString verifier = QStringLiteral("Verificatore strutturale");
     const QString geologist = QStringLiteral("Geologo");
+    // Row 7 prints one A4.1 per designer, row 8 one A4.2 per verifier; a
+    // row whose role nobody holds prints one statement left blank.
     for (int row : {7, 8}) {
-        // Every combination of the four slots filled, by distinct people in
-        // structural roles.
+        // Every combination of the four slots filled, by distinct people:
+        // slots 3 and 8 designers, slots 4 and 9 verifiers.
         for (int mask = 0; mask < 16; ++mask) {
             QString people;
             for (int bit = 0; bit < 4; ++bit)
                 people += (mask & (1 << bit)) ? QChar(u'a' + bit) : QChar(u'-');
-            const int filled = 4 - int(people.count(u'-'));
+            const QString ofRow =
+                row == 7 ? QString(people[0]) + people[2] : QString(people[1]) + people[3];
+            const int signers = 2 - int(ofRow.count(u'-'));
             QTest::addRow("row %d, slots %s", row, qPrintable(people))
-                << people << designer << verifier << row << std::max(1, filled);
+                << people << designer << verifier << row << std::max(1, signers);
         }
         QTest::addRow("row %d, designer also verifier", row)
             << "aa--" << QString() << QString() << row << 1;
         QTest::addRow("row %d, further technician is the designer", row)
-            << "ab-a" << QString() << designer << row << 2;
+            << "ab-a" << QString() << designer << row << 1;
         QTest::addRow("row %d, further technicians in other roles", row)
-            << "abcd" << geologist << QStringLiteral(" ") << row << 2;
+            << "abcd" << geologist << QStringLiteral(" ") << row << 1;
         QTest::addRow("row %d, further verifier alone", row)
             << "--c-" << verifier << QString() << row << 1;
+        QTest::addRow("row %d, two further designers", row)
+            << "-bcd" << designer << designer << row << (row == 7 ? 2 : 1);
     }
 }
 

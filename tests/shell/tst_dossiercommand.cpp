@@ -70,7 +70,7 @@ void TestDossierCommand::writesTheWorkAsTheWindowsHoldIt() {
     QCOMPARE(f.dialogs.shown.constFirst().title, QStringLiteral("Esporta fascicolo"));
     QCOMPARE(f.dialogs.shown.constFirst().text, QStringLiteral(PRATELIA_SOURCE_DIR "/examples"));
     QCOMPARE(f.dialogs.messages(),
-             QStringList{QStringLiteral("Fascicolo scritto nella cartella \"%1\": 9 file PDF, "
+             QStringList{QStringLiteral("Fascicolo scritto nella cartella \"%1\": 11 file PDF, "
                                         "pronti per la firma digitale.")
                              .arg(folder)});
     const QString modelD =

@@ -88,10 +88,10 @@ void TestSigningCommands::dossierSignedWithOnePassword() {
     QCOMPARE(f.signing.secretPrompts,
              QStringList{QStringLiteral("Password del file \"rossi.p12\":")});
     QCOMPARE(f.dialogs.messages(),
-             QStringList{QStringLiteral("Fascicolo firmato scritto nella cartella \"%1\": 9 file.")
+             QStringList{QStringLiteral("Fascicolo firmato scritto nella cartella \"%1\": 11 file.")
                              .arg(folder)});
     const QStringList files = f.entriesOf(folder);
-    QCOMPARE(files.size(), 9);
+    QCOMPARE(files.size(), 11);
     for (const QString& name : files) {
         QVERIFY2(name.endsWith(QLatin1String(".pdf.p7m")), qPrintable(name));
         QVERIFY(verifySignedFile(QDir(folder).filePath(name), TrustedAuthorities{},

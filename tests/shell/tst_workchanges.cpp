@@ -95,8 +95,8 @@ void TestWorkChanges::lookedAtFormsJoinNeitherTheWorkNorItsFiling() {
     QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
                                 false));
     const WorkFile opened = f.session->currentWork();
-    const QStringList lookedAt{W::ModelA7, W::ModelA8, W::MinorWorksRequest, W::ModelA10,
-                               W::ModelB9B10};
+    // The sample holds B9/B10 of its own; these it does not.
+    const QStringList lookedAt{W::ModelA7, W::ModelA8, W::MinorWorksRequest, W::ModelA10};
     for (const QString& window : lookedAt)
         f.window.openModelWindow(window);
     for (const QString& window : lookedAt) {
@@ -110,12 +110,13 @@ void TestWorkChanges::lookedAtFormsJoinNeitherTheWorkNorItsFiling() {
     const DossierExportResult result = exportDossier(programForms(), f.session->currentWork(),
                                                      f.path(QStringLiteral("fascicolo")), {});
     QVERIFY2(result.ok, qPrintable(result.error));
-    QCOMPARE(result.files.size(), 9);
+    QCOMPARE(result.files.size(), 11);
     f.window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
-    for (const int row : {11, 12, 14, 15, 16})
+    for (const int row : {11, 12, 14, 15})
         QVERIFY(!printAll->tickedRows().contains(row));
-    QVERIFY(printAll->tickedRows().contains(1));
+    for (const int row : {1, 16})
+        QVERIFY(printAll->tickedRows().contains(row));
 
     // Saved, the work keeps none of them; typed into, a window joins it.
     QVERIFY(f.session->saveTo(f.path(QStringLiteral("lavoro.pratelia"))));

@@ -62,6 +62,8 @@ const QStringList SampleFiles{
     QStringLiteral("06 Modello A5 - Russo Paolo.pdf"),
     QStringLiteral("07 Modello A6 - Esposito Marco.pdf"),
     QStringLiteral("08 Modello A9 - Esposito Marco.pdf"),
+    QStringLiteral("09 Modello B9 - Amato Lucia, Amato Carlo.pdf"),
+    QStringLiteral("10 Modello B10 - Esposito Marco.pdf"),
     WholeDossierFileName,
 };
 
@@ -163,7 +165,7 @@ void TestDossierExport::theSampleGivesOneFilePerCopyAndTheWhole() {
     QCOMPARE(entriesOf(folder), sortedCopy(SampleFiles));
 
     // The copies together are the whole dossier, page for page.
-    const QList<int> pages{5, 3, 2, 2, 4, 1, 2, 2};
+    const QList<int> pages{5, 3, 2, 2, 4, 1, 2, 2, 2, 1};
     int total = 0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         QCOMPARE(pdfprobe::pageCountOf(QDir(folder).filePath(SampleFiles[i])), pages[i]);
@@ -308,7 +310,8 @@ void TestDossierExport::theWorkFilesWhatItsTicksSay_data() {
     QTest::addColumn<QList<int>>("rows");
     QTest::addColumn<QStringList>("titles");
     const QStringList sampleTitles{"Modello D",    "Modello A1.1", "Modello A2", "Modello A3",
-                                   "Modello A4.1", "Modello A5",   "Modello A6", "Modello A9"};
+                                   "Modello A4.1", "Modello A5",   "Modello A6", "Modello A9",
+                                   "Modello B9",   "Modello B10"};
     const QStringList minorWorks{WindowNames::MinorWorksRequest, WindowNames::ModelA10};
     QTest::newRow("no ticks: the windows of the work")
         << QStringList{} << false << QList<int>{} << sampleTitles;
