@@ -57,6 +57,18 @@ struct Fixture {
         window.findChild<WorkSession*>()->openFile(SamplePath);
         dialogs.clear();
     }
+    // The next signing is in `format` with the PKCS#12 file `p12`, whose
+    // password is asked once and given as `password`.
+    SignerChoice chooseSigner(SignatureFormat format, const QString& p12,
+                              const QByteArray& password) {
+        SignerChoice choice;
+        choice.format = format;
+        choice.pkcs12 = true;
+        choice.pkcs12File = p12;
+        signing.choices.enqueue(choice);
+        signing.secrets.enqueue(password);
+        return choice;
+    }
     QStringList entriesOf(const QString& folder) const {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
                                       QDir::Name);
@@ -75,12 +87,7 @@ void TestSigningCommands::initTestCase() {
 
 void TestSigningCommands::dossierSignedWithOnePassword() {
     Fixture f;
-    SignerChoice choice;
-    choice.format = SignatureFormat::Cades;
-    choice.pkcs12 = true;
-    choice.pkcs12File = m_p12;
-    f.signing.choices.enqueue(choice);
-    f.signing.secrets.enqueue("segreta");
+    const SignerChoice choice = f.chooseSigner(SignatureFormat::Cades, m_p12, "segreta");
     const QString folder = f.appDir.filePath(QStringLiteral("fascicolo"));
     f.dialogs.fileAnswers.enqueue(folder);
     f.window.entry(QStringLiteral("mnufesportafascicolo"))->trigger();
@@ -104,12 +111,7 @@ void TestSigningCommands::dossierSignedWithOnePassword() {
 
 void TestSigningCommands::wrongPasswordLeavesTheFolderAsItWas() {
     Fixture f;
-    SignerChoice choice;
-    choice.format = SignatureFormat::Pades;
-    choice.pkcs12 = true;
-    choice.pkcs12File = m_p12;
-    f.signing.choices.enqueue(choice);
-    f.signing.secrets.enqueue("sbagliata");
+    f.chooseSigner(SignatureFormat::Pades, m_p12, "sbagliata");
     const QString folder = f.appDir.filePath(QStringLiteral("fascicolo"));
     QVERIFY(QDir().mkpath(folder));
     f.appDir.write(QStringLiteral("fascicolo/nota.txt"), "resta");
@@ -122,12 +124,7 @@ void TestSigningCommands::wrongPasswordLeavesTheFolderAsItWas() {
 
 void TestSigningCommands::signFileAddsAnEnvelopeBeside() {
     Fixture f;
-    SignerChoice choice;
-    choice.format = SignatureFormat::Cades;
-    choice.pkcs12 = true;
-    choice.pkcs12File = m_p12;
-    f.signing.choices.enqueue(choice);
-    f.signing.secrets.enqueue("segreta");
+    f.chooseSigner(SignatureFormat::Cades, m_p12, "segreta");
     f.appDir.write(QStringLiteral("relazione.pdf"), "%PDF-1.4 la relazione");
     f.dialogs.fileAnswers.enqueue(f.appDir.filePath(QStringLiteral("relazione.pdf")));
     f.window.entry(QStringLiteral("mnuffirmafile"))->trigger();
@@ -142,12 +139,7 @@ void TestSigningCommands::signFileAddsAnEnvelopeBeside() {
 
 void TestSigningCommands::verificationWindowShowsAndExtracts() {
     Fixture f;
-    SignerChoice choice;
-    choice.format = SignatureFormat::Cades;
-    choice.pkcs12 = true;
-    choice.pkcs12File = m_p12;
-    f.signing.choices.enqueue(choice);
-    f.signing.secrets.enqueue("segreta");
+    f.chooseSigner(SignatureFormat::Cades, m_p12, "segreta");
     f.appDir.write(QStringLiteral("tavola.pdf"), "%PDF-1.4 la tavola");
     f.dialogs.fileAnswers.enqueue(f.appDir.filePath(QStringLiteral("tavola.pdf")));
     f.window.entry(QStringLiteral("mnuffirmafile"))->trigger();

@@ -1,12 +1,10 @@
 #include "core/printing/pdfmetadata.h"
 
-#include "core/printing/pdfstructure.h"
+#include "core/printing/pdfupdate.h"
 
 #include <QByteArray>
 #include <QFile>
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -18,23 +16,6 @@ QByteArray pdfText(const QString& text) {
     for (const QChar c : text)
         hex += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
     return hex + '>';
-}
-
-// The dictionary written again without the entries `replaced` and with
-// `added`: the other values are copied as they were, references and all.
-QByteArray withEntries(const PdfDocument& document, const PdfNode& dictionary,
-                       std::initializer_list<QByteArrayView> replaced, const QByteArray& added) {
-    QByteArray out("<<\n");
-    for (qsizetype i = 0; i + 1 < dictionary.items.size(); i += 2) {
-        const QByteArrayView key = document.text(dictionary.items[i]);
-        if (std::find(replaced.begin(), replaced.end(), key) != replaced.end())
-            continue;
-        out += key;
-        out += ' ';
-        out += document.text(dictionary.items[i + 1]);
-        out += '\n';
-    }
-    return out + added + ">>";
 }
 
 // Qt's XMP packet with the author, the subject and the language among the
@@ -91,17 +72,6 @@ QString failure(const QString& path) {
         .arg(path);
 }
 
-// The reference `key` of a dictionary holds, 0 when it holds none. The
-// object must be within the file's numbers, or the update could not list it.
-qint64 referenceIn(const PdfDocument& document, const PdfNode& dictionary, QByteArrayView key,
-                   qint64 size) {
-    const PdfNode* value = document.entry(dictionary, key);
-    return value && value->kind == PdfNode::Kind::Reference && value->number > 0 &&
-                   value->number < size
-               ? value->number
-               : 0;
-}
-
 // The update that gives the file its new metadata, empty when the file is not
 // one this program wrote.
 QByteArray metadataUpdate(const QByteArray& pdf, const PdfMetadata& metadata) {
@@ -114,8 +84,8 @@ QByteArray metadataUpdate(const QByteArray& pdf, const PdfMetadata& metadata) {
         document.entry(trailer, "/Encrypt"))
         return {};
     const qint64 size = sizeNode->number;
-    const qint64 infoObject = referenceIn(document, trailer, "/Info", size);
-    const qint64 rootObject = referenceIn(document, trailer, "/Root", size);
+    const qint64 infoObject = pdfReferenceIn(document, trailer, "/Info", size);
+    const qint64 rootObject = pdfReferenceIn(document, trailer, "/Root", size);
     const PdfNode* id = document.entry(trailer, "/ID");
     if (!infoObject || !rootObject || infoObject == rootObject ||
         (id && id->kind != PdfNode::Kind::Array))
@@ -127,7 +97,7 @@ QByteArray metadataUpdate(const QByteArray& pdf, const PdfMetadata& metadata) {
         info->value.kind != PdfNode::Kind::Dictionary ||
         !document.isName(document.entry(catalog->value, "/Type"), "/Catalog"))
         return {};
-    const qint64 metadataObject = referenceIn(document, catalog->value, "/Metadata", size);
+    const qint64 metadataObject = pdfReferenceIn(document, catalog->value, "/Metadata", size);
     if (!metadataObject || metadataObject == infoObject || metadataObject == rootObject)
         return {};
     const PdfObject* xmp = document.object(metadataObject);
@@ -154,27 +124,21 @@ QByteArray metadataUpdate(const QByteArray& pdf, const PdfMetadata& metadata) {
         offsets.append({object, pdf.size() + update.size()});
         update += QByteArray::number(object) + " 0 obj\n" + body + "\nendobj\n";
     };
-    addObject(infoObject, withEntries(document, info->value, {"/Author", "/Subject"}, infoEntries));
-    addObject(rootObject, withEntries(document, catalog->value, {"/Lang"},
-                                      "/Lang " + pdfText(metadata.language) + '\n'));
+    addObject(infoObject,
+              pdfDictionaryWith(document, info->value, {"/Author", "/Subject"}, infoEntries));
+    addObject(rootObject, pdfDictionaryWith(document, catalog->value, {"/Lang"},
+                                            "/Lang " + pdfText(metadata.language) + '\n'));
     // The length is the packet's as written now: the characters left out and
     // the entries added both change it.
     addObject(metadataObject, "<<\n/Type /Metadata /Subtype /XML\n/Length " +
                                   QByteArray::number(packet->size()) + "\n>>\nstream\n" + *packet +
                                   "\nendstream");
-    std::sort(offsets.begin(), offsets.end());
-    const qint64 xref = pdf.size() + update.size();
-    update += "xref\n";
-    for (const auto& [object, offset] : offsets)
-        update += QByteArray::number(object) + " 1\n" +
-                  QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    update += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Info " +
-              QByteArray::number(infoObject) + " 0 R\n/Root " + QByteArray::number(rootObject) +
-              " 0 R\n";
+    QByteArray trailerEntries = "/Size " + QByteArray::number(size) + "\n/Info " +
+                                QByteArray::number(infoObject) + " 0 R\n/Root " +
+                                QByteArray::number(rootObject) + " 0 R\n";
     if (id)
-        update += "/ID " + document.text(*id).toByteArray() + '\n';
-    update += "/Prev " + QByteArray::number(document.crossReferenceOffset()) + "\n>>\nstartxref\n" +
-              QByteArray::number(xref) + "\n%%EOF\n";
+        trailerEntries += "/ID " + document.text(*id).toByteArray() + '\n';
+    update += pdfUpdateTable(offsets, pdf.size() + update.size(), trailerEntries, document);
     return update;
 }
 

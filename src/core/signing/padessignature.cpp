@@ -1,11 +1,9 @@
 #include "core/signing/padessignature.h"
 
-#include "core/printing/pdfstructure.h"
+#include "core/printing/pdfupdate.h"
 
 #include <QTimeZone>
 
-#include <algorithm>
-#include <initializer_list>
 #include <optional>
 
 namespace {
@@ -20,32 +18,6 @@ struct PreparedUpdate {
     qsizetype holeBegin = -1; // the '<' of /Contents
     qsizetype holeEnd = -1;   // past its '>'
 };
-
-qint64 referenceIn(const PdfDocument& document, const PdfNode& dictionary, QByteArrayView key,
-                   qint64 size) {
-    const PdfNode* value = document.entry(dictionary, key);
-    return value && value->kind == PdfNode::Kind::Reference && value->number > 0 &&
-                   value->number < size
-               ? value->number
-               : 0;
-}
-
-// The dictionary written again without `replaced` and with `added`; other
-// values are copied as they were.
-QByteArray dictionaryWith(const PdfDocument& document, const PdfNode& dictionary,
-                          std::initializer_list<QByteArrayView> replaced, const QByteArray& added) {
-    QByteArray out("<<\n");
-    for (qsizetype i = 0; i + 1 < dictionary.items.size(); i += 2) {
-        const QByteArrayView key = document.text(dictionary.items[i]);
-        if (std::find(replaced.begin(), replaced.end(), key) != replaced.end())
-            continue;
-        out += key;
-        out += ' ';
-        out += document.text(dictionary.items[i + 1]);
-        out += '\n';
-    }
-    return out + added + ">>";
-}
 
 // The array (or the array a reference leads to) with `added` at its end.
 std::optional<QByteArray> arrayWith(PdfDocument& document, const PdfNode* array,
@@ -96,8 +68,8 @@ std::optional<PreparedUpdate> prepare(const QByteArray& pdf, const QDateTime& no
         document.entry(trailer, "/Encrypt"))
         return std::nullopt;
     const qint64 size = sizeNode->number;
-    const qint64 rootObject = referenceIn(document, trailer, "/Root", size);
-    const qint64 infoObject = referenceIn(document, trailer, "/Info", size);
+    const qint64 rootObject = pdfReferenceIn(document, trailer, "/Root", size);
+    const qint64 infoObject = pdfReferenceIn(document, trailer, "/Info", size);
     const PdfNode* id = document.entry(trailer, "/ID");
     const PdfObject* catalogObject = rootObject ? document.object(rootObject) : nullptr;
     if (!catalogObject || catalogObject->isStream() ||
@@ -120,12 +92,12 @@ std::optional<PreparedUpdate> prepare(const QByteArray& pdf, const QDateTime& no
     if (!annotations)
         return std::nullopt;
     QList<std::pair<qint64, QByteArray>> objects;
-    objects.append({pageObject, dictionaryWith(document, pageValue, {"/Annots"},
-                                               "/Annots " + *annotations + '\n')});
+    objects.append({pageObject, pdfDictionaryWith(document, pageValue, {"/Annots"},
+                                                  "/Annots " + *annotations + '\n')});
 
     // The form that lists the field: in the catalog, or an object of its own.
     const PdfNode* formEntry = document.entry(catalog, "/AcroForm");
-    const qint64 formObject = referenceIn(document, catalog, "/AcroForm", size);
+    const qint64 formObject = pdfReferenceIn(document, catalog, "/AcroForm", size);
     if (formEntry && formEntry->kind == PdfNode::Kind::Reference && !formObject)
         return std::nullopt;
     const PdfNode* form = formEntry ? document.resolved(formEntry) : nullptr;
@@ -138,15 +110,15 @@ std::optional<PreparedUpdate> prepare(const QByteArray& pdf, const QDateTime& no
         return std::nullopt;
     const QByteArray formEntries = "/Fields " + *fields + "\n/SigFlags 3\n";
     const QByteArray newForm =
-        form ? dictionaryWith(document, formValue, {"/Fields", "/SigFlags"}, formEntries)
+        form ? pdfDictionaryWith(document, formValue, {"/Fields", "/SigFlags"}, formEntries)
              : "<<\n" + formEntries + ">>";
     if (formObject) {
         if (formObject == pageObject || formObject == rootObject)
             return std::nullopt;
         objects.append({formObject, newForm});
     } else {
-        objects.append({rootObject, dictionaryWith(document, catalog, {"/AcroForm"},
-                                                   "/AcroForm " + newForm + '\n')});
+        objects.append({rootObject, pdfDictionaryWith(document, catalog, {"/AcroForm"},
+                                                      "/AcroForm " + newForm + '\n')});
     }
     objects.append({fieldObject, "<<\n/Type /Annot\n/Subtype /Widget\n/FT /Sig\n/T (Firma " +
                                      QByteArray::number(signatureObject) + ")\n/V " +
@@ -179,20 +151,13 @@ std::optional<PreparedUpdate> prepare(const QByteArray& pdf, const QDateTime& no
     for (const auto& [number, body] : objects)
         addObject(number, body);
 
-    std::sort(offsets.begin(), offsets.end());
-    const qint64 xref = file.size();
-    file += "xref\n";
-    for (const auto& [number, offset] : offsets)
-        file += QByteArray::number(number) + " 1\n" +
-                QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    file += "trailer\n<<\n/Size " + QByteArray::number(size + 2) + "\n/Root " +
-            QByteArray::number(rootObject) + " 0 R\n";
+    QByteArray trailerEntries = "/Size " + QByteArray::number(size + 2) + "\n/Root " +
+                                QByteArray::number(rootObject) + " 0 R\n";
     if (infoObject)
-        file += "/Info " + QByteArray::number(infoObject) + " 0 R\n";
+        trailerEntries += "/Info " + QByteArray::number(infoObject) + " 0 R\n";
     if (id)
-        file += "/ID " + document.text(*id).toByteArray() + '\n';
-    file += "/Prev " + QByteArray::number(document.crossReferenceOffset()) + "\n>>\nstartxref\n" +
-            QByteArray::number(xref) + "\n%%EOF\n";
+        trailerEntries += "/ID " + document.text(*id).toByteArray() + '\n';
+    file += pdfUpdateTable(offsets, file.size(), trailerEntries, document);
     return prepared;
 }
 
