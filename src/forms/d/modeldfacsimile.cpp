@@ -23,6 +23,14 @@ void addBlock(FacsimileBuilder& form, const PlacedBlock& block) {
     }
 }
 
+// "Progettista strutturale" as "Progettista strutt.": a role's caption where
+// the row leaves it little room.
+QString shortRole(const QString& role) {
+    const QString noun = role.section(QLatin1Char(' '), 0, 0);
+    const QString kind = role.section(QLatin1Char(' '), 1);
+    return kind.size() <= 6 ? role : noun + QLatin1Char(' ') + kind.first(6) + QLatin1Char('.');
+}
+
 // The name of a block's role on its first row, left of the name's label.
 void blockHeading(FacsimileBuilder& form, double base, const QString& role) {
     form.text(QPointF(10, base + 4 + formTextAscentMm(FormDataSize) -
@@ -119,16 +127,11 @@ Facsimile page2() {
         const bool firstOfPair =
             sharesBlock && i + 1 < places.size() && places[i + 1].base == place.base;
         if (place.roleCross) {
-            // Two roles share the block: the block's heading names both, and
-            // each box the role's noun ("Progettista" / "Rilevatore"), which
-            // leaves the name its room on the row.
-            if (firstOfPair)
-                form.text(QPointF(10, place.base + 0.5),
-                          (place.role.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" o ") +
-                           places[i + 1].role)
-                              .toUpper(),
-                          FormCaptionSize, true);
-            form.box(*place.roleCross, place.role.section(QLatin1Char(' '), 0, 0));
+            // Two roles share the block and each box names its role. The
+            // blocks stand too close for a heading above them, and the name
+            // needs the rest of the row: the roles are shortened as the
+            // delegation lists shorten them ("Progettista strutt.").
+            form.box(*place.roleCross, shortRole(place.role));
         } else {
             blockHeading(form, place.base, place.role.toUpper());
         }
