@@ -31,7 +31,9 @@ typename FormItem<S>::Source technicianText(SignerSlot<S> slot, Compose compose)
     return [slot = std::move(slot), compose](const S& s) {
         const int number = slot(s);
         return compose([&](const char* name) {
-            return s.memory.field(ArchiveKind::Technicians, number, QString::fromLatin1(name));
+            return number > 0
+                       ? s.memory.field(ArchiveKind::Technicians, number, QString::fromLatin1(name))
+                       : QString();
         });
     };
 }
@@ -52,7 +54,8 @@ template<class S> typename FormItem<S>::Source technicianName(SignerSlot<S> slot
 // Whether the form names a signer and the slot holds someone.
 template<class S> typename FormItem<S>::Condition technicianNamed(SignerSlot<S> slot) {
     return [slot = std::move(slot)](const S& s) {
-        return s.memory.slotFilled(ArchiveKind::Technicians, slot(s));
+        const int number = slot(s);
+        return number > 0 && s.memory.slotFilled(ArchiveKind::Technicians, number);
     };
 }
 
