@@ -6,8 +6,7 @@
 #include "shell/mainwindow.h"
 #include "shell/worksession.h"
 #include "support/pdfprobe.h"
-#include "support/scripteddialogs.h"
-#include "support/tempappdir.h"
+#include "support/programfixture.h"
 #include "ui/windowregistry.h"
 
 #include <QAction>
@@ -27,20 +26,7 @@ private slots:
 
 namespace {
 
-const QString SamplePath = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
-
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
-    MainWindow window;
-
-    Fixture() {
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        window.findChild<WorkSession*>()->openFile(SamplePath);
-        dialogs.clear();
-    }
+struct Fixture : SampleProgram {
     // The working folder's entries, hidden ones too.
     QStringList entries() const {
         return QDir(appDir.path())

@@ -4,9 +4,8 @@
 #include "core/signing/trustedauthorities.h"
 #include "shell/mainwindow.h"
 #include "shell/worksession.h"
-#include "support/scripteddialogs.h"
+#include "support/programfixture.h"
 #include "support/scriptedsigning.h"
-#include "support/tempappdir.h"
 #include "support/testpki.h"
 #include "ui/signing/signatureswindow.h"
 #include "ui/signing/signerchoicedialog.h"
@@ -42,21 +41,9 @@ private:
 
 namespace {
 
-const QString SamplePath = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
-
-struct Fixture {
-    TempAppDir appDir;
-    ScriptedDialogs dialogs;
+struct Fixture : SampleProgram {
     ScriptedSigningPrompts signing;
-    MainWindow window;
 
-    Fixture() {
-        registerProgramWindows(window);
-        window.show();
-        window.startUp();
-        window.findChild<WorkSession*>()->openFile(SamplePath);
-        dialogs.clear();
-    }
     // The next signing is in `format` with the PKCS#12 file `p12`, whose
     // password is asked once and given as `password`.
     SignerChoice chooseSigner(SignatureFormat format, const QString& p12,

@@ -32,3 +32,21 @@ struct ProgramFixture {
         recovery = window.findChild<WorkRecovery*>();
     }
 };
+
+// The program as the user meets it with the sample practice open: a fresh
+// working folder, the main window shown and started, the sample read, and
+// whatever start-up said forgotten.
+struct SampleProgram {
+    TempAppDir appDir;
+    ScriptedDialogs dialogs;
+    MainWindow window;
+
+    SampleProgram() {
+        registerProgramWindows(window);
+        window.show();
+        window.startUp();
+        window.findChild<WorkSession*>()->openFile(
+            QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"));
+        dialogs.clear();
+    }
+};

@@ -196,14 +196,18 @@ Facsimile page4() {
     return form.finish();
 }
 
+// The title of a page the form adds to the denuncia, and when it is added.
+void annexHeading(FacsimileBuilder& form, const QString& title, const QString& when) {
+    form.text(QPointF(50, 30), title, 12, true);
+    form.text(QPointF(10, 40), when, FormCaptionSize, false);
+}
+
 Facsimile page5() {
     FacsimileBuilder form(RightEnd);
     pageHeader(form, 5);
-    form.text(QPointF(50, 30), QStringLiteral("ELENCO DEI COMMITTENTI"), 12, true);
-    form.text(QPointF(10, 40),
-              QStringLiteral("Allegato alla denuncia dei lavori quando i committenti sono più di "
-                             "uno: i dati di ciascun committente."),
-              FormCaptionSize, false);
+    annexHeading(form, QStringLiteral("ELENCO DEI COMMITTENTI"),
+                 QStringLiteral("Allegato alla denuncia dei lavori quando i committenti sono più "
+                                "di uno: i dati di ciascun committente."));
     const auto bases = clientBasesPage5();
     for (std::size_t i = 0; i < bases.size(); ++i) {
         blockHeading(form, bases[i], QStringLiteral("COMMITTENTE %1").arg(i + 1));
@@ -217,11 +221,9 @@ Facsimile page5() {
 Facsimile page6() {
     FacsimileBuilder form(RightEnd);
     pageHeader(form, 6);
-    form.text(QPointF(50, 30), QStringLiteral("ULTERIORI TECNICI INCARICATI"), 12, true);
-    form.text(QPointF(10, 40),
-              QStringLiteral("Allegato alla denuncia dei lavori quando due tecnici hanno ruoli che "
-                             "il modello riporta in un solo riquadro."),
-              FormCaptionSize, false);
+    annexHeading(form, QStringLiteral("ULTERIORI TECNICI INCARICATI"),
+                 QStringLiteral("Allegato alla denuncia dei lavori quando due tecnici hanno ruoli "
+                                "che il modello riporta in un solo riquadro."));
     for (const TechnicianPlace& place : techniciansFurtherPage()) {
         form.box(*place.roleCross, place.role);
         addBlock(form, technicianBlock(2, place.slot, place.base));
