@@ -9,7 +9,7 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/practice/rolelists.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 #include "core/work/workfile.h"
 #include "fuzzcheck.h"
 

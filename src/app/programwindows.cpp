@@ -87,7 +87,7 @@ void registerProgramWindows(MainWindow& mainWindow) {
     const auto commonData = [&registry] { return currentCommonData(registry); };
 
     // Opening and storing the work.
-    auto* session = new WorkSession(mainWindow, &mainWindow);
+    auto* session = new WorkSession(mainWindow.registry(), &mainWindow);
     session->setObjectName(QStringLiteral("workSession"));
     QObject::connect(mainWindow.entry(QStringLiteral("mnufapri")), &QAction::triggered, session,
                      &WorkSession::open);
@@ -124,8 +124,9 @@ void registerProgramWindows(MainWindow& mainWindow) {
             [session](const PracticeRecord& record) { session->setPractice(record); });
     });
     QObject::connect(session, &WorkSession::stateChanged, &registry, [&registry] {
-        if (auto* window = registry.window(WindowNames::PracticeStatus))
-            static_cast<PracticeStateWindow*>(window)->refresh();
+        if (auto* window =
+                qobject_cast<PracticeStateWindow*>(registry.window(WindowNames::PracticeStatus)))
+            window->refresh();
     });
 
     // The register of every practice in the user's folders.
@@ -154,7 +155,7 @@ void registerProgramWindows(MainWindow& mainWindow) {
         return window;
     });
     printDispatch().registerPrintAllRun([&registry](Sheet& sheet) {
-        if (auto* window = static_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))
+        if (auto* window = qobject_cast<PrintAllWindow*>(registry.window(WindowNames::PrintAll)))
             window->printOn(sheet);
     });
 
@@ -162,9 +163,8 @@ void registerProgramWindows(MainWindow& mainWindow) {
     // then. A form prints the values of its window, loading it hidden when it
     // is not open (the common data window first, as the form commands do).
     const auto openCommonData = [&registry] {
-        auto* window = registry.window(WindowNames::CommonData);
-        return window ? static_cast<CommonDataWindow*>(window)->state()
-                      : commonDataAtLoad(today(), programValues().practiceMemory);
+        auto* window = qobject_cast<CommonDataWindow*>(registry.window(WindowNames::CommonData));
+        return window ? window->state() : commonDataAtLoad(today(), programValues().practiceMemory);
     };
     const QPointer<WindowRegistry> windows(&registry);
     for (const FormEntry& form : programForms().entries()) {
@@ -173,7 +173,9 @@ void registerProgramWindows(MainWindow& mainWindow) {
             // Choices made in another form's window, when that one is loaded;
             // a work being opened puts its stored values on top afterwards.
             if (window && form.takenValues && windows && windows->isLoaded(form.takesFrom)) {
-                const auto* source = static_cast<FormWindow*>(windows->window(form.takesFrom));
+                const auto* source = qobject_cast<FormWindow*>(windows->window(form.takesFrom));
+                if (!source)
+                    return window;
                 FormValues values = window->values();
                 const FormValues taken = form.takenValues(source->values());
                 for (auto value = taken.begin(); value != taken.end(); ++value)
@@ -182,13 +184,15 @@ void registerProgramWindows(MainWindow& mainWindow) {
             }
             return window;
         });
+        printDispatch().registerDocument(form.windowName, form.documentTitle,
+                                         form.printsFromFileMenu);
         for (const int mode : {PrintModePrePrinted, PrintModeWithForm})
             printDispatch().registerRoutine(
                 form.windowName, mode, [windows, &form, mode](Sheet& sheet) {
                     if (!windows)
                         return;
                     const CommonData common = currentCommonData(*windows);
-                    const auto* window = static_cast<FormWindow*>(windows->load(form.windowName));
+                    const auto* window = qobject_cast<FormWindow*>(windows->load(form.windowName));
                     if (!window)
                         return;
                     printForm(form, sheet, mode, window->values(), common,
@@ -198,7 +202,7 @@ void registerProgramWindows(MainWindow& mainWindow) {
 }
 
 CommonData currentCommonData(WindowRegistry& registry) {
-    if (auto* window = static_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
+    if (auto* window = qobject_cast<CommonDataWindow*>(registry.load(WindowNames::CommonData)))
         return window->state();
     return commonDataAtLoad(today(), programValues().practiceMemory);
 }

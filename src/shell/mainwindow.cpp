@@ -18,6 +18,8 @@
 #include "ui/twips.h"
 #include "ui/windowregistry.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -61,7 +63,7 @@ MainWindow::MainWindow(QWidget* parent)
     , m_area(new QMdiArea(this))
     , m_strip(new Toolbar(this))
     , m_status(new QLabel(this))
-    , m_registry(new WindowRegistry(m_area, this)) {
+    , m_registry(new WindowRegistry(m_area, programForms().windowsDependingOnCommonData(), this)) {
     setObjectName(QStringLiteral("frmMDI"));
     workStateChanged();
     setWindowIcon(programIcon());
@@ -452,14 +454,21 @@ void MainWindow::openModelWindow(const QString& windowName) {
 void MainWindow::newWork() {
     if (!settleChanges())
         return;
-    if (programValues().activeWindowKind == 1) {
+    // The windows of the work being left go with it, whichever window was
+    // last active: left open, they would pass its values to the new work.
+    const QStringList workWindows = programForms().windowsDependingOnCommonData();
+    const bool workShown =
+        m_registry->isLoaded(WindowNames::CommonData) ||
+        std::any_of(workWindows.cbegin(), workWindows.cend(),
+                    [this](const QString& name) { return m_registry->isLoaded(name); });
+    if (programValues().activeWindowKind == 1 || workShown) {
         if (!dialogs().question(
                 QStringLiteral("L'operazione chiuderà tutte le finestre. Sei sicuro "
                                "di voler continuare?"),
                 QStringLiteral("Conferma di nuovo lavoro")))
             return;
         m_registry->unload(WindowNames::CommonData);
-        for (const QString& name : programForms().windowsDependingOnCommonData())
+        for (const QString& name : workWindows)
             m_registry->unload(name);
     }
     if (m_session)

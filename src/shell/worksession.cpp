@@ -1,5 +1,6 @@
 #include "shell/worksession.h"
 
+#include "core/forms/filing.h"
 #include "core/register/variantwork.h"
 
 #include "forms/forms.h"
@@ -7,15 +8,16 @@
 #include "core/program/programvalues.h"
 #include "core/program/regularfile.h"
 #include "core/program/windowcatalog.h"
-#include "shell/mainwindow.h"
 #include "shell/windowvalues.h"
 #include "ui/dialogs.h"
 #include "ui/windowregistry.h"
 
-#include <QApplication>
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSaveFile>
 
 namespace {
@@ -75,38 +77,67 @@ QStringList withRecentWork(QStringList recent, const QString& path) {
     return recent;
 }
 
-WorkSession::WorkSession(MainWindow& mainWindow, QObject* parent)
+WorkSession::WorkSession(WindowRegistry& registry, QObject* parent)
     : QObject(parent)
-    , m_mainWindow(mainWindow)
+    , m_registry(registry)
     , m_recent(readRecentWorks()) {
     if (!m_recent.isEmpty() && programValues().workFolder.isEmpty())
         programValues().workFolder = QFileInfo(m_recent.constFirst()).absolutePath();
-    const WindowRegistry& registry = m_mainWindow.registry();
     connect(&registry, &WindowRegistry::windowLoaded, this, &WorkSession::windowLoaded);
     connect(&registry, &WindowRegistry::windowUnloading, this, &WorkSession::windowUnloading);
     connect(&registry, &WindowRegistry::windowUnloaded, this, &WorkSession::windowUnloaded);
+    // Several controls may change in one go (a choice fills others): one
+    // comparison once they all did.
     m_recheck.setSingleShot(true);
-    m_recheck.setInterval(150);
+    m_recheck.setInterval(0);
     connect(&m_recheck, &QTimer::timeout, this, &WorkSession::refreshModified);
-    qApp->installEventFilter(this);
     markStored({});
 }
 
-WorkSession::~WorkSession() {
-    qApp->removeEventFilter(this);
+WorkSession::~WorkSession() = default;
+
+void WorkSession::followChanges(const QString& windowName, ChildWindow& window) {
+    // Every control that holds a value says when it changes, typed or set by
+    // a rule; a button may set values with the signals of its window quiet.
+    const auto changed = [this, windowName] { markChanged(windowName); };
+    for (auto* edit : window.findChildren<QLineEdit*>())
+        connect(edit, &QLineEdit::textChanged, this, changed);
+    for (auto* box : window.findChildren<QComboBox*>()) {
+        connect(box, &QComboBox::currentTextChanged, this, changed);
+        connect(box, &QComboBox::editTextChanged, this, changed);
+    }
+    for (auto* button : window.findChildren<QAbstractButton*>()) {
+        connect(button, &QAbstractButton::toggled, this, changed);
+        connect(button, &QAbstractButton::clicked, this, changed);
+    }
+    for (auto* edit : window.findChildren<QPlainTextEdit*>())
+        connect(edit, &QPlainTextEdit::textChanged, this, changed);
 }
 
-bool WorkSession::eventFilter(QObject* watched, QEvent* event) {
-    switch (event->type()) {
-    case QEvent::KeyRelease:
-    case QEvent::MouseButtonRelease:
-    case QEvent::FocusOut:
-        m_recheck.start();
-        break;
-    default:
-        break;
+void WorkSession::markChanged(const QString& windowName) {
+    m_stale.insert(windowName);
+    m_recheck.start();
+}
+
+void WorkSession::readStale() const {
+    const WindowRegistry& registry = m_registry;
+    for (const QString& name : std::as_const(m_stale)) {
+        const WindowValues* values = workWindow(name);
+        const ChildWindow* window = registry.window(name);
+        if (values && window)
+            m_live.insert(name, values->save(*window));
+        else
+            m_live.remove(name);
     }
-    return QObject::eventFilter(watched, event);
+    m_stale.clear();
+}
+
+void WorkSession::readAll() const {
+    const WindowRegistry& registry = m_registry;
+    for (const WindowValues& values : workWindows())
+        if (registry.window(values.windowName))
+            m_stale.insert(values.windowName);
+    readStale();
 }
 
 bool WorkSession::open() {
@@ -182,7 +213,7 @@ bool WorkSession::openVariant(const QString& path) {
 }
 
 void WorkSession::putInPlace(const WorkFile& work) {
-    WindowRegistry& registry = m_mainWindow.registry();
+    WindowRegistry& registry = m_registry;
     registry.unload(WindowNames::CommonData);
     for (const WindowValues& values : workWindows())
         registry.unload(values.windowName);
@@ -206,6 +237,7 @@ void WorkSession::putInPlace(const WorkFile& work) {
             continue;
         if (ChildWindow* window = registry.load(values.windowName)) {
             values.restore(*window, *stored);
+            m_stale.insert(values.windowName);
             reopened << values.windowName;
         }
     }
@@ -274,6 +306,9 @@ bool WorkSession::settleChanges() {
 }
 
 void WorkSession::startNewWork() {
+    // A new work names nobody: the people of the work just left would
+    // otherwise be chosen in its lists, saved with it and printed on its forms.
+    programValues().practiceMemory = PracticeMemory();
     m_practice = {};
     m_filing.reset();
     m_closedWindows.clear();
@@ -285,19 +320,27 @@ void WorkSession::setPractice(const PracticeRecord& practice) {
     refreshModified();
 }
 
+std::optional<QList<int>> WorkSession::filing() const {
+    if (!m_filing)
+        return std::nullopt;
+    return programForms().filingRows(*m_filing);
+}
+
 void WorkSession::setFiling(const QList<int>& rows) {
-    m_filing = rows;
+    m_filing = programForms().filingKeys(rows);
     refreshModified();
 }
 
 std::optional<QJsonObject> WorkSession::heldValues(const QString& windowName) const {
-    const WindowValues* values = workWindow(windowName);
-    const ChildWindow* window = m_mainWindow.registry().window(windowName);
-    if (!values || !window)
+    readStale();
+    const auto live = m_live.constFind(windowName);
+    if (live == m_live.constEnd() || !m_registry.window(windowName))
         return std::nullopt;
-    QJsonObject now = values->save(*window);
-    // The common data window is the work's own, looked at or not.
-    if (windowName == WindowNames::CommonData || m_storedWindows.contains(windowName))
+    const QJsonObject& now = *live;
+    // The common data window is the work's own, looked at or not; so is a
+    // form the work files, once its window has been opened.
+    if (windowName == WindowNames::CommonData || m_storedWindows.contains(windowName) ||
+        isFiled(windowName))
         return now;
     const auto atLoad = m_reference.windows.constFind(windowName);
     if (atLoad != m_reference.windows.constEnd() && *atLoad == now)
@@ -305,16 +348,33 @@ std::optional<QJsonObject> WorkSession::heldValues(const QString& windowName) co
     return now;
 }
 
+bool WorkSession::isFiled(const QString& windowName) const {
+    if (!m_filing)
+        return false;
+    const QList<FiledPrint> prints = filedPrints(programForms(), *filing());
+    return std::any_of(prints.cbegin(), prints.cend(), [&](const FiledPrint& print) {
+        return print.form->windowName == windowName;
+    });
+}
+
 bool WorkSession::holdsWork(const QString& windowName) const {
     return heldValues(windowName).has_value();
 }
 
 WorkFile WorkSession::currentWork() const {
+    // What is saved or compared before leaving the work is read afresh from
+    // every window, whatever said it changed.
+    readAll();
+    return keptWork();
+}
+
+WorkFile WorkSession::keptWork() const {
+    readStale();
     WorkFile work;
     work.memory = programValues().practiceMemory;
     work.practice = m_practice;
     work.filing = m_filing;
-    const WindowRegistry& registry = m_mainWindow.registry();
+    const WindowRegistry& registry = m_registry;
     for (const WindowValues& values : workWindows())
         if (registry.window(values.windowName)) {
             if (const std::optional<QJsonObject> held = heldValues(values.windowName))
@@ -327,12 +387,25 @@ WorkFile WorkSession::currentWork() const {
 }
 
 bool WorkSession::isModified() const {
+    return differsFromStored(currentWork());
+}
+
+bool WorkSession::differsFromStored(const WorkFile& work) const {
     // Windows opened since and only looked at are in neither.
-    WorkFile reference = m_reference;
-    reference.windows.removeIf([this](const auto& window) {
-        return window.key() != WindowNames::CommonData && !m_storedWindows.contains(window.key());
-    });
-    return workFileBytes(currentWork()) != workFileBytes(reference);
+    const auto lookedAt = [this](const QString& windowName) {
+        return windowName != WindowNames::CommonData && !m_storedWindows.contains(windowName);
+    };
+    qsizetype storedWindows = 0;
+    for (auto it = m_reference.windows.cbegin(); it != m_reference.windows.cend(); ++it) {
+        if (lookedAt(it.key()))
+            continue;
+        ++storedWindows;
+        const auto now = work.windows.constFind(it.key());
+        if (now == work.windows.cend() || *now != *it)
+            return true;
+    }
+    return work.windows.size() != storedWindows || work.memory != m_reference.memory ||
+           work.practice != m_reference.practice || work.filing != m_reference.filing;
 }
 
 QString WorkSession::workTitle() const {
@@ -349,7 +422,7 @@ void WorkSession::markStored(const QString& path) {
         m_storedWindows.insert(it.key());
     // Windows open and only looked at stay so, measured as they loaded.
     for (auto it = previous.windows.cbegin(); it != previous.windows.cend(); ++it)
-        if (!m_reference.windows.contains(it.key()) && m_mainWindow.registry().window(it.key()))
+        if (!m_reference.windows.contains(it.key()) && m_registry.window(it.key()))
             m_reference.windows.insert(it.key(), it.value());
     m_modified = false;
     programValues().workName = path.isEmpty() ? QString() : workTitle();
@@ -360,24 +433,34 @@ void WorkSession::markStored(const QString& path) {
 
 void WorkSession::windowLoaded(const QString& windowName) {
     const WindowValues* values = workWindow(windowName);
-    ChildWindow* window = m_mainWindow.registry().window(windowName);
-    if (values && window && !m_reference.windows.contains(windowName))
+    ChildWindow* window = m_registry.window(windowName);
+    // The archive windows change the work too: they place people in its
+    // memory slots.
+    if (window)
+        followChanges(windowName, *window);
+    if (!values || !window)
+        return;
+    if (!m_reference.windows.contains(windowName))
         m_reference.windows.insert(windowName, values->save(*window));
     // Opened again, it shows what it held when it was closed.
-    if (values && window && m_closedWindows.contains(windowName))
+    if (m_closedWindows.contains(windowName))
         values->restore(*window, m_closedWindows.take(windowName));
+    m_stale.insert(windowName);
     refreshModified();
 }
 
 void WorkSession::windowUnloading(const QString& windowName) {
     const WindowValues* values = workWindow(windowName);
-    const ChildWindow* window = m_mainWindow.registry().window(windowName);
+    const ChildWindow* window = m_registry.window(windowName);
     if (!values || !window)
         return;
     // A window opened only to be looked at adds nothing to the work; one
     // the work holds, or that the user changed, keeps its values.
     const QJsonObject now = values->save(*window);
-    if (m_storedWindows.contains(windowName) || now != m_reference.windows.value(windowName))
+    m_stale.remove(windowName);
+    m_live.remove(windowName);
+    if (m_storedWindows.contains(windowName) || isFiled(windowName) ||
+        now != m_reference.windows.value(windowName))
         m_closedWindows.insert(windowName, now);
 }
 
@@ -388,7 +471,7 @@ void WorkSession::windowUnloaded(const QString& windowName) {
 }
 
 void WorkSession::refreshModified() {
-    const bool modified = isModified();
+    const bool modified = differsFromStored(keptWork());
     if (modified == m_modified)
         return;
     m_modified = modified;

@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QTimer>
 
-class MainWindow;
+class ChildWindow;
+class WindowRegistry;
 
 // "Apri lavoro", "Salva lavoro" and "Salva con nome": the current work (the
 // practice memory and the values of the common data window and of every loaded
@@ -16,12 +17,13 @@ class MainWindow;
 //
 // The session also knows whether the work differs from what was last opened
 // or saved: it keeps that work as a reference and compares the work as it
-// stands with it. A window loaded since then counts with the values it had
-// when it loaded, so that opening a window changes nothing by itself.
+// stands with it, as its windows' controls change. A window loaded since
+// then counts with the values it had when it loaded, so that opening a
+// window changes nothing by itself.
 class WorkSession final : public QObject {
     Q_OBJECT
 public:
-    explicit WorkSession(MainWindow& mainWindow, QObject* parent = nullptr);
+    explicit WorkSession(WindowRegistry& registry, QObject* parent = nullptr);
     ~WorkSession() override;
 
     // The commands: each asks what it needs through the dialogs service.
@@ -61,7 +63,7 @@ public:
     const PracticeRecord& practice() const { return m_practice; }
     void setPractice(const PracticeRecord& practice);
     // The print-all rows the user ticked for this work; unset until he does.
-    const std::optional<QList<int>>& filing() const { return m_filing; }
+    std::optional<QList<int>> filing() const;
     void setFiling(const QList<int>& rows);
     // Whether a loaded window holds part of the work: it came with the work,
     // or the user changed it since it opened. A window opened only to be
@@ -79,22 +81,31 @@ signals:
     // The name of the work, its unsaved state or the recent works changed.
     void stateChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // The work as it stands becomes the reference, stored in `path`.
     void markStored(const QString& path);
     void windowLoaded(const QString& windowName);
     void windowUnloading(const QString& windowName);
     void windowUnloaded(const QString& windowName);
+    // The "modified" state from the values kept, read again only from the
+    // windows that changed since.
     void refreshModified();
+    void followChanges(const QString& windowName, ChildWindow& window);
+    void markChanged(const QString& windowName);
+    // The kept values of the windows that changed, or of every window.
+    void readStale() const;
+    void readAll() const;
+    // The work from the kept values.
+    WorkFile keptWork() const;
+    bool differsFromStored(const WorkFile& work) const;
     void remember(const QString& path);
     void putInPlace(const WorkFile& work);
+    // Whether the work files the form of this window.
+    bool isFiled(const QString& windowName) const;
     // The stored values of a loaded window, unless it was only looked at.
     std::optional<QJsonObject> heldValues(const QString& windowName) const;
 
-    MainWindow& m_mainWindow;
+    WindowRegistry& m_registry;
     QString m_path;
     // The bytes of m_path as this copy last read or wrote them: the file is
     // the other copies' too, on a shared folder.
@@ -109,10 +120,14 @@ private:
     // when it opens again.
     QMap<QString, QJsonObject> m_closedWindows;
     PracticeRecord m_practice;
-    std::optional<QList<int>> m_filing;
+    // By the keys work files give the rows.
+    std::optional<QStringList> m_filing;
     bool m_modified = false;
+    // The values of the loaded windows as last read, and the windows whose
+    // controls changed since: reading a window is the costly part.
+    mutable QMap<QString, QJsonObject> m_live;
+    mutable QSet<QString> m_stale;
     QStringList m_recent;
-    // Edits come as keys and clicks; one comparison after a burst of them.
     QTimer m_recheck;
 };
 

@@ -1,5 +1,4 @@
 #include "ui/childwindow.h"
-#include "forms/forms.h"
 
 #include "core/program/windowcatalog.h"
 #include "ui/fieldconventions.h"
@@ -8,8 +7,10 @@ ChildWindow::ChildWindow(const QString& windowName, QWidget* parent)
     : QWidget(parent)
     , m_fields(new FieldConventions(this)) {
     setObjectName(windowName);
-    if (const WindowEntry* entry = programForms().windowEntry(windowName))
-        setWindowTitle(entry->windowCaption);
+    // A form's window is named by the form that makes it.
+    for (const WindowEntry& entry : programWindowEntries())
+        if (entry.windowName == windowName)
+            setWindowTitle(entry.windowCaption);
     setMouseTracking(true);
     connect(m_fields, &FieldConventions::statusText, this, &ChildWindow::statusText);
 }

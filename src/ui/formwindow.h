@@ -2,7 +2,7 @@
 
 #include "core/forms/formentry.h"
 #include "core/practice/commondata.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 #include "ui/childwindow.h"
 
 #include <QList>

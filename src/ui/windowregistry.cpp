@@ -1,5 +1,4 @@
 #include "ui/windowregistry.h"
-#include "forms/forms.h"
 
 #include "core/program/windowcatalog.h"
 #include "ui/childwindow.h"
@@ -37,9 +36,10 @@ private:
 
 } // namespace
 
-WindowRegistry::WindowRegistry(QMdiArea* area, QObject* parent)
+WindowRegistry::WindowRegistry(QMdiArea* area, QStringList dependents, QObject* parent)
     : QObject(parent)
-    , m_area(area) {
+    , m_area(area)
+    , m_dependents(std::move(dependents)) {
     connect(m_area, &QMdiArea::subWindowActivated, this, &WindowRegistry::subWindowActivated);
 }
 
@@ -98,7 +98,7 @@ void WindowRegistry::unload(const QString& windowName) {
     if (!child)
         return;
     if (windowName == WindowNames::CommonData)
-        for (const QString& dependent : programForms().windowsDependingOnCommonData())
+        for (const QString& dependent : std::as_const(m_dependents))
             unload(dependent);
 
     emit windowUnloading(windowName);

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <functional>
 
 #include "ui/childwindow.h"
@@ -19,7 +20,9 @@ class WindowRegistry : public QObject {
 public:
     using Factory = std::function<ChildWindow*()>;
 
-    explicit WindowRegistry(QMdiArea* area, QObject* parent = nullptr);
+    // `dependents`: the windows of the current work, in the order in which
+    // closing the common data window unloads them.
+    WindowRegistry(QMdiArea* area, QStringList dependents, QObject* parent = nullptr);
 
     // How to create a window the first time it is loaded.
     void setFactory(const QString& windowName, Factory factory);
@@ -65,6 +68,7 @@ private:
     QHash<QString, Factory> m_factories;
     QHash<QString, QAction*> m_entries;
     QHash<QString, QPointer<ChildWindow>> m_loaded;
+    QStringList m_dependents;
     QHash<QString, QPointer<QMdiSubWindow>> m_frames;
     // Most recently active last; the window that comes back when one closes.
     QList<QPointer<ChildWindow>> m_activationOrder;

@@ -235,7 +235,7 @@ void TestCommandLine::theExportsPrintWhatTheWorkFiles() {
     // The sample with the forms it files ticked by hand: Model D and A5 only,
     // though it holds the windows of nine.
     WorkFile work = *readWorkFile(Sample).work;
-    work.filing = QList<int>{1, 9};
+    work.filing = QStringList{QStringLiteral("D"), QStringLiteral("A5")};
     const QString path = QDir(folder.path()).filePath(QStringLiteral("scelti.pratelia"));
     QCOMPARE(writeWorkFile(path, work), QString());
 

@@ -144,10 +144,22 @@ void TestFormContract::registryIsConsistent() {
             keys << field.key;
         }
     }
-    // The print-all window's thirteen rows all name a form.
     // Every row of print-all prints a form, and no row number is skipped.
     QCOMPARE(rows.size(), programForms().printAllRows().size());
     QCOMPARE(*std::max_element(rows.cbegin(), rows.cend()), rows.size());
+
+    // Work files name the rows by key: one key a row, and the rows that
+    // files once named by number keep the meaning those numbers had.
+    QSet<QString> filingKeys;
+    for (const FormCatalog::Row& row : programForms().printAllRows()) {
+        QVERIFY2(!row.part.key.isEmpty() && !filingKeys.contains(row.part.key),
+                 qPrintable(row.part.caption));
+        filingKeys << row.part.key;
+        const QString numbered = filingKeyOfNumberedRow(row.part.row);
+        QVERIFY2(numbered.isEmpty() || numbered == row.part.key, qPrintable(row.part.key));
+    }
+    QCOMPARE(programForms().filingKeys({1, 8, 14}), (QStringList{"D", "A4.2", "Istanza"}));
+    QCOMPARE(programForms().filingRows({"Istanza", "A4.2", "D", "Z1"}), (QList<int>{1, 8, 14}));
 }
 
 void TestFormContract::everyForm_data() {

@@ -900,26 +900,23 @@ void TestCommonDataWindow::newWorkReopensFresh() {
     QCOMPARE(f.dialogs.shown.last().title, QStringLiteral("Conferma di nuovo lavoro"));
     QVERIFY(f.window.registry().isLoaded(Technicians));
     QCOMPARE(f.window.registry().activeWindowName(), CommonDataName);
-    QCOMPARE(f.memory(), memory);
     if (answer) {
         QTRY_VERIFY(!used);
-        // The memory keeps the people of the last work and the lists show
-        // them, so that the forms never print someone the window hides.
-        CommonData expected = CommonData::atLoad(LoadDay);
-        expected.cmb1 = typed.cmb1;
-        expected.cmb2 = QStringLiteral("Verdi   Luca   ");
-        expected.Combo1 = typed.Combo1;
-        QCOMPARE(f.common()->state(), expected);
+        // A new work names nobody: neither the memory nor the lists keep
+        // the people of the last work, who would otherwise be saved with the
+        // new one and printed on its forms.
+        QCOMPARE(f.memory(), PracticeMemory());
+        QCOMPARE(f.common()->state(), CommonData::atLoad(LoadDay));
         QVERIFY(!f.window.registry().isLoaded(ModelD));
         QVERIFY(f.common()->isVisible());
-        // The same people are offered; a person of the archive is shown by
-        // its entry, one it does not hold by an entry of its own.
+        // The archives' people are offered again, chosen by none.
         QCOMPARE(f.list("cmb1")->count(), 4);
-        QCOMPARE(f.list("cmb1")->currentText(), typed.cmb1);
-        QCOMPARE(f.list("cmb2")->count(), 5);
-        QCOMPARE(f.list("cmb2")->currentText(), expected.cmb2);
+        QVERIFY(f.list("cmb1")->currentText().trimmed().isEmpty());
+        QCOMPARE(f.list("cmb2")->count(), 4);
+        QVERIFY(f.list("cmb2")->currentText().trimmed().isEmpty());
         QCOMPARE(f.list("cmb3")->currentIndex(), -1);
     } else {
+        QCOMPARE(f.memory(), memory);
         QCOMPARE(f.common(), used.data());
         QCOMPARE(f.common()->state(), typed);
         QVERIFY(f.window.registry().isLoaded(ModelD));

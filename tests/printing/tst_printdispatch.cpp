@@ -27,8 +27,19 @@ const QStringList AllWindows = {
     WindowNames::ModelA6, WindowNames::ModelA9,
 };
 
+// The documents as the program names them; File > Stampa prints Model D and
+// Model A5 only.
+void registerDocuments(PrintDispatch& dispatch) {
+    dispatch.registerDocument(WindowNames::ModelD, QStringLiteral("Modello D"), true);
+    dispatch.registerDocument(WindowNames::ModelA3, QStringLiteral("Modello A3"), false);
+    dispatch.registerDocument(WindowNames::ModelA5, QStringLiteral("Modello A5"), true);
+    dispatch.registerDocument(WindowNames::ModelA6, QStringLiteral("Modello A6"), false);
+    dispatch.registerDocument(WindowNames::ModelA9, QStringLiteral("Modello A9"), false);
+}
+
 // Every window of the table with both its routines, and the print-all run.
 void registerAll(PrintDispatch& dispatch) {
+    registerDocuments(dispatch);
     for (const QString& window : AllWindows) {
         dispatch.registerRoutine(window, PrintModePrePrinted, named(window + QStringLiteral(" 1")));
         dispatch.registerRoutine(window, PrintModeWithForm, named(window + QStringLiteral(" 2")));
@@ -81,6 +92,7 @@ void TestPrintDispatch::cleanup() {
 
 void TestPrintDispatch::routinesByWindowAndMode() {
     PrintDispatch dispatch;
+    registerDocuments(dispatch);
     QVERIFY(!dispatch.jobFor(WindowNames::ModelD, 2));
     dispatch.registerRoutine(WindowNames::ModelD, 2, named(QStringLiteral("D")));
     QVERIFY(dispatch.jobFor(WindowNames::ModelD, 2));

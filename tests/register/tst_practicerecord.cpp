@@ -427,7 +427,7 @@ void TestPracticeRecord::aVariantCarriesTheAuthorisations() {
     for (qsizetype i = 0; i < boxes.size(); ++i)
         common.insert(boxes[i], before[i]);
     practice.windows.insert(WindowNames::CommonData, common);
-    practice.filing = QList<int>{1};
+    practice.filing = QStringList{QStringLiteral("D")};
     PracticeEvent filing;
     filing.kind = EventKind::Filing;
     filing.date = QDate(2026, 1, 10);

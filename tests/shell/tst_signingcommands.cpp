@@ -52,6 +52,10 @@ struct Fixture : SampleProgram {
         choice.format = format;
         choice.pkcs12 = true;
         choice.pkcs12File = p12;
+        // The card module the user chose before, kept beside the file's
+        // choice: whether the machine has a module of its own (OpenSC) must
+        // not change what is kept.
+        choice.module = QStringLiteral("/opt/carta/modulo-pkcs11.so");
         signing.choices.enqueue(choice);
         signing.secrets.enqueue(password);
         return choice;

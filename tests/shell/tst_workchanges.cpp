@@ -1,4 +1,5 @@
 #include "core/check/workcheck.h"
+#include "core/practice/rolelists.h"
 #include "core/program/windowcatalog.h"
 #include "core/work/dossierexport.h"
 #include "core/work/workfile.h"
@@ -10,6 +11,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -60,6 +62,10 @@ private slots:
     void closingAWindowKeepsWhatItHeld_data();
     void closingAWindowKeepsWhatItHeld();
     void lookedAtFormsJoinNeitherTheWorkNorItsFiling();
+    void aFiledFormLookedAtIsTheWorks_data();
+    void aFiledFormLookedAtIsTheWorks();
+    void aNewWorkNamesNobody_data();
+    void aNewWorkNamesNobody();
     void theTicksOfPrintAllAreTheWorks();
     void leavingChangesAsksFirst_data();
     void leavingChangesAsksFirst();
@@ -130,6 +136,79 @@ void TestWorkChanges::lookedAtFormsJoinNeitherTheWorkNorItsFiling() {
     QVERIFY(f.session->holdsWork(W::ModelA8));
     QVERIFY(f.session->isModified());
     QVERIFY(f.session->currentWork().windows.contains(W::ModelA8));
+}
+
+void TestWorkChanges::aFiledFormLookedAtIsTheWorks_data() {
+    QTest::addColumn<bool>("closedBeforeSaving");
+    QTest::newRow("window open") << false;
+    QTest::newRow("window closed") << true;
+}
+
+void TestWorkChanges::aFiledFormLookedAtIsTheWorks() {
+    QFETCH(bool, closedBeforeSaving);
+    Fixture f;
+    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
+                                false));
+    // A7 is opened only to be looked at, then ticked for filing.
+    f.window.openModelWindow(W::ModelA7);
+    f.window.openModelWindow(W::PrintAll);
+    auto* printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
+    printAll->rowBox(11)->click();
+    QVERIFY(printAll->tickedRows().contains(11));
+    QVERIFY(f.session->holdsWork(W::ModelA7));
+    if (closedBeforeSaving)
+        f.window.registry().unload(W::ModelA7);
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("lavoro.pratelia"))));
+
+    // Opened again, the form the work files is part of it: nothing says its
+    // window was never loaded, and it prints what it held.
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QVERIFY(f.session->openFile(f.path(QStringLiteral("lavoro.pratelia")), false));
+    QVERIFY(f.session->currentWork().windows.contains(W::ModelA7));
+    const QList<Finding> findings = checkWorkFile(programForms(), f.session->currentWork());
+    for (const Finding& finding : findings)
+        QVERIFY2(finding.problem != QStringLiteral("non è caricata"),
+                 qPrintable(findingLine(finding)));
+}
+
+void TestWorkChanges::aNewWorkNamesNobody_data() {
+    QTest::addColumn<bool>("informationLast");
+    QTest::newRow("common data active") << false;
+    QTest::newRow("information window active") << true;
+}
+
+void TestWorkChanges::aNewWorkNamesNobody() {
+    QFETCH(bool, informationLast);
+    Fixture f;
+    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
+                                false));
+    QVERIFY(programValues().practiceMemory.slotFilled(ArchiveKind::Clients, 1));
+    if (informationLast)
+        f.window.showWindow(W::Information);
+    f.dialogs.questionAnswers.enqueue(true);
+    f.window.newWork();
+    QCOMPARE(f.dialogs.shown.size(), 1);
+
+    // Neither the lists nor the memory keep the sample's people and firm.
+    QCOMPARE(programValues().practiceMemory, PracticeMemory());
+    ChildWindow* common = f.window.registry().window(W::CommonData);
+    QVERIFY(common);
+    for (const PeopleList& list : peopleLists()) {
+        const auto* box = common->findChild<QComboBox*>(list.name);
+        QVERIFY2(box, qPrintable(list.name));
+        QVERIFY2(box->currentText().trimmed().isEmpty(), qPrintable(box->currentText()));
+    }
+    QVERIFY(!f.window.registry().isLoaded(W::ModelD));
+
+    // Saved, the new work stores nobody of the old one.
+    f.type(QStringLiteral("txtcomune"), QStringLiteral("Nola"));
+    QVERIFY(f.session->saveTo(f.path(QStringLiteral("nuovo.pratelia"))));
+    const WorkFile saved = readWorkFile(f.path(QStringLiteral("nuovo.pratelia"))).work.value();
+    QCOMPARE(saved.memory, PracticeMemory());
+    QCOMPARE(saved.windows.value(W::CommonData).value(QStringLiteral("txtcomune")).toString(),
+             QStringLiteral("Nola"));
+    QCOMPARE(QStringList(saved.windows.keys()), QStringList{W::CommonData});
 }
 
 void TestWorkChanges::theTicksOfPrintAllAreTheWorks() {
@@ -325,6 +404,18 @@ void TestWorkChanges::memorySlotsAreChangesToo() {
     programValues().practiceMemory.setField(ArchiveKind::Technicians, 3, 1,
                                             QStringLiteral("Rossi"));
     QVERIFY(f.session->isModified());
+    programValues().practiceMemory = PracticeMemory();
+    QVERIFY(!f.session->isModified());
+
+    // The archive window's button places a technician in the work's memory:
+    // the title says so at once, with no other window touched.
+    f.trigger(QStringLiteral("mnumaz"));
+    ChildWindow* archive = f.window.registry().window(W::Technicians);
+    QVERIFY(archive);
+    archive->findChild<QLineEdit*>(QStringLiteral("txtcognome"))->setText(QStringLiteral("Rossi"));
+    QVERIFY(!f.window.isWindowModified());
+    archive->findChild<QPushButton*>(QStringLiteral("Command4"))->click();
+    QTRY_VERIFY(f.window.isWindowModified());
 }
 
 void TestWorkChanges::titleFollowsTheWork() {

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
 
@@ -85,6 +87,7 @@ private slots:
     void longNamesStayWithinWhatADiskTakes_data();
     void longNamesStayWithinWhatADiskTakes();
     void aWorkWithNamesAtFullLengthIsExported();
+    void aWorkWithNumberedRowsFilesTheSame();
     void theWorkFilesWhatItsTicksSay_data();
     void theWorkFilesWhatItsTicksSay();
     void aFailedExportLeavesTheFolderAsItWas_data();
@@ -304,40 +307,72 @@ void TestDossierExport::aWorkWithNamesAtFullLengthIsExported() {
     }
 }
 
+void TestDossierExport::aWorkWithNumberedRowsFilesTheSame() {
+    // As works were saved before rows had keys: the sample's rows by number.
+    QJsonObject root = QJsonDocument::fromJson(bytesOf(SamplePath)).object();
+    root.insert(QStringLiteral("filing"), QJsonArray{1, 2, 5, 6, 7, 9, 10, 13, 16});
+    const WorkFileResult numbered = parseWorkFile(QJsonDocument(root).toJson());
+    QVERIFY2(numbered.work, qPrintable(numbered.error));
+    // Saved again with keys, and read back.
+    const WorkFile again = parseWorkFile(workFileBytes(*numbered.work)).work.value();
+    QCOMPARE(again.filing, numbered.work->filing);
+    QVERIFY(workFileBytes(again).contains(R"("B9B10")"));
+
+    const QString before = m_appDir->filePath(QStringLiteral("prima"));
+    const QString after = m_appDir->filePath(QStringLiteral("dopo"));
+    const DossierExportResult old =
+        exportDossier(programForms(), *numbered.work, before, options(false));
+    const DossierExportResult saved = exportDossier(programForms(), again, after, options(false));
+    QVERIFY2(old.ok && saved.ok, qPrintable(old.error + saved.error));
+    QCOMPARE(saved.files, old.files);
+    QCOMPARE(old.files.size(), 11);
+    for (const QString& file : old.files)
+        QCOMPARE(bytesOf(QDir(after).filePath(file)).size(),
+                 bytesOf(QDir(before).filePath(file)).size());
+}
+
 void TestDossierExport::theWorkFilesWhatItsTicksSay_data() {
     QTest::addColumn<QStringList>("addedWindows");
     QTest::addColumn<bool>("ticked"); // whether the user ticked the rows
-    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QStringList>("filing");
     QTest::addColumn<QStringList>("titles");
     const QStringList sampleTitles{"Modello D",    "Modello A1.1", "Modello A2", "Modello A3",
                                    "Modello A4.1", "Modello A5",   "Modello A6", "Modello A9",
                                    "Modello B9",   "Modello B10"};
     const QStringList minorWorks{WindowNames::MinorWorksRequest, WindowNames::ModelA10};
     QTest::newRow("no ticks: the windows of the work")
-        << QStringList{} << false << QList<int>{} << sampleTitles;
-    QTest::newRow("the user's ticks")
-        << QStringList{} << true << QList<int>{1, 9} << QStringList{"Modello D", "Modello A5"};
+        << QStringList{} << false << QStringList{} << sampleTitles;
+    QTest::newRow("the user's ticks") << QStringList{} << true << QStringList{"D", "A5"}
+                                      << QStringList{"Modello D", "Modello A5"};
     QTest::newRow("a ticked form without its window")
-        << QStringList{} << true << QList<int>{1, 12} << QStringList{"Modello D", "Modello A8"};
+        << QStringList{} << true << QStringList{"D", "A8"}
+        << QStringList{"Modello D", "Modello A8"};
+    QTest::newRow("the structural verifier's statement")
+        << QStringList{} << true << QStringList{"A4.2", "D"}
+        << QStringList{"Modello D", "Modello A4.2"};
+    // Keys a later version may write are left alone.
+    QTest::newRow("a key of no form")
+        << QStringList{} << true << QStringList{"D", "Z7"} << QStringList{"Modello D"};
     // Minor works are another filing: not added to an authorisation by
     // themselves, only by the user's tick.
     QTest::newRow("minor-works windows beside an authorisation")
-        << minorWorks << false << QList<int>{} << sampleTitles;
-    QTest::newRow("minor works ticked too") << minorWorks << true << QList<int>{1, 14, 15}
-                                            << QStringList{"Modello D", "Istanza", "Modello A10"};
-    QTest::newRow("nothing ticked") << QStringList{} << true << QList<int>{} << QStringList{};
+        << minorWorks << false << QStringList{} << sampleTitles;
+    QTest::newRow("minor works ticked too")
+        << minorWorks << true << QStringList{"D", "Istanza", "A10"}
+        << QStringList{"Modello D", "Istanza", "Modello A10"};
+    QTest::newRow("nothing ticked") << QStringList{} << true << QStringList{} << QStringList{};
 }
 
 void TestDossierExport::theWorkFilesWhatItsTicksSay() {
     QFETCH(QStringList, addedWindows);
     QFETCH(bool, ticked);
-    QFETCH(QList<int>, rows);
+    QFETCH(QStringList, filing);
     QFETCH(QStringList, titles);
     WorkFile work = sample();
     for (const QString& window : addedWindows)
         work.windows.insert(window, QJsonObject());
     if (ticked)
-        work.filing = rows;
+        work.filing = filing;
     const QString folder = m_appDir->filePath(QStringLiteral("fascicolo"));
     const DossierExportResult result = exportDossier(programForms(), work, folder, options(false));
     if (titles.isEmpty()) {

@@ -1,5 +1,5 @@
 #include "core/archives/records.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 #include "core/work/workfile.h"
 
 #include "support/tempappdir.h"
@@ -56,6 +56,8 @@ private slots:
     void badFilesAreRefused();
     void unknownKeysAreIgnored();
     void theFormsFiledRoundTrip();
+    void numberedRowsReadAsTheirForms_data();
+    void numberedRowsReadAsTheirForms();
     void writeIsAtomic();
 };
 
@@ -207,8 +209,9 @@ void TestWorkFile::badFilesAreRefused_data() {
         << withRoot(R"("memory": {"clients": [{"cognome": 3}]})") << notAWork;
     QTest::newRow("window not object") << withRoot(R"("windows": {"frmModDA": 1})") << notAWork;
     // The forms a work files: read in part, a save would file others.
-    for (const char* filing : {"{}", "\"1,2\"", "[\"1\"]", "[0]", "[100]", "[1.5]", "[2, 2]",
-                               "[5, 1]", "[null]", "[true]"})
+    for (const char* filing :
+         {"{}", "\"1,2\"", "[\"1\"]", "[0]", "[100]", "[1.5]", "[2, 2]", "[5, 1]", "[null]",
+          "[true]", "[\"D\", \"D\"]", "[\"\"]", "[\"A4 2\"]", "[\".D\"]"})
         QTest::addRow("filing %s", filing)
             << withRoot(QByteArray(QByteArray(R"("filing": )") + filing).constData()) << notAWork;
     QTest::newRow("enormous") << QByteArray(MaxWorkFileSize + 1, ' ')
@@ -237,12 +240,44 @@ void TestWorkFile::theFormsFiledRoundTrip() {
     WorkFile work;
     QVERIFY(!parseWorkFile(workFileBytes(work)).work->filing);
     QVERIFY(!workFileBytes(work).contains("filing"));
-    for (const QList<int>& rows : {QList<int>{}, QList<int>{1, 2, 9, 16}}) {
-        work.filing = rows;
+    for (const QStringList& keys : {QStringList{}, QStringList{"D", "A1.1", "A5", "B9B10"}}) {
+        work.filing = keys;
         const WorkFileResult read = parseWorkFile(workFileBytes(work));
         QVERIFY2(read.work, qPrintable(read.error));
-        QCOMPARE(read.work->filing, std::optional<QList<int>>(rows));
+        QCOMPARE(read.work->filing, std::optional<QStringList>(keys));
     }
+    // Stored by name, so that a new row in print-all changes no saved work.
+    work.filing = QStringList{"D", "A4.2"};
+    QVERIFY(workFileBytes(work).contains(R"("A4.2")"));
+}
+
+void TestWorkFile::numberedRowsReadAsTheirForms_data() {
+    QTest::addColumn<QByteArray>("filing");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("every row") << QByteArray(
+                                      "[1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16]")
+                               << QStringList{"D",    "A1.1",    "A1.2", "A1.3", "A2", "A3",
+                                              "A4.1", "A4.2",    "A5",   "A6",   "A7", "A8",
+                                              "A9",   "Istanza", "A10",  "B9B10"};
+    QTest::newRow("the sample's") << QByteArray("[1, 2, 5, 6, 7, 9, 10, 13, 16]")
+                                  << QStringList{"D",  "A1.1", "A2", "A3",   "A4.1",
+                                                 "A5", "A6",   "A9", "B9B10"};
+    QTest::newRow("none") << QByteArray("[]") << QStringList{};
+    QTest::newRow("past the rows there were") << QByteArray("[1, 40]") << QStringList{"D"};
+}
+
+void TestWorkFile::numberedRowsReadAsTheirForms() {
+    QFETCH(QByteArray, filing);
+    QFETCH(QStringList, keys);
+    const WorkFileResult read =
+        parseWorkFile(withRoot(QByteArray(R"("filing": )" + filing).constData()));
+    QVERIFY2(read.work, qPrintable(read.error));
+    QCOMPARE(read.work->filing, std::optional<QStringList>(keys));
+    // Written again, the work names them by key.
+    const QByteArray again = workFileBytes(*read.work);
+    QCOMPARE(parseWorkFile(again).work->filing, std::optional<QStringList>(keys));
+    for (const QString& key : keys)
+        QVERIFY(again.contains(QByteArray('"' + key.toLatin1() + '"')));
 }
 
 void TestWorkFile::writeIsAtomic() {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/check/finding.h"
+#include "core/forms/finding.h"
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QList>
 #include <QMap>

@@ -19,8 +19,13 @@ FormCatalog::FormCatalog(QList<FormEntry> entries)
                                   std::function<Facsimile()>([draw = form.facsimile, page] {
                                       return draw(int(page) + 1);
                                   }));
-        for (const PrintAllPart& part : form.printAll)
+        for (qsizetype index = 0; index < form.printAll.size(); ++index) {
+            PrintAllPart part = form.printAll.at(index);
+            part.key = form.printAll.size() == 1
+                           ? form.key
+                           : form.key + QLatin1Char('.') + QString::number(index + 1);
             m_rows.append({part, &form});
+        }
     }
     std::stable_sort(m_rows.begin(), m_rows.end(),
                      [](const Row& a, const Row& b) { return a.part.row < b.part.row; });
@@ -64,14 +69,6 @@ QList<const FormEntry*> FormCatalog::inPrintAllOrder() const {
     return forms;
 }
 
-QList<const FormEntry*> FormCatalog::inPrintOrder() const {
-    QList<const FormEntry*> forms = inPrintAllOrder();
-    for (const FormEntry& form : m_entries)
-        if (!form.inPrintAll())
-            forms << &form;
-    return forms;
-}
-
 const WindowEntry* FormCatalog::windowEntry(const QString& windowName) const {
     for (const WindowEntry& entry : m_windows)
         if (entry.windowName == windowName)
@@ -92,4 +89,20 @@ bool FormCatalog::valuesFit(const QMap<QString, FormValues>& windows) const {
             return false;
     }
     return true;
+}
+
+QList<int> FormCatalog::filingRows(const QStringList& keys) const {
+    QList<int> rows;
+    for (const Row& row : m_rows)
+        if (keys.contains(row.part.key))
+            rows << row.part.row;
+    return rows;
+}
+
+QStringList FormCatalog::filingKeys(const QList<int>& rows) const {
+    QStringList keys;
+    for (const Row& row : m_rows)
+        if (rows.contains(row.part.row))
+            keys << row.part.key;
+    return keys;
 }

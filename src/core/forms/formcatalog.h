@@ -25,10 +25,6 @@ public:
 
     // The forms print-all rows print, in row order, each once.
     QList<const FormEntry*> inPrintAllOrder() const;
-    // Every form as a whole work prints: those of print-all in its order,
-    // then the forms outside the authorisation dossier (minor works,
-    // geotechnical works) in the order of the Models menus.
-    QList<const FormEntry*> inPrintOrder() const;
 
     // The rows of the print-all window, top to bottom, with the form each prints.
     struct Row {
@@ -36,6 +32,11 @@ public:
         const FormEntry* form = nullptr;
     };
     const QList<Row>& printAllRows() const { return m_rows; }
+    // The rows that the keys of a work file's filing name, in row order;
+    // keys of no row (a later version's forms) are left out.
+    QList<int> filingRows(const QStringList& keys) const;
+    // The keys a work file gives these rows, in row order.
+    QStringList filingKeys(const QList<int>& rows) const;
 
     // Every child window in Window-menu order: the program's own windows and
     // the forms', by the number of their entries.

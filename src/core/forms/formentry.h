@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/check/finding.h"
+#include "core/forms/finding.h"
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/facsimile.h"
+#include "core/program/formfields.h"
 #include "core/program/printsettings.h"
-#include "core/work/formfields.h"
 
 #include <QList>
 #include <QMap>
@@ -26,7 +26,10 @@ using FormRule =
 
 // A row of the print-all window that prints a form, or one declaration of it.
 struct PrintAllPart {
-    int row = 0;     // 1 to the number of rows, top to bottom
+    int row = 0; // 1 to the number of rows, top to bottom
+    // The name work files give the row: the form's key, followed by ".1",
+    // ".2" ... when the form has several rows ("A4.2"). Set by the catalog.
+    QString key;
     QString caption; // caption of the row's check box
     int group = 0;   // rows of one group exclude one another; 0 = none
     // The title of what the row prints, when it is one declaration of the
@@ -69,6 +72,9 @@ struct ToolbarPlace {
 // the command line, print-all, the completeness check and the contract test
 // go over these entries; nothing else names the forms one by one.
 struct FormEntry {
+    // How work files name the form when they say what a work files: never
+    // changed once released, whatever the menus or print-all make of it.
+    QString key;           // e.g. "A5"
     QString windowName;    // objectName of the window, e.g. "frmModA5"
     QString windowCaption; // caption of the window
     QString entryName;     // objectName of its Window-menu entry, e.g. "mnuf7"

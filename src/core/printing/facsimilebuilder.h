@@ -2,6 +2,7 @@
 
 #include "core/printing/facsimile.h"
 #include "core/printing/formitems.h"
+#include "core/printing/formtext.h"
 
 #include <QLineF>
 #include <QPointF>
@@ -10,17 +11,6 @@
 #include <QStringList>
 
 #include <vector>
-
-// Sizes of the blank forms' texts, in points.
-inline constexpr double FormCaptionSize = 8; // captions and labels, as the painter draws them
-inline constexpr double FormDataSize = 10;   // the data the layouts print
-inline constexpr double FormHeadingSize = 9; // section headings
-
-// Widths and heights of the forms' texts in millimetres, measured at the
-// resolution the program prints at so that they match the printed page.
-double formTextWidthMm(const QString& text, double pointSize, bool bold = false);
-double formTextAscentMm(double pointSize, bool bold = false);
-double formTextHeightMm(double pointSize, bool bold = false);
 
 // The box drawn at every cross anchor, in millimetres: 3.6 mm, so that the
 // boxes of rows 4 mm apart stay apart, centred 1.5 mm right of and above the

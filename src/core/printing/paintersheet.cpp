@@ -146,39 +146,6 @@ PdfSheet::~PdfSheet() {
         fail(QString());
 }
 
-void PdfSheet::keepPages(int first, int last) {
-    m_firstPage = first;
-    m_lastPage = last;
-}
-
-// The painter begins on a page of its own: the first page kept goes there,
-// every later one kept asks for a new page.
-void PdfSheet::startDocument() {
-    m_page = 1;
-    PainterSheet::startDocument();
-}
-
-void PdfSheet::startPage() {
-    ++m_page;
-    if (m_page > m_firstPage && pageKept())
-        PainterSheet::startPage();
-}
-
-void PdfSheet::drawPageImage(const QString& name, PageNumber number) {
-    if (pageKept())
-        PainterSheet::drawPageImage(name, number);
-}
-
-void PdfSheet::drawCrossMark(QPointF anchor, int lineWidthDots) {
-    if (pageKept())
-        PainterSheet::drawCrossMark(anchor, lineWidthDots);
-}
-
-void PdfSheet::drawText(QPointF topLeft, const QString& text, const SheetFont& font) {
-    if (pageKept())
-        PainterSheet::drawText(topLeft, text, font);
-}
-
 bool isWriteProtected(const QFileInfo& file) {
     // The owner's write bit too: the administrator may write anything, but a
     // file its owner protected is not to be replaced behind their back.

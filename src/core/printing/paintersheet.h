@@ -6,8 +6,6 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-#include <limits>
-
 class QFileInfo;
 class QPagedPaintDevice;
 
@@ -21,11 +19,7 @@ class PainterSheet : public Sheet {
 public:
     ~PainterSheet() override;
 
-    // Resolution the program asks of printers and PDF files: at 720 dots to
-    // the inch every point size the forms use is a whole number of dots, so
-    // a 10-point text prints at 10 points and not at the 83 dots nearest to
-    // it at 600.
-    static constexpr int Resolution = 720;
+    static constexpr int Resolution = PrintResolution;
     // The cross-mark widths the user chooses ("between 10 and 20") are dots
     // of a 600-dpi printer, whatever the device's own resolution.
     static constexpr int CrossWidthResolution = 600;
@@ -75,29 +69,15 @@ public:
     QString path() const { return file.fileName(); }
     // True once the document ended and the file is in place.
     bool written() const { return m_written; }
-    // Only pages first to last (from 1) of the job reach the file: one copy
-    // of a form that prints a copy per signer. The layout still runs whole,
-    // so the pages kept are exactly the ones a full print makes.
-    void keepPages(int first, int last);
 
 protected:
-    void startDocument() override;
-    void startPage() override;
-    void drawPageImage(const QString& name, PageNumber number) override;
-    void drawCrossMark(QPointF anchor, int lineWidthDots) override;
-    void drawText(QPointF topLeft, const QString& text, const SheetFont& font) override;
     bool openDevice() override;
     bool commitDevice() override;
     void abortDevice() override;
     QString deviceFailureMessage() const override;
 
 private:
-    bool pageKept() const { return m_page >= m_firstPage && m_page <= m_lastPage; }
-
     bool m_written = false;
-    int m_page = 0;
-    int m_firstPage = 1;
-    int m_lastPage = std::numeric_limits<int>::max();
 };
 
 // Why a path cannot take a PDF, in Italian; empty when it can. A PDF goes to a

@@ -1,6 +1,6 @@
 #include "core/printing/sheet.h"
 
-#include "core/printing/facsimilebuilder.h"
+#include "core/printing/formtext.h"
 
 Sheet::~Sheet() = default;
 

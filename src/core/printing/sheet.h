@@ -1,15 +1,13 @@
 #pragma once
 
 #include "core/printing/facsimile.h"
+#include "core/printing/formtext.h"
 
 #include <QPointF>
 #include <QString>
 
 #include <initializer_list>
 #include <optional>
-
-// The one font family of every printed form.
-inline const QString SheetFontFamily = QStringLiteral("Times New Roman");
 
 // Font in force on a sheet; the family is always SheetFontFamily.
 struct SheetFont {

@@ -1,6 +1,6 @@
 #include "core/register/practicerecord.h"
 
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QJsonArray>
 

@@ -4,8 +4,6 @@
 #include <openssl/objects.h>
 #include <openssl/x509v3.h>
 
-#include <algorithm>
-
 namespace {
 
 QString entryOf(const X509_NAME* name, int nid) {
@@ -74,14 +72,6 @@ QString signerLine(const CertificateInfo& info) {
     return info.codiceFiscale.isEmpty()
                ? holder
                : holder % QStringLiteral(" (") % info.codiceFiscale % QLatin1Char(')');
-}
-
-QList<CertificateInfo> signingOrder(QList<CertificateInfo> certificates) {
-    std::stable_sort(certificates.begin(), certificates.end(),
-                     [](const CertificateInfo& a, const CertificateInfo& b) {
-                         return a.nonRepudiation && !b.nonRepudiation;
-                     });
-    return certificates;
 }
 
 QString validityProblem(const CertificateInfo& info, const QDateTime& when) {

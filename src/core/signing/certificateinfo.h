@@ -27,10 +27,6 @@ CertificateInfo describeCertificate(const X509* certificate);
 // The holder as a line: "Rossi Mario (RSSMRA80A01F839X)".
 QString signerLine(const CertificateInfo& info);
 
-// Non-repudiation certificates first (those for qualified signatures), then
-// the others; within each, as found.
-QList<CertificateInfo> signingOrder(QList<CertificateInfo> certificates);
-
 // Why the certificate cannot sign at `when` ("" when it can): expired or not
 // yet valid, in one Italian line.
 QString validityProblem(const CertificateInfo& info, const QDateTime& when);

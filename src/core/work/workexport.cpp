@@ -63,7 +63,7 @@ std::optional<PrintableWork> printableWork(const FormCatalog& forms, const WorkF
 
 QList<int> filedRows(const FormCatalog& forms, const WorkFile& work) {
     if (work.filing)
-        return *work.filing;
+        return forms.filingRows(*work.filing);
     const CommonData common = commonDataOf(work);
     QMap<QString, FormValues> windows;
     for (auto it = work.windows.cbegin(); it != work.windows.cend(); ++it)

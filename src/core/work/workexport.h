@@ -3,8 +3,8 @@
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
 #include "core/printing/printjob.h"
+#include "core/program/formfields.h"
 #include "core/program/printsettings.h"
-#include "core/work/formfields.h"
 #include "core/work/workfile.h"
 
 #include <QList>

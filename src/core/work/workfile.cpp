@@ -2,8 +2,8 @@
 
 #include "core/archives/records.h"
 #include "core/archives/windows1252.h"
+#include "core/program/formfields.h"
 #include "core/program/regularfile.h"
-#include "core/work/formfields.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -12,6 +12,7 @@
 #include <QSaveFile>
 
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -94,22 +95,51 @@ bool versionWrittenWhole(const QByteArray& bytes) {
     return true;
 }
 
-// The ticked rows, each once, in row order; nothing for anything else.
-std::optional<QList<int>> filingFromJson(const QJsonValue& value) {
+// A key as the program writes them: a letter, then letters, digits and
+// points ("D", "A4.2", "B9B10").
+bool isFilingKey(const QString& key) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^[A-Za-z][A-Za-z0-9.]{0,15}$)"));
+    return pattern.match(key).hasMatch();
+}
+
+// The filed rows' keys, each once; nothing for anything else. Files of
+// earlier versions give row numbers, each once and in row order.
+std::optional<QStringList> filingFromJson(const QJsonValue& value) {
     if (!value.isArray())
         return std::nullopt;
-    QList<int> rows;
+    QStringList keys;
+    int lastRow = 0;
     for (const QJsonValue& each : value.toArray()) {
+        if (each.isString()) {
+            const QString key = each.toString();
+            if (!isFilingKey(key) || keys.contains(key))
+                return std::nullopt;
+            keys << key;
+            continue;
+        }
         const double row = each.toDouble(-1);
         if (!each.isDouble() || row != std::floor(row) || row < 1 || row > MaxFilingRow ||
-            rows.contains(int(row)) || (!rows.isEmpty() && int(row) < rows.last()))
+            int(row) <= lastRow)
             return std::nullopt;
-        rows << int(row);
+        lastRow = int(row);
+        // A number past the rows there were named nothing then either.
+        if (const QString key = filingKeyOfNumberedRow(lastRow);
+            !key.isEmpty() && !keys.contains(key))
+            keys << key;
     }
-    return rows;
+    return keys;
 }
 
 } // namespace
+
+QString filingKeyOfNumberedRow(int row) {
+    // Print-all's rows, top to bottom, as they were numbered when work files
+    // named them so; this list is history and never changes.
+    static const char* const Keys[] = {"D",    "A1.1",    "A1.2", "A1.3", "A2", "A3",
+                                       "A4.1", "A4.2",    "A5",   "A6",   "A7", "A8",
+                                       "A9",   "Istanza", "A10",  "B9B10"};
+    return row >= 1 && row <= int(std::size(Keys)) ? QString::fromLatin1(Keys[row - 1]) : QString();
+}
 
 QByteArray workFileBytes(const WorkFile& work) {
     QJsonObject windows;
@@ -123,10 +153,7 @@ QByteArray workFileBytes(const WorkFile& work) {
     if (!work.practice.isEmpty())
         root.insert(QStringLiteral("practice"), practiceRecordToJson(work.practice));
     if (work.filing) {
-        QJsonArray rows;
-        for (const int row : *work.filing)
-            rows.append(row);
-        root.insert(QStringLiteral("filing"), rows);
+        root.insert(QStringLiteral("filing"), QJsonArray::fromStringList(*work.filing));
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -180,10 +207,10 @@ WorkFileResult parseWorkFile(const QByteArray& bytes) {
     }
     const QJsonValue filing = root.value(QStringLiteral("filing"));
     if (!filing.isUndefined()) {
-        std::optional<QList<int>> rows = filingFromJson(filing);
-        if (!rows)
+        std::optional<QStringList> keys = filingFromJson(filing);
+        if (!keys)
             return {std::nullopt, NotAWork};
-        work.filing = std::move(rows);
+        work.filing = std::move(keys);
     }
     return {std::move(work), {}};
 }

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,7 +19,7 @@
 //     "memory": { "technicians": [ {field: text, ...} x 13 ], "firms": [...], "clients": [...] },
 //     "windows": { "frmAutComuni": { control: value, ... }, "frmModDA": {...}, ... },
 //     "practice": { "state": "filed", "events": [ {"kind": "filing", "date": ...}, ... ] },
-//     "filing": [ 1, 2, 5, ... ] }
+//     "filing": [ "D", "A1.1", "A2", "A4.2", ... ] }
 // "practice" is written only when the record holds something, and "filing"
 // only when the user chose the forms to file, so that a work saved again by
 // a program that never touched them keeps its bytes.
@@ -28,13 +29,19 @@ struct WorkFile {
     QMap<QString, QJsonObject> windows;
     // Where the practice stands with the office.
     PracticeRecord practice;
-    // The print-all rows the user ticked: the forms this work files. Unset:
-    // the rows' own rules decide, over the windows the work holds.
-    std::optional<QList<int>> filing;
+    // The print-all rows the user ticked, by their keys ("D", "A4.2"): the
+    // forms this work files. Unset: the rows' own rules decide, over the
+    // windows the work holds. Files written before keys name the rows by
+    // their numbers in print-all at the time; they are read as these keys.
+    std::optional<QStringList> filing;
 };
 
 // Far above the rows print-all will ever have.
 inline constexpr int MaxFilingRow = 99;
+
+// The key of a row of print-all as files that name rows by number meant it;
+// "" for a number that named no row.
+QString filingKeyOfNumberedRow(int row);
 
 inline const QString WorkFileFormat = QStringLiteral("pratelia-lavoro");
 inline constexpr int WorkFileVersion = 1;

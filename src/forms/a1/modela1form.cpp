@@ -62,6 +62,7 @@ bool declarationAtOpen(int row, const QMap<QString, FormValues>& loaded) {
 FormEntry ModelA1Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A1");
     form.windowCaption = QStringLiteral("Modello A1 - Dichiarazione dei committenti");
     form.entryName = QStringLiteral("mnuf3");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A1");

@@ -15,6 +15,7 @@ QStringList tester(const ModelA10State&, const CommonData&, const PracticeMemory
 FormEntry ModelA10Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A10");
     form.windowCaption =
         QStringLiteral("Lavori minori - Modello A10 - Asseverazione del collaudatore");
     form.entryName = QStringLiteral("mnuf13");

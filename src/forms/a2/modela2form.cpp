@@ -20,6 +20,7 @@ QStringList representatives(const ModelA2State&, const CommonData& common,
 FormEntry ModelA2Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A2");
     form.windowCaption = QStringLiteral("Modello A2 - Dichiarazione del costruttore");
     form.entryName = QStringLiteral("mnuf4");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A2");

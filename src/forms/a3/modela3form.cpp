@@ -29,6 +29,7 @@ QString unsignedRole(const FormValues&, const CommonData& common, const Practice
 FormEntry ModelA3Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A3");
     form.windowCaption =
         QStringLiteral("Modello A3 - Asseverazione Progettista/Rilevatore architettonico");
     form.entryName = QStringLiteral("mnuf5");

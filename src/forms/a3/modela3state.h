@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QString>
 

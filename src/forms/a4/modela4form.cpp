@@ -56,6 +56,7 @@ FormRule unsignedRole(int row) {
 FormEntry ModelA4Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A4");
     form.windowCaption = QStringLiteral("Modello A4 - Asseverazione del progettista strutturale");
     form.entryName = QStringLiteral("mnuf6");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A4");

@@ -224,3 +224,12 @@ void printModelA4(Sheet& sheet, const ModelA4State& model, const CommonData& com
     }
     sheet.endLayout();
 }
+
+QString modelA4Missing(const ModelA4State&, const CommonData& common,
+                       const PracticeMemory& memory) {
+    if (modelA4Declarants(common, memory) == QList<ModelA4Declarant>{ModelA4Declarant{}})
+        return QStringLiteral(
+            "Nessun tecnico strutturale indicato nella finestra dei dati "
+            "comuni: l'asseverazione sarà stampata senza i dati del dichiarante.");
+    return {};
+}

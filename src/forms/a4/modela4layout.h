@@ -68,6 +68,11 @@ inline constexpr double ModelA4DrawingListStep = 6;
 // Top-left of the text of drawing `index` (0 to 29).
 QPointF modelA4DrawingPlace(int index);
 
+// What the window says the work lacks to print its statements in full, in
+// one Italian sentence; empty when nothing is missing.
+QString modelA4Missing(const ModelA4State& values, const CommonData& common,
+                       const PracticeMemory& memory);
+
 // Names of the page images of the blank form of a kind, pages 1 to 4:
 // "ModA411.jpg" ... for A4.1, "ModA421.jpg" ... for A4.2.
 QStringList modelA4PageImages(ModelA4Kind kind);

@@ -1,7 +1,5 @@
 #include "forms/a4/modela4state.h"
 
-#include "forms/a4/modela4layout.h"
-
 ModelA4State ModelA4State::atLoad(const CommonData& common) {
     ModelA4State values;
     // The print-all window ticks the verifier's row last, so that it wins
@@ -72,13 +70,4 @@ FormValues modelA4ChoicesOfModelD(const FormValues& modelD) {
             taken.insert(name(group.here + i), modelD.value(name(group.modelD + i)).toBool());
     }
     return taken;
-}
-
-QString modelA4Missing(const ModelA4State&, const CommonData& common,
-                       const PracticeMemory& memory) {
-    if (modelA4Declarants(common, memory) == QList<ModelA4Declarant>{ModelA4Declarant{}})
-        return QStringLiteral(
-            "Nessun tecnico strutturale indicato nella finestra dei dati "
-            "comuni: l'asseverazione sarà stampata senza i dati del dichiarante.");
-    return {};
 }

@@ -2,7 +2,7 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QString>
 
@@ -79,8 +79,3 @@ const FormFields<ModelA4State>& modelA4Fields();
 // window's options ("Metallica" there is "Acciaio" here). A group Model D
 // leaves without a choice is not taken.
 FormValues modelA4ChoicesOfModelD(const FormValues& modelD);
-
-// What the window says the work lacks to print its statements in full, in
-// one Italian sentence; empty when nothing is missing.
-QString modelA4Missing(const ModelA4State& values, const CommonData& common,
-                       const PracticeMemory& memory);

@@ -14,6 +14,7 @@ QStringList geologist(const ModelA5State&, const CommonData&, const PracticeMemo
 FormEntry ModelA5Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A5");
     form.windowCaption = QStringLiteral("Modello A5 - Asseverazione Geologo");
     form.entryName = QStringLiteral("mnuf7");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A5");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 #include <QString>
 
 #include <array>

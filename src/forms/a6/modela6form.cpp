@@ -14,6 +14,7 @@ QStringList director(const ModelA6State&, const CommonData&, const PracticeMemor
 FormEntry ModelA6Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A6");
     form.windowCaption =
         QStringLiteral("Modello A6 - Accettazione incarico del Direttore dei Lavori");
     form.entryName = QStringLiteral("mnuf8");

@@ -14,6 +14,7 @@ QStringList tester(const ModelA7State&, const CommonData&, const PracticeMemory&
 FormEntry ModelA7Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A7");
     form.windowCaption = QStringLiteral("Modello A7 - Accettazione incarico del Collaudatore");
     form.entryName = QStringLiteral("mnuf9");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A7");

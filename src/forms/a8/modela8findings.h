@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/check/finding.h"
+#include "core/forms/finding.h"
 #include "core/practice/commondata.h"
 #include "forms/a8/modela8state.h"
 

@@ -23,6 +23,7 @@ QStringList designersAndGeologist(const ModelA8State&, const CommonData&,
 FormEntry ModelA8Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A8");
     form.windowCaption = QStringLiteral("Modello A8 - Asseverazione per lavori in variante");
     form.entryName = QStringLiteral("mnuf10");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A8");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/check/finding.h"
+#include "core/forms/finding.h"
 #include "forms/a9/modela9state.h"
 
 #include <QList>

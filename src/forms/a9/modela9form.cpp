@@ -28,6 +28,7 @@ QString unsignedRole(const ModelA9State& a9, const CommonData& common, const Pra
 FormEntry ModelA9Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("A9");
     form.windowCaption = QStringLiteral("Modello A9 - Asseverazione Calcolo contributo");
     form.entryName = QStringLiteral("mnuf11");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello A9");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 #include "forms/shared/fee.h"
 #include <QString>
 

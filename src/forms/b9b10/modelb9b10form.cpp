@@ -22,6 +22,7 @@ QStringList signers(const ModelB9B10State&, const CommonData& common,
 FormEntry ModelB9B10Form::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("B9B10");
     form.windowCaption =
         QStringLiteral("Modelli geotecnici B9 e B10 - Dichiarazione Committente e Progettista");
     form.entryName = QStringLiteral("mnuf15");

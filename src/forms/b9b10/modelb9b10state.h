@@ -2,7 +2,7 @@
 
 #include "core/practice/commondata.h"
 #include "core/practice/practicememory.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/check/finding.h"
+#include "core/forms/finding.h"
 #include "core/practice/practicememory.h"
 #include "forms/d/modeldstate.h"
 

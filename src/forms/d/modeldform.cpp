@@ -27,8 +27,8 @@ QString assemblyLine(const FormValues&, const CommonData& common, const Practice
 FormEntry ModelDForm::entry() {
     FormEntry form;
     form.windowName = WindowName;
-    form.windowCaption =
-        QStringLiteral("Modello D - Denuncia dei Lavori per autorizzazione sismica");
+    form.key = QStringLiteral("D");
+    form.windowCaption = WindowCaption;
     form.entryName = QStringLiteral("mnuf2");
     form.entryCaption = QStringLiteral("Autorizzazione - Modello D");
     form.documentTitle = QStringLiteral("Modello D");

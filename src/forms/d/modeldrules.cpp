@@ -4,19 +4,6 @@
 
 namespace {
 
-constexpr std::array<OptionGroup, 10> Groups{{
-    {1, 4},   // kind of procedure
-    {5, 9},   // amnesty measure
-    {10, 13}, // kind of works
-    {14, 16}, // notification
-    {17, 22}, // load-bearing structure
-    {23, 25}, // seismic class
-    {26, 27}, // site to be consolidated
-    {28, 29}, // state interest
-    {30, 31}, // regional interest
-    {32, 35}, // kind of client
-}};
-
 void deselect(ModelDState& state, int first, int last) {
     for (int option = first; option <= last; ++option)
         *modelDOption(state, option) = false;
@@ -91,13 +78,6 @@ const QStringList& modelDDelegates() {
         QStringLiteral("Il rappresentante legale del costruttore"),
     };
     return delegates;
-}
-
-OptionGroup modelDOptionGroup(int option) {
-    for (const OptionGroup& group : Groups)
-        if (option >= group.first && option <= group.last)
-            return group;
-    return {};
 }
 
 bool* modelDOption(ModelDState& state, int option) {

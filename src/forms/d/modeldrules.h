@@ -24,15 +24,6 @@ inline constexpr int LastStructure = 22;      // "Legno"
 // The delegate entries of both delegation lists, after the blank entry " ".
 const QStringList& modelDDelegates();
 
-// The exclusive group an option belongs to, as the numbers of its first and
-// last option: Option1-4, 5-9, 10-13, 14-16, 17-22, 23-25, 26-27, 28-29,
-// 30-31, 32-35.
-struct OptionGroup {
-    int first = 0;
-    int last = 0;
-};
-OptionGroup modelDOptionGroup(int option);
-
 // Option n (1 to 35) of the values; nullptr outside that range.
 bool* modelDOption(ModelDState& state, int option);
 

@@ -1,6 +1,6 @@
 #include "forms/d/modeldstate.h"
 
-#include "forms/d/modeldrules.h"
+#include <array>
 
 ModelDState ModelDState::atLoad(const CommonData& common) {
     ModelDState state;
@@ -9,6 +9,19 @@ ModelDState ModelDState::atLoad(const CommonData& common) {
 }
 
 namespace {
+
+constexpr std::array<OptionGroup, 10> Groups{{
+    {1, 4},   // kind of procedure
+    {5, 9},   // amnesty measure
+    {10, 13}, // kind of works
+    {14, 16}, // notification
+    {17, 22}, // load-bearing structure
+    {23, 25}, // seismic class
+    {26, 27}, // site to be consolidated
+    {28, 29}, // state interest
+    {30, 31}, // regional interest
+    {32, 35}, // kind of client
+}};
 
 const ModelDFlag Options[] = {
     {"Option1", &ModelDState::Option1},   {"Option2", &ModelDState::Option2},
@@ -74,6 +87,13 @@ const ModelDText Lists[] = {
 };
 
 } // namespace
+
+OptionGroup modelDOptionGroup(int option) {
+    for (const OptionGroup& group : Groups)
+        if (option >= group.first && option <= group.last)
+            return group;
+    return {};
+}
 
 std::span<const ModelDFlag> modelDOptions() {
     return Options;

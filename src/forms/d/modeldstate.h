@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/practice/commondata.h"
-#include "core/work/formfields.h"
+#include "core/program/formfields.h"
 
 #include <QString>
 
@@ -168,3 +168,12 @@ std::span<const ModelDText> modelDLists();
 
 // The window's controls, named as in the work file.
 const FormFields<ModelDState>& modelDFields();
+
+// The exclusive group an option belongs to, as the numbers of its first and
+// last option: Option1-4, 5-9, 10-13, 14-16, 17-22, 23-25, 26-27, 28-29,
+// 30-31, 32-35.
+struct OptionGroup {
+    int first = 0;
+    int last = 0;
+};
+OptionGroup modelDOptionGroup(int option);

@@ -6,6 +6,7 @@
 FormEntry IstanzaForm::entry() {
     FormEntry form;
     form.windowName = WindowName;
+    form.key = QStringLiteral("Istanza");
     form.windowCaption = QStringLiteral("Lavori minori - Istanza dei committenti");
     form.entryName = QStringLiteral("mnuf14");
     form.entryCaption = QStringLiteral("Istanza Committenti Lavori minori");

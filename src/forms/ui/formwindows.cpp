@@ -4,5 +4,8 @@
 
 FormWindow* createFormWindow(const FormEntry& form, const CommonDataSource& commonData) {
     const qsizetype index = programForms().indexOf(form.windowName);
-    return index < 0 ? nullptr : ProgramForms::createWindow(index, commonData);
+    FormWindow* window = index < 0 ? nullptr : ProgramForms::createWindow(index, commonData);
+    if (window)
+        window->setWindowTitle(form.windowCaption);
+    return window;
 }

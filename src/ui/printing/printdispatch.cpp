@@ -2,7 +2,6 @@
 
 #include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
-#include "forms/forms.h"
 #include "ui/dialogs.h"
 #include "ui/printing/printoutput.h"
 
@@ -34,14 +33,19 @@ void PrintDispatch::registerPrintAllRun(PrintRoutine run) {
     m_printAllRun = std::move(run);
 }
 
+void PrintDispatch::registerDocument(const QString& window, const QString& title,
+                                     bool printsFromFileMenu) {
+    m_documents.insert(window, {title, printsFromFileMenu});
+}
+
 void PrintDispatch::clearRoutines() {
     m_routines.clear();
     m_printAllRun = {};
 }
 
-QString PrintDispatch::documentTitle(const QString& window) {
-    if (const FormEntry* form = programForms().find(window))
-        return form->documentTitle;
+QString PrintDispatch::documentTitle(const QString& window) const {
+    if (const auto document = m_documents.constFind(window); document != m_documents.cend())
+        return document->title;
     if (window == PrintWindows::PrintAll)
         return QStringLiteral("Autorizzazione sismica");
     return QStringLiteral("Stampa");
@@ -76,7 +80,8 @@ bool PrintDispatch::filePrint() {
     }
     if (!printOutput().setupPrinter())
         return false;
-    if (const FormEntry* form = programForms().find(window); !form || !form->printsFromFileMenu)
+    if (const auto document = m_documents.constFind(window);
+        document == m_documents.cend() || !document->printsFromFileMenu)
         return false;
     const std::optional<PrintJob> job = jobFor(window, programValues().printMode);
     return job && printOutput().print(*job);

@@ -37,6 +37,9 @@ public:
 
     // The routine of a window for a print mode (1 pre-printed, 2 with form).
     void registerRoutine(const QString& window, int printMode, PrintRoutine routine);
+    // The name of a window's print job ("Modello D") and whether File >
+    // Stampa prints it after the printer dialog.
+    void registerDocument(const QString& window, const QString& title, bool printsFromFileMenu);
     // The print-all run: the routine of frmAutCompleta whatever the mode.
     void registerPrintAllRun(PrintRoutine run);
     void clearRoutines();
@@ -44,7 +47,7 @@ public:
     // The job a window prints in a print mode; empty when it prints nothing.
     std::optional<PrintJob> jobFor(const QString& window, int printMode) const;
     // Name of the document of a window: "Modello D", "Modello A5"...
-    static QString documentTitle(const QString& window);
+    QString documentTitle(const QString& window) const;
 
     // ---- Commands -----------------------------------------------------------------
     // File "Stampa": the printer-setup dialog, then Model D or Model A5 only.
@@ -68,6 +71,11 @@ private:
 
     std::function<QString()> m_activeWindow;
     QHash<QString, PrintRoutine> m_routines; // key: window + mode
+    struct Document {
+        QString title;
+        bool printsFromFileMenu = false;
+    };
+    QHash<QString, Document> m_documents;
     PrintRoutine m_printAllRun;
 };
 

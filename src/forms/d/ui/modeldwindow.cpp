@@ -372,6 +372,7 @@ ModelDWindow::ModelDWindow(const CommonDataSource& commonData, QWidget* parent)
           ModelDForm::WindowName, modelDFields().controls(), description(),
           modelDFields().toValues(ModelDState::atLoad(commonData ? commonData() : CommonData())),
           commonData, parent) {
+    setWindowTitle(ModelDForm::WindowCaption);
     for (int number = 1; number <= int(std::size(OptionPlaces)); ++number)
         connect(findChild<QAbstractButton*>(QStringLiteral("Option%1").arg(number)),
                 &QAbstractButton::clicked, this, [this, number] { optionClicked(number); });

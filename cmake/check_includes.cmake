@@ -1,0 +1,15 @@
+# Fails when a file of src/${FOLDER} includes a header from a folder above it.
+#   cmake -DSOURCE_DIR=... -DFOLDER=core -DABOVE="forms|ui|shell|app|cli" -P check_includes.cmake
+file(GLOB_RECURSE files ${SOURCE_DIR}/src/${FOLDER}/*.h ${SOURCE_DIR}/src/${FOLDER}/*.cpp)
+set(offenders)
+foreach(file ${files})
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${ABOVE})/")
+  if(includes)
+    file(RELATIVE_PATH name ${SOURCE_DIR} ${file})
+    list(APPEND offenders "${name}: ${includes}")
+  endif()
+endforeach()
+if(offenders)
+  list(JOIN offenders "\n  " lines)
+  message(FATAL_ERROR "src/${FOLDER} includes from above it:\n  ${lines}")
+endif()
