@@ -1,9 +1,8 @@
 #include "app/programwindows.h"
 #include "app/startoptions.h"
 #include "cli/commandline.h"
-#include "cli/output.h"
+#include "cli/windowless.h"
 #include "core/program/programvalues.h"
-#include "forms/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/workrecovery.h"
 #include "ui/dialogs.h"
@@ -11,12 +10,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QStandardPaths>
 
 #include <csignal>
-#include <cstdlib>
 #include <memory>
 
 namespace {
@@ -31,37 +28,15 @@ QStringList argumentsOf(int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const std::optional<WindowedStart> windowed = windowedStart(argumentsOf(argc, argv));
+    if (!windowed)
+        return runWithoutWindows(argc, argv);
+
     // Past a file-size limit a write then fails and is reported like a full
     // disk, instead of the signal ending the program without a word.
     std::signal(SIGXFSZ, SIG_IGN);
-    const std::optional<WindowedStart> windowed = windowedStart(argumentsOf(argc, argv));
-    const bool unattended = !windowed;
-    // The export needs no display at all.
-    if (unattended && !std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-
-    // Without windows, the only output is the command's own: one line.
-    if (unattended)
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-
-    const auto identify = [] {
-        QCoreApplication::setApplicationName(QStringLiteral("Pratelia"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
-        programValues().appDir = QDir::currentPath();
-    };
-    if (unattended) {
-        // The export runs on the core alone: fonts and PDF, no widgets.
-        QGuiApplication app(argc, argv);
-        identify();
-        if (const QString name = undecodableArgument(argc, argv); !name.isEmpty()) {
-            printLine(stderr, QStringLiteral("pratelia: ") + undecodableNameMessage(name));
-            return 2;
-        }
-        return runCommandLine(programForms(), QCoreApplication::arguments());
-    }
-
     QApplication app(argc, argv);
-    identify();
+    identifyProgram();
     // Qt's own dialogs (file chooser, print preview) then write dates, sizes
     // and percentages as an Italian user reads them. The command line keeps
     // the C locale: its output is read by scripts.

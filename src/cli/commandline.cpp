@@ -1,12 +1,7 @@
 #include "cli/commandline.h"
 
-#include "cli/checkcommand.h"
-#include "cli/exportdossiercommand.h"
-#include "cli/exportpdfcommand.h"
+#include "cli/commands.h"
 #include "cli/output.h"
-#include "cli/registercommand.h"
-#include "cli/verifycommand.h"
-#include "core/program/printsettings.h"
 #include "core/program/programvalues.h"
 
 #include <QCommandLineParser>
@@ -14,129 +9,115 @@
 #include <QDir>
 #include <QFile>
 
+#include <algorithm>
+
 namespace {
 
-const QString Usage =
-    QStringLiteral("Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
-                   "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
-                   "                [--sign cades|pades (--pkcs11 MODULO [--token ETICHETTA]\n"
-                   "                [--cert ID] | --p12 FILE.p12) [--pin-fd N]]\n"
-                   "       pratelia --verify FILE...\n"
-                   "       pratelia --check LAVORO.pratelia\n"
-                   "       pratelia --register [--due GIORNI] [CARTELLA...]\n"
-                   "Senza argomenti avvia il programma.\n\n"
-                   "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
-                   "  --export-dossier CARTELLA\n"
-                   "                         scrive nella cartella un PDF/A per ogni modello\n"
-                   "                         da firmare, nell'ordine del fascicolo, e il\n"
-                   "                         fascicolo completo\n"
-                   "  --sign cades|pades     firma ogni file del fascicolo: CAdES (.p7m) o\n"
-                   "                         PAdES (PDF firmato), con la smart card del modulo\n"
-                   "                         PKCS#11 indicato (--pkcs11; --token e --cert\n"
-                   "                         scelgono dispositivo e certificato) o con un file\n"
-                   "                         PKCS#12 (--p12); PIN o password si chiedono dal\n"
-                   "                         terminale, senza mostrarli, o si leggono dal\n"
-                   "                         descrittore --pin-fd\n"
-                   "  --verify               verifica le firme dei file .p7m e dei PDF firmati;\n"
-                   "                         esce con 0 se sono tutte integre, con 3 se una non\n"
-                   "                         lo è, con 1 se un file non è firmato o non si legge\n"
-                   "  --check                controlla la completezza del lavoro: un problema\n"
-                   "                         per riga; esce con 3 se ne trova, con 0 se non\n"
-                   "                         ne trova\n"
-                   "  --register             elenca le pratiche delle cartelle (quelle del\n"
-                   "                         registro se non indicate): stato, prossima\n"
-                   "                         scadenza, giorni, file; esce con 3 se una\n"
-                   "                         scadenza cade entro GIORNI (--due, 7 se non\n"
-                   "                         indicato) o è passata\n"
-                   "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
-                   "  -h, --help             mostra questo aiuto\n"
-                   "  -v, --version          mostra la versione");
+// What belongs to no command and so goes with every one.
+struct GlobalOptions {
+    const QCommandLineOption help{QStringList{QStringLiteral("h"), QStringLiteral("help")}};
+    const QCommandLineOption version{QStringList{QStringLiteral("v"), QStringLiteral("version")}};
+    // Accepted here too, so that a command given with it (scripts/run) reads
+    // the same working folder as the windows would.
+    const QCommandLineOption workdir{QStringLiteral("workdir"), QString(),
+                                     QStringLiteral("CARTELLA")};
 
-int wrongArguments(const QString& what) {
-    printLine(stderr, QStringLiteral("pratelia: %1; vedere --help.").arg(what));
-    return 2;
+    // After the commands' own in --help; --workdir is the windows' option.
+    QList<CommandOption> described() const {
+        return {{help, {QStringLiteral("mostra questo aiuto")}},
+                {version, {QStringLiteral("mostra la versione")}}};
+    }
+    bool has(const QString& name) const {
+        return help.names().contains(name) || version.names().contains(name) ||
+               workdir.names().contains(name);
+    }
+};
+
+// "--export-pdf FILE.pdf", "-h, --help": as --help names an option.
+QString termOf(const QCommandLineOption& option) {
+    QStringList names;
+    for (const QString& name : option.names())
+        names << typedOptionName(name);
+    const QString term = names.join(QStringLiteral(", "));
+    return option.valueName().isEmpty() ? term : QString(term + u' ' + option.valueName());
 }
 
-// How the exports print: the mode asked for, with the cross width and the
-// shifts for pre-printed forms that the working folder keeps, as the
-// window's "Stampa" would (a missing "specroc" only means the usual width
-// and no shifts here).
-PrintOptions printOptions(bool prePrinted) {
-    PrintOptions options;
-    options.printMode = prePrinted ? PrintModePrePrinted : PrintModeWithForm;
-    const StoredPrintSettings stored =
-        readPrintSettingsFile(printSettingsFilePath()).value_or(StoredPrintSettings{});
-    options.crossLineWidth =
-        stored.crossLineWidth == 0 ? DefaultCrossLineWidth : stored.crossLineWidth;
-    options.offsets = stored.offsets;
-    return options;
+// The term in a column of its own with its lines beside it; a term too wide
+// for the column stands alone above them.
+void describe(QStringList& text, const CommandOption& option) {
+    constexpr qsizetype Column = 25;
+    const QString term = QStringLiteral("  ") + termOf(option.option);
+    const QString blank(Column, u' ');
+    qsizetype beside = 0;
+    if (term.size() + 2 <= Column)
+        text << term.leftJustified(Column) + option.help.at(beside++);
+    else
+        text << term;
+    for (qsizetype i = beside; i < option.help.size(); ++i)
+        text << blank + option.help.at(i);
+}
+
+qsizetype commandsTaking(const QString& optionName) {
+    return std::count_if(
+        commands().cbegin(), commands().cend(),
+        [&optionName](const Command* command) { return command->takes(optionName); });
+}
+
+// Every command's lines of use, then each command's options in its order,
+// those that several commands take after them, and last the global ones.
+QString helpText(const GlobalOptions& global) {
+    const QString first = QStringLiteral("Uso: pratelia ");
+    const QString next = QStringLiteral("       pratelia ");
+    QStringList text;
+    for (const Command* command : commands()) {
+        const QStringList usage = command->usage();
+        text << (text.isEmpty() ? first : next) + usage.constFirst();
+        for (qsizetype i = 1; i < usage.size(); ++i)
+            text << QString(next.size(), u' ') + usage.at(i);
+    }
+    text << QStringLiteral("Senza argomenti avvia il programma.") << QString();
+    QList<CommandOption> shared;
+    QStringList sharedNames;
+    for (const Command* command : commands()) {
+        for (const CommandOption& option : command->options()) {
+            const QString name = option.option.names().constFirst();
+            if (option.help.isEmpty() || sharedNames.contains(name))
+                continue;
+            if (commandsTaking(name) == 1) {
+                describe(text, option);
+            } else {
+                shared << option;
+                sharedNames << name;
+            }
+        }
+    }
+    for (const CommandOption& option : shared + global.described())
+        describe(text, option);
+    return text.join(u'\n');
+}
+
+const Command* commandNamed(const QString& optionName) {
+    for (const Command* command : commands())
+        if (command->name() == typedOptionName(optionName))
+            return command;
+    return nullptr;
 }
 
 } // namespace
 
 int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
+    const GlobalOptions global;
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Pratelia: pratiche di autorizzazione sismica.\n"
-                       "Senza argomenti avvia il programma."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Mostra questo aiuto."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Mostra la versione."));
-    const QCommandLineOption exportPdf(
-        QStringLiteral("export-pdf"),
-        QStringLiteral("Stampa in un unico PDF tutti i modelli del lavoro indicato."),
-        QStringLiteral("PDF"));
-    const QCommandLineOption prePrinted(
-        QStringLiteral("preprinted"),
-        QStringLiteral("Stampa solo i dati, per i moduli prestampati."));
-    // Accepted here too, so that a command given with it (scripts/run) reads
-    // the same working folder as the windows would.
-    const QCommandLineOption workdir(QStringLiteral("workdir"),
-                                     QStringLiteral("La cartella di lavoro."),
-                                     QStringLiteral("CARTELLA"));
-    const QCommandLineOption check(
-        QStringLiteral("check"),
-        QStringLiteral("Controlla la completezza del lavoro indicato, senza stamparlo."));
-    const QCommandLineOption exportDossier(
-        QStringLiteral("export-dossier"),
-        QStringLiteral("Scrive nella cartella indicata un PDF per ogni modello da firmare e il "
-                       "fascicolo completo."),
-        QStringLiteral("CARTELLA"));
-    const QCommandLineOption practiceRegister(
-        QStringLiteral("register"),
-        QStringLiteral("Elenca le pratiche delle cartelle con la prossima scadenza."));
-    const QCommandLineOption due(
-        QStringLiteral("due"),
-        QStringLiteral("Con --register, i giorni entro cui una scadenza va segnalata."),
-        QStringLiteral("GIORNI"));
-    const QCommandLineOption verify(QStringLiteral("verify"),
-                                    QStringLiteral("Verifica le firme dei file indicati."));
-    const QCommandLineOption sign(
-        QStringLiteral("sign"),
-        QStringLiteral("Con --export-dossier, firma i file: cades o pades."),
-        QStringLiteral("FORMATO"));
-    const QCommandLineOption pkcs11(QStringLiteral("pkcs11"),
-                                    QStringLiteral("Il modulo PKCS#11 della smart card."),
-                                    QStringLiteral("MODULO"));
-    const QCommandLineOption token(QStringLiteral("token"),
-                                   QStringLiteral("L'etichetta del dispositivo di firma."),
-                                   QStringLiteral("ETICHETTA"));
-    const QCommandLineOption certificate(
-        QStringLiteral("cert"), QStringLiteral("L'identificativo del certificato di firma."),
-        QStringLiteral("ID"));
-    const QCommandLineOption p12(QStringLiteral("p12"),
-                                 QStringLiteral("Il file PKCS#12 del certificato di firma."),
-                                 QStringLiteral("FILE"));
-    const QCommandLineOption pinFd(
-        QStringLiteral("pin-fd"),
-        QStringLiteral("Il descrittore di file da cui leggere PIN o password."),
-        QStringLiteral("N"));
-    parser.addOptions({help, version, exportPdf, prePrinted, workdir, check, exportDossier,
-                       practiceRegister, due, verify, sign, pkcs11, token, certificate, p12,
-                       pinFd});
-    parser.addPositionalArgument(QStringLiteral("lavoro"),
-                                 QStringLiteral("Il file del lavoro (.pratelia)."));
+    parser.addOptions({global.help, global.version, global.workdir});
+    QStringList added;
+    for (const Command* command : commands()) {
+        for (const CommandOption& option : command->options()) {
+            if (added.contains(option.option.names().constFirst()))
+                continue;
+            parser.addOption(option.option);
+            added << option.option.names().constFirst();
+        }
+    }
 
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
@@ -146,80 +127,40 @@ int runCommandLine(const FormCatalog& forms, const QStringList& arguments) {
                                     .arg(unknown.constFirst()));
         return 2;
     }
-    if (parser.isSet(help)) {
-        printLine(stdout, Usage);
+    if (parser.isSet(global.help)) {
+        printLine(stdout, helpText(global));
         return 0;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(global.version)) {
         printLine(stdout,
                   QStringLiteral("Pratelia %1").arg(QCoreApplication::applicationVersion()));
         return 0;
     }
-    const QStringList works = parser.positionalArguments();
-    if (parser.isSet(check)) {
-        if (parser.isSet(exportPdf) || works.size() != 1)
-            return wrongArguments(QStringLiteral("indicare --check e un solo file di lavoro"));
-        return checkCommand(forms, works.constFirst());
+
+    // The first command named is the one to run: a second one, or an option
+    // that only another takes, would be silently left out otherwise.
+    const QStringList given = parser.optionNames();
+    const Command* named = nullptr;
+    for (const QString& name : given) {
+        named = commandNamed(name);
+        if (named)
+            break;
     }
-    if (parser.isSet(workdir))
-        programValues().appDir = QDir(parser.value(workdir)).absolutePath();
-    if (parser.isSet(practiceRegister)) {
-        if (parser.isSet(exportPdf) || parser.isSet(exportDossier) || parser.isSet(prePrinted))
-            return wrongArguments(QStringLiteral("--register non va con altri comandi"));
-        bool number = true;
-        const int days = parser.isSet(due) ? parser.value(due).toInt(&number) : 7;
-        if (!number || days < 0)
-            return wrongArguments(QStringLiteral("--due vuole un numero di giorni"));
-        return registerCommand(works, days);
-    }
-    if (parser.isSet(due))
-        return wrongArguments(QStringLiteral("--due va con --register"));
-    if (parser.isSet(verify)) {
-        if (parser.isSet(exportPdf) || parser.isSet(exportDossier) || parser.isSet(sign) ||
-            works.isEmpty())
-            return wrongArguments(QStringLiteral("indicare --verify e i file da verificare"));
-        return verifyCommand(works);
-    }
-    const bool signerGiven = parser.isSet(pkcs11) || parser.isSet(p12) || parser.isSet(token) ||
-                             parser.isSet(certificate) || parser.isSet(pinFd);
-    if (!parser.isSet(sign) && signerGiven)
-        return wrongArguments(QStringLiteral("--pkcs11, --p12, --token, --cert e --pin-fd vanno "
-                                             "con --sign"));
-    if (parser.isSet(sign) && !parser.isSet(exportDossier))
-        return wrongArguments(QStringLiteral("--sign va con --export-dossier"));
-    if (parser.isSet(exportDossier)) {
-        if (parser.isSet(exportPdf) || works.size() != 1)
+    const Command& command = named ? *named : *commands().constFirst();
+    for (const QString& name : given) {
+        if (global.has(name) || command.takes(name))
+            continue;
+        if (named)
             return wrongArguments(
-                QStringLiteral("indicare --export-dossier CARTELLA e un solo file di lavoro"));
-        std::optional<SigningRequest> signing;
-        if (parser.isSet(sign)) {
-            const std::optional<SignatureFormat> format = signatureFormatNamed(parser.value(sign));
-            if (!format)
-                return wrongArguments(QStringLiteral("--sign vuole cades o pades"));
-            if (parser.isSet(pkcs11) == parser.isSet(p12))
+                QStringLiteral("%1 non va con %2").arg(typedOptionName(name), named->name()));
+        for (const Command* owner : commands())
+            if (owner->takes(name))
                 return wrongArguments(
-                    QStringLiteral("con --sign indicare --pkcs11 MODULO oppure --p12 FILE"));
-            if (parser.isSet(p12) && (parser.isSet(token) || parser.isSet(certificate)))
-                return wrongArguments(QStringLiteral("--token e --cert vanno con --pkcs11"));
-            bool number = true;
-            const int fd = parser.isSet(pinFd) ? parser.value(pinFd).toInt(&number) : -1;
-            if (!number || (parser.isSet(pinFd) && fd < 0))
-                return wrongArguments(QStringLiteral("--pin-fd vuole un descrittore di file"));
-            signing = SigningRequest{*format,
-                                     parser.value(pkcs11),
-                                     parser.value(token),
-                                     parser.value(certificate),
-                                     parser.value(p12),
-                                     fd};
-        }
-        return exportDossierCommand(forms, works.constFirst(), parser.value(exportDossier),
-                                    printOptions(parser.isSet(prePrinted)), signing);
+                    QStringLiteral("%1 va con %2").arg(typedOptionName(name), owner->name()));
     }
-    if (!parser.isSet(exportPdf) || works.size() != 1)
-        return wrongArguments(
-            QStringLiteral("indicare --export-pdf FILE.pdf e un solo file di lavoro"));
-    return exportPdfCommand(forms, works.constFirst(), parser.value(exportPdf),
-                            printOptions(parser.isSet(prePrinted)));
+    if (parser.isSet(global.workdir))
+        programValues().appDir = QDir(parser.value(global.workdir)).absolutePath();
+    return command.run(parser, forms);
 }
 
 QString undecodableArgument(int argc, char* argv[]) {

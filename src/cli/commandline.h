@@ -8,7 +8,8 @@ class FormCatalog;
 // The program's commands without windows (--export-pdf, --export-dossier,
 // --check, --register, --verify, --help, --version) over the given forms, on the core alone; needs
 // a QGuiApplication for fonts and PDF. Returns the exit code: 0 done, 1 the
-// command failed, 2 the arguments are wrong (3 for --check that finds
+// command failed, 2 the arguments are wrong, a second command or an option
+// that only another command takes among them (3 for --check that finds
 // something, --register that finds a deadline due, --verify that finds a
 // signature not intact). `arguments` starts with the program's name.
 int runCommandLine(const FormCatalog& forms, const QStringList& arguments);

@@ -1,32 +1,8 @@
 // pratelia-cli: the commands of `pratelia` that need no window, in a program
 // that loads neither the widgets nor the printers: a script that exports
 // many works starts it quickly.
-#include "cli/commandline.h"
-#include "cli/output.h"
-#include "core/program/programvalues.h"
-#include "forms/forms.h"
-
-#include <QDir>
-#include <QGuiApplication>
-
-#include <csignal>
-#include <cstdlib>
+#include "cli/windowless.h"
 
 int main(int argc, char* argv[]) {
-    // Past a file-size limit a write then fails and is reported like a full
-    // disk, instead of the signal ending the program without a word.
-    std::signal(SIGXFSZ, SIG_IGN);
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    // The only output is the command's own: one line.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    QGuiApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("Pratelia"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(PRATELIA_VERSION));
-    programValues().appDir = QDir::currentPath();
-    if (const QString name = undecodableArgument(argc, argv); !name.isEmpty()) {
-        printLine(stderr, QStringLiteral("pratelia: ") + undecodableNameMessage(name));
-        return 2;
-    }
-    return runCommandLine(programForms(), QCoreApplication::arguments());
+    return runWithoutWindows(argc, argv);
 }

@@ -21,7 +21,9 @@ struct Run {
     QString err;
 };
 
-Run pratelia(const QStringList& arguments, const QString& folder) {
+// `program`: "pratelia", or "pratelia-cli", which must answer the same.
+Run pratelia(const QStringList& arguments, const QString& folder,
+             const QString& program = QStringLiteral("pratelia")) {
     QProcess process;
     process.setWorkingDirectory(folder);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -30,13 +32,51 @@ Run pratelia(const QStringList& arguments, const QString& folder) {
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(PRATELIA_BINARY_DIR "/pratelia"), arguments);
+    process.start(QStringLiteral(PRATELIA_BINARY_DIR "/") + program, arguments);
     process.waitForFinished(60000);
     return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
             QString::fromUtf8(process.readAllStandardError())};
 }
 
 const QString Sample = QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia");
+
+// What --help prints, word for word: the lines each command gives of itself
+// must come together as this one text.
+const QString Usage =
+    QStringLiteral("Uso: pratelia [--export-pdf FILE.pdf LAVORO.pratelia [--preprinted]]\n"
+                   "       pratelia --export-dossier CARTELLA LAVORO.pratelia [--preprinted]\n"
+                   "                [--sign cades|pades (--pkcs11 MODULO [--token ETICHETTA]\n"
+                   "                [--cert ID] | --p12 FILE.p12) [--pin-fd N]]\n"
+                   "       pratelia --verify FILE...\n"
+                   "       pratelia --check LAVORO.pratelia\n"
+                   "       pratelia --register [--due GIORNI] [CARTELLA...]\n"
+                   "Senza argomenti avvia il programma.\n\n"
+                   "  --export-pdf FILE.pdf  stampa in un unico PDF tutti i modelli del lavoro\n"
+                   "  --export-dossier CARTELLA\n"
+                   "                         scrive nella cartella un PDF/A per ogni modello\n"
+                   "                         da firmare, nell'ordine del fascicolo, e il\n"
+                   "                         fascicolo completo\n"
+                   "  --sign cades|pades     firma ogni file del fascicolo: CAdES (.p7m) o\n"
+                   "                         PAdES (PDF firmato), con la smart card del modulo\n"
+                   "                         PKCS#11 indicato (--pkcs11; --token e --cert\n"
+                   "                         scelgono dispositivo e certificato) o con un file\n"
+                   "                         PKCS#12 (--p12); PIN o password si chiedono dal\n"
+                   "                         terminale, senza mostrarli, o si leggono dal\n"
+                   "                         descrittore --pin-fd\n"
+                   "  --verify               verifica le firme dei file .p7m e dei PDF firmati;\n"
+                   "                         esce con 0 se sono tutte integre, con 3 se una non\n"
+                   "                         lo è, con 1 se un file non è firmato o non si legge\n"
+                   "  --check                controlla la completezza del lavoro: un problema\n"
+                   "                         per riga; esce con 3 se ne trova, con 0 se non\n"
+                   "                         ne trova\n"
+                   "  --register             elenca le pratiche delle cartelle (quelle del\n"
+                   "                         registro se non indicate): stato, prossima\n"
+                   "                         scadenza, giorni, file; esce con 3 se una\n"
+                   "                         scadenza cade entro GIORNI (--due, 7 se non\n"
+                   "                         indicato) o è passata\n"
+                   "  --preprinted           stampa solo i dati, per i moduli prestampati\n"
+                   "  -h, --help             mostra questo aiuto\n"
+                   "  -v, --version          mostra la versione\n");
 
 // The program run through the shell, for what QProcess cannot give: bytes
 // that are no text in a name, a limit on the size of files.
@@ -70,6 +110,12 @@ private slots:
     void failuresSayWhyInOneLine_data();
     void failuresSayWhyInOneLine();
     void helpAndVersion();
+    void helpIsTheUsageText_data();
+    void helpIsTheUsageText();
+    void optionsOfAnotherCommandAreRefused_data();
+    void optionsOfAnotherCommandAreRefused();
+    void eachCommandTakesItsOwnOptions_data();
+    void eachCommandTakesItsOwnOptions();
     void onlyAFileOrANewNameTakesThePdf_data();
     void onlyAFileOrANewNameTakesThePdf();
     void theSuccessLineNamesTheFileAsTyped();
@@ -261,6 +307,120 @@ void TestCommandLine::helpAndVersion() {
     const Run version = pratelia({"--version"}, folder.path());
     QCOMPARE(version.exitCode, 0);
     QVERIFY(version.out.startsWith(QStringLiteral("Pratelia ")));
+}
+
+void TestCommandLine::helpIsTheUsageText_data() {
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("pratelia --help") << "pratelia" << QStringList{"--help"};
+    QTest::newRow("pratelia-cli --help") << "pratelia-cli" << QStringList{"--help"};
+    QTest::newRow("pratelia-cli -h") << "pratelia-cli" << QStringList{"-h"};
+    // Asking for help is never wrong, whatever else was typed.
+    QTest::newRow("after options that do not go together")
+        << "pratelia" << QStringList{"--register", "--sign", "cades", "--help"};
+}
+
+void TestCommandLine::helpIsTheUsageText() {
+    QFETCH(QString, program);
+    QFETCH(QStringList, arguments);
+    QTemporaryDir folder;
+    const Run run = pratelia(arguments, folder.path(), program);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, Usage);
+}
+
+void TestCommandLine::optionsOfAnotherCommandAreRefused_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("--sign with --register")
+        << QStringList{"--register", "--sign", "cades", "."} << "--sign non va con --register";
+    QTest::newRow("--sign named before --register")
+        << QStringList{"--sign", "cades", "--register", "."} << "--sign non va con --register";
+    QTest::newRow("--sign with --check")
+        << QStringList{"--check", Sample, "--sign", "cades"} << "--sign non va con --check";
+    QTest::newRow("--pkcs11 with --verify")
+        << QStringList{"--verify", "--pkcs11", "/x", "F"} << "--pkcs11 non va con --verify";
+    QTest::newRow("--due with --check")
+        << QStringList{"--check", Sample, "--due", "3"} << "--due non va con --check";
+    QTest::newRow("--due= with --verify")
+        << QStringList{"--verify", "F", "--due=3"} << "--due non va con --verify";
+    QTest::newRow("--due with --export-dossier")
+        << QStringList{"--export-dossier", "fascicolo", Sample, "--due", "3"}
+        << "--due non va con --export-dossier";
+    QTest::newRow("--preprinted with --verify")
+        << QStringList{"--verify", "--preprinted", "F"} << "--preprinted non va con --verify";
+    QTest::newRow("--preprinted with --register")
+        << QStringList{"--register", "--preprinted", "."} << "--preprinted non va con --register";
+    QTest::newRow("--p12 with --export-pdf")
+        << QStringList{"--export-pdf", "x.pdf", Sample, "--p12", "f"}
+        << "--p12 non va con --export-pdf";
+    QTest::newRow("--pin-fd with --export-pdf")
+        << QStringList{"--export-pdf", "x.pdf", Sample, "--pin-fd", "0"}
+        << "--pin-fd non va con --export-pdf";
+    QTest::newRow("two commands") << QStringList{"--check", Sample, "--export-pdf", "x.pdf"}
+                                  << "--export-pdf non va con --check";
+    QTest::newRow("two commands, the register first")
+        << QStringList{"--register", "--export-dossier", "fascicolo"}
+        << "--export-dossier non va con --register";
+    QTest::newRow("the two exports")
+        << QStringList{"--export-dossier", "fascicolo", "--export-pdf", "x.pdf", Sample}
+        << "--export-pdf non va con --export-dossier";
+    // With no command named, the refusal names the one the option goes with.
+    QTest::newRow("--due alone") << QStringList{"--due", "3", Sample} << "--due va con --register";
+    QTest::newRow("--sign alone") << QStringList{"--sign", "cades", Sample}
+                                  << "--sign va con --export-dossier";
+    QTest::newRow("--token alone")
+        << QStringList{"--token", "X", Sample} << "--token va con --export-dossier";
+}
+
+void TestCommandLine::optionsOfAnotherCommandAreRefused() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, refusal);
+    for (const QString& program : {QStringLiteral("pratelia"), QStringLiteral("pratelia-cli")}) {
+        QTemporaryDir folder;
+        const Run run = pratelia(arguments, folder.path(), program);
+        QCOMPARE(run.exitCode, 2);
+        QCOMPARE(run.err,
+                 QStringLiteral("pratelia: ") + refusal + QStringLiteral("; vedere --help.\n"));
+        // Refused before anything ran: no findings, no register, nothing written.
+        QCOMPARE(run.out, QString());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList());
+    }
+}
+
+void TestCommandLine::eachCommandTakesItsOwnOptions_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("--preprinted, before --export-pdf")
+        << QStringList{"--preprinted", "--export-pdf", "x.pdf", Sample} << 0 << "PDF scritto in";
+    QTest::newRow("--export-dossier --preprinted")
+        << QStringList{"--export-dossier", "fascicolo", Sample, "--preprinted"} << 0
+        << "Fascicolo scritto in";
+    // The signer reaches the dossier: its file is looked for, and missing.
+    QTest::newRow("--export-dossier --sign --p12 --pin-fd")
+        << QStringList{"--export-dossier", "fascicolo", Sample, "--sign", "cades", "--p12",
+                       "manca.p12",        "--pin-fd",  "0"}
+        << 1 << "\"manca.p12\"";
+    QTest::newRow("--check with --workdir")
+        << QStringList{"--workdir", ".", "--check", Sample} << 3 << "Modello D";
+    QTest::newRow("--register --due") << QStringList{"--register", "--due", "3", "."} << 0 << "";
+    QTest::newRow("--verify, a file that is not there")
+        << QStringList{"--verify", "manca.p7m", "--workdir", "."} << 1 << "manca.p7m";
+}
+
+void TestCommandLine::eachCommandTakesItsOwnOptions() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, says);
+    QTemporaryDir folder;
+    const Run run = pratelia(arguments, folder.path());
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2(!run.err.contains(QStringLiteral("vedere --help")), qPrintable(run.err));
+    const QString said = run.out + run.err;
+    QVERIFY2(said.contains(says), qPrintable(said));
 }
 
 void TestCommandLine::crossesTakeTheWidthOfTheWorkingFolder() {
