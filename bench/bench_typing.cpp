@@ -1,11 +1,13 @@
 // Typing into a form window of the stress work (every field at full length,
 // every window open): what one keystroke costs the work's "modified" state,
 // kept as the controls change, beside a full comparison of the work as a
-// save or a question before leaving it makes. Goal: at most 1 ms a keystroke.
+// save or a question before leaving it makes, and beside comparing the work
+// written out as a file twice. Goal: at most 1 ms a keystroke.
 
 #include "app/programwindows.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
+#include "core/work/workfile.h"
 #include "forms/forms.h"
 #include "shell/mainwindow.h"
 #include "shell/worksession.h"
@@ -67,21 +69,31 @@ int main(int argc, char** argv) {
         window.openModelWindow(name);
     window.openModelWindow(ModelDForm::WindowName);
     ChildWindow* modelD = window.registry().window(ModelDForm::WindowName);
-    QLineEdit* edit = modelD ? modelD->findChild<QLineEdit*>() : nullptr;
+    // The measure that started the procedure: a text of the work file.
+    QLineEdit* edit = modelD ? modelD->findChild<QLineEdit*>(QStringLiteral("Text13")) : nullptr;
     if (!edit)
-        qFatal("no text box in Model D");
+        qFatal("no text box Text13 in Model D");
     const QString before = edit->text();
 
     const Figures keystroke = timed(400, [&](int run) {
-        edit->setText(before + QString::number(run % 10));
+        // The box is full: the last letter is typed over.
+        edit->setText(before.chopped(1) + QString::number(run % 10));
         QCoreApplication::processEvents();
     });
     const Figures full = timed(50, [&](int) {
         if (!session->isModified())
             qFatal("the typed text is no change");
     });
+    // What a comparison of the work written out as files costs, for scale.
+    const WorkFile work = session->currentWork();
+    const Figures serialised = timed(50, [&](int) {
+        if (workFileBytes(session->currentWork()) != workFileBytes(work))
+            qFatal("the work changed while measured");
+    });
     std::printf("keystroke, modified state kept: median %.3f ms, slowest %.3f ms (goal <= 1 ms)\n",
                 keystroke.median, keystroke.worst);
+    std::printf("comparison as written files:   median %.3f ms, slowest %.3f ms\n",
+                serialised.median, serialised.worst);
     std::printf("full comparison of the work:   median %.3f ms, slowest %.3f ms\n", full.median,
                 full.worst);
     return 0;
