@@ -89,18 +89,19 @@ void registerProgramWindows(MainWindow& mainWindow) {
     // Opening and storing the work.
     auto* session = new WorkSession(mainWindow.registry(), &mainWindow);
     session->setObjectName(QStringLiteral("workSession"));
-    QObject::connect(mainWindow.entry(QStringLiteral("mnufapri")), &QAction::triggered, session,
+    using Command = MainWindow::WorkCommand;
+    QObject::connect(mainWindow.action(Command::Open), &QAction::triggered, session,
                      &WorkSession::open);
-    QObject::connect(mainWindow.entry(QStringLiteral("mnufsalva")), &QAction::triggered, session,
+    QObject::connect(mainWindow.action(Command::Save), &QAction::triggered, session,
                      &WorkSession::save);
-    QObject::connect(mainWindow.entry(QStringLiteral("mnufsalnome")), &QAction::triggered, session,
+    QObject::connect(mainWindow.action(Command::SaveAs), &QAction::triggered, session,
                      &WorkSession::saveAs);
-    QObject::connect(mainWindow.entry(QStringLiteral("mnufesportafascicolo")), &QAction::triggered,
-                     session, [session] { exportDossierCommand(*session); });
-    QObject::connect(mainWindow.entry(QStringLiteral("mnuffirmafile")), &QAction::triggered,
-                     &mainWindow, [] { signFileCommand(); });
-    QObject::connect(mainWindow.entry(QStringLiteral("mnufverificafirme")), &QAction::triggered,
-                     &mainWindow, [&mainWindow] { verifySignaturesCommand(&mainWindow); });
+    QObject::connect(mainWindow.action(Command::ExportDossier), &QAction::triggered, session,
+                     [session] { exportDossierCommand(*session); });
+    QObject::connect(mainWindow.action(Command::SignFile), &QAction::triggered, &mainWindow,
+                     [] { signFileCommand(); });
+    QObject::connect(mainWindow.action(Command::VerifySignatures), &QAction::triggered, &mainWindow,
+                     [&mainWindow] { verifySignaturesCommand(&mainWindow); });
     auto* recovery = new WorkRecovery(*session, registry, &mainWindow);
     recovery->setObjectName(QStringLiteral("workRecovery"));
     mainWindow.setWork(session, recovery);

@@ -4,16 +4,14 @@
 #include "core/program/programinfo.h"
 #include "core/program/programvalues.h"
 #include "core/program/windowcatalog.h"
-#include "shell/mainwindow.h"
 #include "shell/programicon.h"
 #include "ui/dialogs.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
-InfoWindow::InfoWindow(MainWindow* mainWindow, QWidget* parent)
-    : ChildWindow(WindowNames::Information, parent)
-    , m_mainWindow(mainWindow) {
+InfoWindow::InfoWindow(QWidget* parent)
+    : ChildWindow(WindowNames::Information, parent) {
     setAutoFillBackground(true);
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(192, 192, 255));
@@ -88,6 +86,8 @@ void InfoWindow::activated() {
 }
 
 void InfoWindow::mouseMoveEvent(QMouseEvent* event) {
-    m_mainWindow->setStatusText(QString());
+    // The status line empties as it does over the main window's own
+    // background.
+    emit statusText(QString());
     ChildWindow::mouseMoveEvent(event);
 }

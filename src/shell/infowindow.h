@@ -2,15 +2,13 @@
 
 #include "ui/childwindow.h"
 
-class MainWindow;
-
 // "INFORMAZIONI": the window behind every other one, showing the program's
 // title and credits. It loads the archive counts when it opens and can never
 // be closed by the user.
 class InfoWindow final : public ChildWindow {
     Q_OBJECT
 public:
-    explicit InfoWindow(MainWindow* mainWindow, QWidget* parent = nullptr);
+    explicit InfoWindow(QWidget* parent = nullptr);
 
     void activated() override;
 
@@ -19,6 +17,4 @@ protected:
 
 private:
     void loadCounts();
-
-    MainWindow* m_mainWindow;
 };

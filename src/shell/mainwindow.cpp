@@ -94,7 +94,7 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_registry, &WindowRegistry::statusText, this, &MainWindow::setStatusText);
     connect(m_registry, &WindowRegistry::backgroundMouseMoved, this,
             &MainWindow::toolbarTipHideRequested);
-    m_registry->setFactory(Information, [this] { return new InfoWindow(this); });
+    m_registry->setFactory(Information, [this] { return new InfoWindow; });
 
     connect(m_strip, &Toolbar::statusText, this, &MainWindow::setStatusText);
     connect(m_strip, &Toolbar::buttonClicked, this, &MainWindow::toolbarButtonClicked);
@@ -128,9 +128,9 @@ void MainWindow::toolbarButtonClicked(const QString& name) {
     else if (name == QLatin1String("imgnuovo"))
         newWork();
     else if (name == QLatin1String("imgapri"))
-        entry(QStringLiteral("mnufapri"))->trigger();
+        action(WorkCommand::Open)->trigger();
     else if (name == QLatin1String("imgsalva"))
-        entry(QStringLiteral("mnufsalva"))->trigger();
+        action(WorkCommand::Save)->trigger();
     else if (name == QLatin1String("imgstampa"))
         emit toolbarPrintRequested();
     else if (name == QLatin1String("imgtaglia"))
@@ -155,6 +155,24 @@ MainWindow::~MainWindow() {
     // status line may already be gone by then.
     disconnect(m_registry, nullptr, this, nullptr);
     disconnect(m_strip, nullptr, this, nullptr);
+}
+
+QAction* MainWindow::action(WorkCommand command) const {
+    switch (command) {
+    case WorkCommand::Open:
+        return entry(QStringLiteral("mnufapri"));
+    case WorkCommand::Save:
+        return entry(QStringLiteral("mnufsalva"));
+    case WorkCommand::SaveAs:
+        return entry(QStringLiteral("mnufsalnome"));
+    case WorkCommand::ExportDossier:
+        return entry(QStringLiteral("mnufesportafascicolo"));
+    case WorkCommand::SignFile:
+        return entry(QStringLiteral("mnuffirmafile"));
+    case WorkCommand::VerifySignatures:
+        return entry(QStringLiteral("mnufverificafirme"));
+    }
+    return nullptr;
 }
 
 QAction* MainWindow::addEntry(QMenu* menu, const QString& name, const QString& caption) {

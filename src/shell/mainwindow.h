@@ -39,6 +39,9 @@ public:
     Toolbar* toolbarStrip() const { return m_strip; }
     // A menu entry by its objectName (nullptr when there is none).
     QAction* entry(const QString& name) const;
+    // The File-menu commands that the program's wiring carries out.
+    enum class WorkCommand { Open, Save, SaveAs, ExportDossier, SignFile, VerifySignatures };
+    QAction* action(WorkCommand command) const;
 
     // The commands of the File and Models menus.
     void newWork();
