@@ -1,5 +1,4 @@
 #include "core/register/registerfiles.h"
-#include "core/register/registerscan.h"
 #include "core/work/workfile.h"
 
 #include <QDir>
@@ -40,6 +39,18 @@ Run pratelia(const QStringList& arguments, const QString& folder) {
             QString::fromUtf8(process.readAllStandardError())};
 }
 
+// About three weeks from today, on a Tuesday, Wednesday or Thursday that is
+// no national holiday, so that no rule about the end of a term moves it.
+QDate plainDayInThreeWeeks() {
+    const QList<std::pair<int, int>> holidays{{1, 1},  {1, 6},  {4, 25}, {5, 1},   {6, 2},  {8, 15},
+                                              {10, 4}, {11, 1}, {12, 8}, {12, 25}, {12, 26}};
+    QDate day = QDate::currentDate().addDays(20);
+    while (day.dayOfWeek() < Qt::Tuesday || day.dayOfWeek() > Qt::Thursday ||
+           holidays.contains({day.month(), day.day()}))
+        day = day.addDays(1);
+    return day;
+}
+
 // A folder with a practice waiting for documents (due in about three weeks),
 // one in preparation and a file that is no work.
 struct Practices {
@@ -48,6 +59,7 @@ struct Practices {
     QString asked = QDir(works.path()).filePath(u"a-richiesta.pratelia"_s);
     QString fresh = QDir(works.path()).filePath(u"b-nuova.pratelia"_s);
     QString broken = QDir(works.path()).filePath(u"c-rotta.pratelia"_s);
+    QDate due = plainDayInThreeWeeks();
 
     Practices() {
         const QDate today = QDate::currentDate();
@@ -57,7 +69,7 @@ struct Practices {
         PracticeEvent request;
         request.kind = EventKind::DocumentsRequest;
         request.date = today.addDays(-1);
-        request.dueDate = today.addDays(20);
+        request.dueDate = due;
         WorkFile work;
         work.practice = withEvent(withEvent({}, filing), request);
         writeWorkFile(asked, work);
@@ -96,18 +108,16 @@ void TestRegisterCommand::listsThePracticesAndTellsWhatIsDue() {
     }
     const Run run = pratelia(arguments, p.workdir.path());
 
-    const QList<RegisterRow> rows =
-        scanRegister({p.works.path()}, DeadlineSettings{}, QDate::currentDate());
-    QCOMPARE(rows.size(), 3);
-    const Deadline next = *rows.at(0).nextDeadline;
+    // The reply the office asked for is the next step, on the day it set.
+    const qint64 daysLeft = QDate::currentDate().daysTo(p.due);
     QCOMPARE(run.out,
              (QStringList{
-                 u"Integrazioni richieste\t%1\t%2\t%3"_s.arg(next.date.toString(u"dd/MM/yyyy"_s))
-                     .arg(next.daysLeft)
+                 u"Integrazioni richieste\t%1\t%2\t%3"_s.arg(p.due.toString(u"dd/MM/yyyy"_s))
+                     .arg(daysLeft)
                      .arg(p.asked),
                  u"In preparazione\t-\t-\t"_s + p.fresh, u"Non leggibile\t-\t-\t"_s + p.broken}));
     QCOMPARE(run.err.trimmed(), u"pratelia: %1: %2"_s.arg(p.broken, DamagedWorkMessage));
-    QCOMPARE(run.exitCode, next.daysLeft <= days ? 3 : 0);
+    QCOMPARE(run.exitCode, daysLeft <= days ? 3 : 0);
     // Only read: no index is left in a folder that had none.
     QVERIFY(!QFile::exists(QDir(p.workdir.path()).filePath(u"registro"_s)));
     // Both ends are met by the practice due in about three weeks.
