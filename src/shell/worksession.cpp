@@ -1,6 +1,5 @@
 #include "shell/worksession.h"
 
-#include "core/forms/filing.h"
 #include "core/register/variantwork.h"
 
 #include "forms/forms.h"
@@ -120,10 +119,9 @@ void WorkSession::markChanged(const QString& windowName) {
 }
 
 void WorkSession::readStale() const {
-    const WindowRegistry& registry = m_registry;
     for (const QString& name : std::as_const(m_stale)) {
         const WindowValues* values = workWindow(name);
-        const ChildWindow* window = registry.window(name);
+        const ChildWindow* window = m_registry.window(name);
         if (values && window)
             m_live.insert(name, values->save(*window));
         else
@@ -133,9 +131,8 @@ void WorkSession::readStale() const {
 }
 
 void WorkSession::readAll() const {
-    const WindowRegistry& registry = m_registry;
     for (const WindowValues& values : workWindows())
-        if (registry.window(values.windowName))
+        if (m_registry.window(values.windowName))
             m_stale.insert(values.windowName);
     readStale();
 }
@@ -213,10 +210,9 @@ bool WorkSession::openVariant(const QString& path) {
 }
 
 void WorkSession::putInPlace(const WorkFile& work) {
-    WindowRegistry& registry = m_registry;
-    registry.unload(WindowNames::CommonData);
+    m_registry.unload(WindowNames::CommonData);
     for (const WindowValues& values : workWindows())
-        registry.unload(values.windowName);
+        m_registry.unload(values.windowName);
     // The work being replaced takes its closed windows with it.
     m_closedWindows.clear();
 
@@ -235,14 +231,14 @@ void WorkSession::putInPlace(const WorkFile& work) {
         const auto stored = work.windows.constFind(values.windowName);
         if (stored == work.windows.constEnd())
             continue;
-        if (ChildWindow* window = registry.load(values.windowName)) {
+        if (ChildWindow* window = m_registry.load(values.windowName)) {
             values.restore(*window, *stored);
             m_stale.insert(values.windowName);
             reopened << values.windowName;
         }
     }
     for (auto it = reopened.crbegin(); it != reopened.crend(); ++it)
-        registry.show(*it);
+        m_registry.show(*it);
 }
 
 bool WorkSession::save() {
@@ -351,9 +347,9 @@ std::optional<QJsonObject> WorkSession::heldValues(const QString& windowName) co
 bool WorkSession::isFiled(const QString& windowName) const {
     if (!m_filing)
         return false;
-    const QList<FiledPrint> prints = filedPrints(programForms(), *filing());
-    return std::any_of(prints.cbegin(), prints.cend(), [&](const FiledPrint& print) {
-        return print.form->windowName == windowName;
+    const QList<FormCatalog::Row>& rows = programForms().printAllRows();
+    return std::any_of(rows.cbegin(), rows.cend(), [&](const FormCatalog::Row& row) {
+        return row.form->windowName == windowName && m_filing->contains(row.part.key);
     });
 }
 
@@ -374,9 +370,8 @@ WorkFile WorkSession::keptWork() const {
     work.memory = programValues().practiceMemory;
     work.practice = m_practice;
     work.filing = m_filing;
-    const WindowRegistry& registry = m_registry;
     for (const WindowValues& values : workWindows())
-        if (registry.window(values.windowName)) {
+        if (m_registry.window(values.windowName)) {
             if (const std::optional<QJsonObject> held = heldValues(values.windowName))
                 work.windows.insert(values.windowName, *held);
         } else if (const auto closed = m_closedWindows.constFind(values.windowName);

@@ -49,6 +49,11 @@ struct Fixture : WorkingFolder, ProgramFixture {
         QTest::keyClicks(edit, text);
     }
     QString comune() const { return field(QStringLiteral("txtcomune"))->text(); }
+    // The sample practice, opened without the question about closing windows.
+    bool openSample() const {
+        return session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
+                                 false);
+    }
     QString path(const QString& name) const { return appDir.filePath(name); }
     void trigger(const QString& entry) const { window.entry(entry)->trigger(); }
 };
@@ -98,8 +103,7 @@ void TestWorkChanges::openingWindowsChangesNothing() {
 
 void TestWorkChanges::lookedAtFormsJoinNeitherTheWorkNorItsFiling() {
     Fixture f;
-    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
-                                false));
+    QVERIFY(f.openSample());
     const WorkFile opened = f.session->currentWork();
     // The sample holds B9/B10 of its own; these it does not.
     const QStringList lookedAt{W::ModelA7, W::ModelA8, W::MinorWorksRequest, W::ModelA10};
@@ -147,8 +151,7 @@ void TestWorkChanges::aFiledFormLookedAtIsTheWorks_data() {
 void TestWorkChanges::aFiledFormLookedAtIsTheWorks() {
     QFETCH(bool, closedBeforeSaving);
     Fixture f;
-    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
-                                false));
+    QVERIFY(f.openSample());
     // A7 is opened only to be looked at, then ticked for filing.
     f.window.openModelWindow(W::ModelA7);
     f.window.openModelWindow(W::PrintAll);
@@ -181,8 +184,7 @@ void TestWorkChanges::aNewWorkNamesNobody_data() {
 void TestWorkChanges::aNewWorkNamesNobody() {
     QFETCH(bool, informationLast);
     Fixture f;
-    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
-                                false));
+    QVERIFY(f.openSample());
     QVERIFY(programValues().practiceMemory.slotFilled(ArchiveKind::Clients, 1));
     if (informationLast)
         f.window.showWindow(W::Information);
@@ -213,8 +215,7 @@ void TestWorkChanges::aNewWorkNamesNobody() {
 
 void TestWorkChanges::theTicksOfPrintAllAreTheWorks() {
     Fixture f;
-    QVERIFY(f.session->openFile(QStringLiteral(PRATELIA_SOURCE_DIR "/examples/esempio.pratelia"),
-                                false));
+    QVERIFY(f.openSample());
     f.window.openModelWindow(W::PrintAll);
     auto* printAll = static_cast<PrintAllWindow*>(f.window.registry().window(W::PrintAll));
     const QList<int> byDefault = printAll->tickedRows();
